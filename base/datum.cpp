@@ -1,0 +1,69 @@
+#include "datum.h"
+
+#include "fehler.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// Days since 1970-01-01 of a proleptic Gregorian date (H. Hinnant's algorithm).
+long long daysFromCivil(long long y, int m, int d)
+{
+    y -= m <= 2;
+    const long long era = (y >= 0 ? y : y - 399) / 400;
+    const long long yoe = y - era * 400;
+    const long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+Kalendertag civilFromDays(long long z)
+{
+    z += 719468;
+    const long long era = (z >= 0 ? z : z - 146096) / 146097;
+    const long long doe = z - era * 146097;
+    const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const long long mp = (5 * doy + 2) / 153;
+    Kalendertag k;
+    k.tag = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    k.monat = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    k.jahr = static_cast<int>(yoe + era * 400 + (k.monat <= 2));
+    return k;
+}
+
+const long long kEpoch = daysFromCivil(1899, 12, 30);
+
+}  // namespace
+
+bool IsValidDate(int jahr, int monat, int tag)
+{
+    static const int laenge[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (jahr < 1 || jahr > 9999 || monat < 1 || monat > 12 || tag < 1) return false;
+    const bool schalt = (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0;
+    return tag <= laenge[monat - 1] + (monat == 2 && schalt ? 1 : 0);
+}
+
+double EncodeDate(int jahr, int monat, int tag)
+{
+    if (!IsValidDate(jahr, monat, tag)) {
+        char buf[48];
+        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", jahr, monat, tag);
+        throw EConvertError(std::string("'") + buf + "' ist kein gültiges Datum");
+    }
+    return static_cast<double>(daysFromCivil(jahr, monat, tag) - kEpoch);
+}
+
+Kalendertag DecodeDate(double datum)
+{
+    return civilFromDays(static_cast<long long>(std::floor(datum)) + kEpoch);
+}
+
+std::string IsoDatum(double datum)
+{
+    const Kalendertag k = DecodeDate(datum);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", k.jahr, k.monat, k.tag);
+    return buf;
+}

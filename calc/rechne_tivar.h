@@ -1,0 +1,110 @@
+// The solar calculator: sunrise, sunset, day length, civil and astronomical
+// twilight for a date, a place and a whole-hour time zone, from a compact
+// low-precision solar model with fixed constants; the clock texts of its
+// results; and the conversions between the notations of an angle.
+#pragma once
+
+#include "zahlen.h"
+
+#include <functional>
+#include <string>
+
+// The nine results, in the order the windows show them.
+enum class Ergebnis {
+    Aufgang,
+    Untergang,
+    Tageslaenge,
+    DaemmerungBeginn,
+    DaemmerungEnde,
+    Morgen,
+    Abend,
+    AstroBeginn,
+    AstroEnde,
+};
+constexpr int ErgebnisAnzahl = 9;
+Ergebnis ErgebnisNr(int i);
+// The German label the windows put above a result ("Sonnenaufgang", ...).
+const char* ErgebnisName(Ergebnis e);
+
+class TRechner {
+public:
+    // Called once for every altitude the sun does not reach on the computed
+    // day, with the text "acos: DOMAIN error". Without a handler nothing is shown.
+    using DomainFehler = std::function<void(const std::string&)>;
+
+    TRechner();
+    ~TRechner() = default;
+    TRechner(const TRechner&) = delete;
+    TRechner& operator=(const TRechner&) = delete;
+
+    void SetDomainFehler(DomainFehler handler) { domainFehler = std::move(handler); }
+
+    void SetBreite(double grad);  // latitude, degrees, north positive
+    void SetLaenge(double grad);  // longitude, degrees, east positive
+    double GetBreiteGrad() const { return breite / rad; }
+    double GetLaengeGrad() const { return laenge; }
+
+    // datum: days since 30 December 1899; zone: hours added to universal time.
+    // Returns 0, or -1 when an error was raised (and swallowed) on the way.
+    int Berechne(double datum, int zone);
+
+    // Clock texts of the results; throw EInvalidOp for a result that does not
+    // exist on that day (NaN).
+    std::string GetAufgang() const { return ZeitText(aufgang); }
+    std::string GetUntergang() const { return ZeitText(untergang); }
+    std::string GetTageslaenge() const { return ZeitText(tageslaenge); }
+    std::string GetDaemmerungBeginn() const { return ZeitText(daemmerung_beginn); }
+    std::string GetDaemmerungEnde() const { return ZeitText(daemmerung_ende); }
+    std::string GetMorgen() const { return ZeitText(morgen); }
+    std::string GetAbend() const { return ZeitText(abend); }
+    std::string GetAstroBeginn() const { return ZeitText(astro_beginn); }
+    std::string GetAstroEnde() const { return ZeitText(astro_ende); }
+
+    // The result in hours; NaN when the sun does not reach its altitude that day.
+    double Wert(Ergebnis e) const;
+
+    // Hours as a clock text such as 5:34: minutes cut, never rounded, no wrap at 24.
+    static std::string ZeitText(double stunden);
+
+    // Conversions between decimal degrees, degrees with decimal minutes and
+    // degrees-minutes-seconds. Texts are read and written under fs; every text
+    // is read before any result is written, so a bad text leaves all outputs alone.
+    void GradZuGMS(double grad, std::string& g, std::string& m, std::string& s,
+                   const FormatSettings& fs) const;
+    double GMSZuGrad(const std::string& g, const std::string& m, const std::string& s,
+                     const FormatSettings& fs) const;
+    void GMSZuGM(const std::string& g, std::string& m, const std::string& s,
+                 const FormatSettings& fs) const;
+    void GMZuGMS(const std::string& g, std::string& m, std::string& s,
+                 const FormatSettings& fs) const;
+    void GradZuGM(double grad, std::string& g, std::string& m, const FormatSettings& fs) const;
+    double GMZuGrad(const std::string& g, const std::string& m, const FormatSettings& fs) const;
+
+private:
+    double Umlauf(double x) const;          // reduced into [0, 2 pi)
+    double HalberTagbogen(double hoehe);    // hours; NaN when the sun misses the altitude
+
+    const double pi;
+    const double pi2;
+    const double rad;
+    const double bezugsdatum;
+    int tage = 0;
+    double deklination = 0;
+    double rektaszension = 0;
+    double rektaszension_mittel = 0;
+    double breite = 0;
+    double laenge = 0;
+    double zeitdifferenz = 0;
+    double zeitgleichung = 0;
+    double aufgang = 0;
+    double untergang = 0;
+    double tageslaenge = 0;
+    double daemmerung_beginn = 0;
+    double daemmerung_ende = 0;
+    double morgen = 0;
+    double abend = 0;
+    double astro_beginn = 0;
+    double astro_ende = 0;
+
+    DomainFehler domainFehler;
+};

@@ -1,0 +1,21 @@
+// Hints of the form "short|long": the short part is the tooltip, the long
+// part is shown in the main window's status bar, for every window of the
+// program (dialogs included).
+#pragma once
+
+#include <QString>
+
+class QAction;
+class QObject;
+class QStatusBar;
+class QWidget;
+
+QString KurzerHinweis(const QString& hinweis);  // the part before the first "|", or all of it
+QString LangerHinweis(const QString& hinweis);  // the part after it, or all of it
+
+void SetzeHinweis(QWidget* w, const QString& hinweis);
+void SetzeHinweis(QAction* a, const QString& hinweis);
+
+// Installs an application-wide filter that shows the status tip of any
+// window of the program in this status bar.
+void LeiteStatusTippsUm(QStatusBar* bar);

@@ -1,0 +1,42 @@
+// The program's message boxes: the error dialog (caption "Fehler"), the
+// warning dialog (caption "Warnung"), each with one "OK" button, and the plain
+// message box with a caption of its own. Tests install a recorder, which logs
+// every box and shows nothing.
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+struct Meldung {
+    enum class Art { Fehler, Warnung, Box };
+    Art art = Art::Fehler;
+    QString titel;
+    QString text;
+    std::optional<QPoint> position;  // top-left corner on the screen, when asked for
+};
+
+namespace Meldungen {
+
+void Fehler(const QString& text, QWidget* parent = nullptr);
+void Warnung(const QString& text, QWidget* parent = nullptr, std::optional<QPoint> position = std::nullopt);
+void Box(const QString& text, const QString& titel, QWidget* parent = nullptr);
+
+// While a recorder lives, boxes are logged instead of shown.
+class Recorder {
+public:
+    Recorder();
+    ~Recorder();
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+
+    QList<Meldung> meldungen;
+    QStringList texte() const;
+    void clear() { meldungen.clear(); }
+};
+
+}  // namespace Meldungen
