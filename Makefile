@@ -15,13 +15,13 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	./$(BUILD)/app/tivar
+	./$(BUILD)/bin/tivar
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	./$(BUILD)/bench/tivar_bench
+	./$(BUILD)/bin/tivar_bench
 
 clean:
 	rm -rf $(BUILD)
