@@ -20,6 +20,9 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+package: build
+	cd $(BUILD) && cpack -G DEB
+
 bench: build
 	./$(BUILD)/bin/tivar_bench
 
