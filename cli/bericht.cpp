@@ -3,6 +3,8 @@
 #include "datum.h"
 #include "fehler.h"
 
+#include <cmath>
+
 namespace {
 
 const char* const kKeinText = "--:--";
@@ -20,6 +22,9 @@ Tageswerte BerechneTag(TRechner& rechner, double datum, int zone)
 
 std::optional<std::string> Uhrzeit(double stunden)
 {
+    // The usual missing time costs no exception: a year at a northern place
+    // has many of them.
+    if (std::isnan(stunden)) return std::nullopt;
     try {
         return TRechner::ZeitText(stunden);
     } catch (const EInvalidOp&) {
@@ -55,7 +60,11 @@ std::string CsvKopf()
 std::string CsvZeile(const Tageswerte& tag)
 {
     std::string zeile = IsoDatum(tag.datum);
-    for (const auto& zeit : tag.zeiten) zeile += "," + zeit.value_or("");
+    zeile.reserve(80);
+    for (const auto& zeit : tag.zeiten) {
+        zeile += ',';
+        if (zeit) zeile += *zeit;
+    }
     return zeile;
 }
 
