@@ -1,0 +1,50 @@
+// tivar-cli: the solar calculator for scripts.
+#include "aufruf.h"
+#include "bericht.h"
+#include "datum.h"
+
+#include <ctime>
+#include <exception>
+#include <iostream>
+
+namespace {
+
+double Heute()
+{
+    const std::time_t jetzt = std::time(nullptr);
+    const std::tm* lokal = std::localtime(&jetzt);
+    return EncodeDate(lokal->tm_year + 1900, lokal->tm_mon + 1, lokal->tm_mday);
+}
+
+int Rechne(const Auftrag& auftrag)
+{
+    TRechner rechner;  // no domain-error callback: a missing time is shown as such
+    rechner.SetBreite(auftrag.breite);
+    rechner.SetLaenge(auftrag.laenge);
+    Berichtschreiber schreiber(std::cout, auftrag.format, auftrag.bis > auftrag.von);
+    for (double tag = auftrag.von; tag <= auftrag.bis; tag += 1.0)
+        schreiber.Tag(BerechneTag(rechner, tag, auftrag.zone));
+    schreiber.Ende();
+    return std::cout ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    std::ios::sync_with_stdio(false);
+    try {
+        const Auftrag auftrag = LeseAufruf(std::vector<std::string>(argv + 1, argv + argc), Heute());
+        if (auftrag.hilfe) {
+            std::cout << Gebrauch();
+            return 0;
+        }
+        return Rechne(auftrag);
+    } catch (const Aufruffehler& e) {
+        std::cerr << "tivar-cli: " << e.what() << "\n";
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "tivar-cli: " << e.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,157 @@
+#include "bericht.h"
+#include "datum.h"
+
+#include <QtTest>
+
+#include <limits>
+#include <sstream>
+
+namespace {
+
+Tageswerte tag(double breite, double laenge, int zone, double datum)
+{
+    TRechner r;
+    r.SetBreite(breite);
+    r.SetLaenge(laenge);
+    return BerechneTag(r, datum, zone);
+}
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+const char* const kKopf =
+    "datum,aufgang,untergang,tageslaenge,daemmerung_beginn,daemmerung_ende,morgen,abend,astro_beginn,astro_ende";
+
+}  // namespace
+
+class TstBericht : public QObject {
+    Q_OBJECT
+private slots:
+    void formate_data();
+    void formate();
+    void uhrzeit();
+    void csvMehrererTage();
+    void schreiber_data();
+    void schreiber();
+};
+
+// One day in the three forms; the JSON object must also parse as such.
+void TstBericht::formate_data()
+{
+    QTest::addColumn<double>("breite");
+    QTest::addColumn<double>("laenge");
+    QTest::addColumn<int>("zone");
+    QTest::addColumn<double>("datum");
+    QTest::addColumn<QString>("csv");
+    QTest::addColumn<QString>("letzteZeile");
+
+    QTest::newRow("Bern") << 46.95 << 7.45 << 2 << EncodeDate(2000, 6, 21)
+                          << "2000-06-21,5:34,21:27,15:52,4:54,22:07,0:40,0:40,2:38,24:23"
+                          << "Astronomischer Untergang 24:23";
+    QTest::newRow("Hamburg ohne astronomische Nacht") << 53.6 << 10.0 << 2 << EncodeDate(2000, 6, 21)
+                                                      << "2000-06-21,4:49,21:52,17:02,3:55,22:45,0:53,0:53,,"
+                                                      << "Astronomischer Untergang --:--";
+    QTest::newRow("Polarnacht") << 70.0 << 20.0 << 1 << EncodeDate(2000, 12, 21)
+                                << "2000-12-21,,,,9:33,13:40,,,6:24,16:49"
+                                << "Astronomischer Untergang 16:49";
+    QTest::newRow("Mitternachtssonne") << 70.0 << 20.0 << 2 << EncodeDate(2000, 6, 21) << "2000-06-21,,,,,,,,,"
+                                       << "Astronomischer Untergang --:--";
+}
+
+void TstBericht::formate()
+{
+    QFETCH(double, breite);
+    QFETCH(double, laenge);
+    QFETCH(int, zone);
+    QFETCH(double, datum);
+    QFETCH(QString, csv);
+    QFETCH(QString, letzteZeile);
+    const Tageswerte t = tag(breite, laenge, zone, datum);
+
+    QCOMPARE(q(CsvKopf()), QString(kKopf));
+    QCOMPARE(q(CsvZeile(t)), csv);
+
+    const QStringList felder = csv.split(',');
+    QJsonParseError fehler{};
+    const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(JsonObjekt(t)), &fehler).object();
+    QCOMPARE(fehler.error, QJsonParseError::NoError);
+    const QStringList schluessel = QString(kKopf).split(',');
+    QCOMPARE(json.size(), schluessel.size());
+    for (int i = 0; i < schluessel.size(); ++i) {
+        const QJsonValue v = json.value(schluessel[i]);
+        if (felder[i].isEmpty()) QVERIFY2(v.isNull(), qPrintable(schluessel[i]));
+        else QCOMPARE(v.toString(), felder[i]);
+    }
+
+    const QStringList zeilen = q(TextBlock(t)).split('\n');
+    QCOMPARE(zeilen.size(), ErgebnisAnzahl + 1);
+    QVERIFY(zeilen.last().isEmpty());
+    for (int i = 0; i < ErgebnisAnzahl; ++i) {
+        const QString zeit = felder[i + 1].isEmpty() ? QStringLiteral("--:--") : felder[i + 1];
+        QCOMPARE(zeilen[i], QString::fromUtf8(ErgebnisName(ErgebnisNr(i))) + " " + zeit);
+    }
+    QCOMPARE(zeilen[ErgebnisAnzahl - 1], letzteZeile);
+}
+
+void TstBericht::uhrzeit()
+{
+    QCOMPARE(Uhrzeit(5.5).value_or("leer"), std::string("5:30"));
+    QCOMPARE(Uhrzeit(-0.25).value_or("leer"), std::string("-1:45"));
+    QVERIFY(!Uhrzeit(std::numeric_limits<double>::quiet_NaN()).has_value());
+    QVERIFY(!Uhrzeit(3e9).has_value());
+}
+
+// The export of a year view: header, then one row per day in order.
+void TstBericht::csvMehrererTage()
+{
+    const double von = EncodeDate(2000, 6, 20);
+    std::vector<Tageswerte> tage;
+    for (int i = 0; i < 3; ++i) tage.push_back(tag(53.6, 10.0, 2, von + i));
+    const QStringList zeilen = q(Csv(tage)).split('\n');
+    QCOMPARE(zeilen.size(), 5);
+    QCOMPARE(zeilen[0], QString(kKopf));
+    QVERIFY(zeilen[1].startsWith("2000-06-20,"));
+    QCOMPARE(zeilen[2], QStringLiteral("2000-06-21,4:49,21:52,17:02,3:55,22:45,0:53,0:53,,"));
+    QVERIFY(zeilen[3].startsWith("2000-06-22,"));
+    QVERIFY(zeilen[4].isEmpty());
+}
+
+void TstBericht::schreiber_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("datumZeilen");
+    QTest::addColumn<int>("tage");
+    QTest::addColumn<QString>("erwartet");  // with the day's text parts as %1 and %2
+
+    QTest::newRow("Text ein Tag") << int(Berichtsformat::Text) << false << 1 << "%T1";
+    QTest::newRow("Text mehrere Tage") << int(Berichtsformat::Text) << true << 2
+                                       << "Datum 2000-06-21\n%T1\nDatum 2000-06-22\n%T2";
+    QTest::newRow("CSV") << int(Berichtsformat::Csv) << false << 2 << "%K\n%C1\n%C2\n";
+    QTest::newRow("CSV ohne Tage") << int(Berichtsformat::Csv) << false << 0 << "%K\n";
+    QTest::newRow("JSON") << int(Berichtsformat::Json) << false << 2 << "[\n  %J1,\n  %J2\n]\n";
+    QTest::newRow("JSON ohne Tage") << int(Berichtsformat::Json) << false << 0 << "[]\n";
+}
+
+void TstBericht::schreiber()
+{
+    QFETCH(int, format);
+    QFETCH(bool, datumZeilen);
+    QFETCH(int, tage);
+    QFETCH(QString, erwartet);
+    const Tageswerte t1 = tag(46.95, 7.45, 2, EncodeDate(2000, 6, 21));
+    const Tageswerte t2 = tag(46.95, 7.45, 2, EncodeDate(2000, 6, 22));
+
+    std::ostringstream out;
+    Berichtschreiber schreiber(out, static_cast<Berichtsformat>(format), datumZeilen);
+    if (tage > 0) schreiber.Tag(t1);
+    if (tage > 1) schreiber.Tag(t2);
+    schreiber.Ende();
+
+    erwartet.replace("%K", q(CsvKopf()));
+    erwartet.replace("%T1", q(TextBlock(t1))).replace("%T2", q(TextBlock(t2)));
+    erwartet.replace("%C1", q(CsvZeile(t1))).replace("%C2", q(CsvZeile(t2)));
+    erwartet.replace("%J1", q(JsonObjekt(t1))).replace("%J2", q(JsonObjekt(t2)));
+    QCOMPARE(q(out.str()), erwartet);
+}
+
+QTEST_APPLESS_MAIN(TstBericht)
+#include "tst_bericht.moc"

@@ -1,0 +1,161 @@
+// Runs the built tivar-cli as a script would and checks what it prints and
+// how it ends.
+#include <QtTest>
+
+namespace {
+
+struct Lauf {
+    int code = -1;
+    QString aus;
+    QString fehler;
+};
+
+Lauf starte(const QStringList& argumente)
+{
+    QProcess p;
+    p.start(QStringLiteral(TIVAR_CLI), argumente);
+    Lauf lauf;
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit) return lauf;
+    lauf.code = p.exitCode();
+    lauf.aus = QString::fromUtf8(p.readAllStandardOutput());
+    lauf.fehler = QString::fromUtf8(p.readAllStandardError());
+    return lauf;
+}
+
+const QStringList kBern = {"--lat", "46.95", "--lon", "7.45", "--zone", "2", "--date", "2000-06-21"};
+const QStringList kHamburg = {"--lat", "53.6", "--lon", "10", "--zone", "2", "--date", "2000-06-21"};
+const QString kKopf =
+    "datum,aufgang,untergang,tageslaenge,daemmerung_beginn,daemmerung_ende,morgen,abend,astro_beginn,astro_ende\n";
+
+}  // namespace
+
+class TstTivarCli : public QObject {
+    Q_OBJECT
+private slots:
+    void ausgabe_data();
+    void ausgabe();
+    void json();
+    void vorgaben();
+    void fehlaufruf_data();
+    void fehlaufruf();
+};
+
+void TstTivarCli::ausgabe_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QString>("erwartet");
+
+    QTest::newRow("CSV Bern") << kBern + QStringList{"--format", "csv"}
+                              << kKopf + "2000-06-21,5:34,21:27,15:52,4:54,22:07,0:40,0:40,2:38,24:23\n";
+    QTest::newRow("CSV Hamburg, zwei leere Felder") << kHamburg + QStringList{"--format", "csv"}
+                                                    << kKopf + "2000-06-21,4:49,21:52,17:02,3:55,22:45,0:53,0:53,,\n";
+    QTest::newRow("Komma und Gleichheitszeichen")
+        << QStringList{"--lat=46,95", "--lon", "7,45", "--zone=2", "--date=2000-06-21", "--format=csv"}
+        << kKopf + "2000-06-21,5:34,21:27,15:52,4:54,22:07,0:40,0:40,2:38,24:23\n";
+    QTest::newRow("Text Bern") << kBern
+                               << "Sonnenaufgang 5:34\nSonnenuntergang 21:27\nTageslänge 15:52\n"
+                                  "Dämmerungsbeginn 4:54\nDämmerungsende 22:07\nMorgen 0:40\nAbend 0:40\n"
+                                  "Astronomischer Aufgang 2:38\nAstronomischer Untergang 24:23\n";
+    QTest::newRow("Text Hamburg") << kHamburg
+                                  << "Sonnenaufgang 4:49\nSonnenuntergang 21:52\nTageslänge 17:02\n"
+                                     "Dämmerungsbeginn 3:55\nDämmerungsende 22:45\nMorgen 0:53\nAbend 0:53\n"
+                                     "Astronomischer Aufgang --:--\nAstronomischer Untergang --:--\n";
+    QTest::newRow("CSV über den Jahreswechsel")
+        << QStringList{"--lat", "46.95", "--lon", "7.45", "--zone", "1", "--date", "1999-12-31", "--to", "2000-01-01",
+                       "--format", "csv"}
+        << kKopf + "1999-12-31,8:15,16:48,8:33,7:39,17:24,0:35,0:35,6:23,18:40\n"
+                   "2000-01-01,8:15,16:49,8:34,7:39,17:25,0:35,0:35,6:24,18:40\n";
+    QTest::newRow("westlich und südlich")
+        << QStringList{"--lat", "-34", "--lon", "151", "--zone", "10", "--date", "2000-06-21", "--format", "csv"}
+        << kKopf + "2000-06-21,7:00,16:53,9:52,6:32,17:21,0:27,0:27,5:30,18:22\n";
+}
+
+void TstTivarCli::ausgabe()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(QString, erwartet);
+    const Lauf lauf = starte(argumente);
+    QCOMPARE(lauf.fehler, QString());
+    QCOMPARE(lauf.code, 0);
+    QCOMPARE(lauf.aus, erwartet);
+}
+
+void TstTivarCli::json()
+{
+    const Lauf lauf = starte(kHamburg + QStringList{"--to", "2000-06-23", "--format", "json"});
+    QCOMPARE(lauf.code, 0);
+    QJsonParseError fehler{};
+    const QJsonArray tage = QJsonDocument::fromJson(lauf.aus.toUtf8(), &fehler).array();
+    QCOMPARE(fehler.error, QJsonParseError::NoError);
+    QCOMPARE(tage.size(), 3);
+    const QStringList schluessel = kKopf.trimmed().split(',');
+    for (int i = 0; i < tage.size(); ++i) {
+        const QJsonObject tag = tage[i].toObject();
+        QCOMPARE(tag.keys().size(), schluessel.size());
+        for (const QString& s : schluessel) QVERIFY2(tag.contains(s), qPrintable(s));
+        QCOMPARE(tag["datum"].toString(), QStringLiteral("2000-06-2%1").arg(i + 1));
+        QVERIFY(tag["astro_beginn"].isNull());
+        QVERIFY(tag["astro_ende"].isNull());
+    }
+    QCOMPARE(tage[0].toObject()["aufgang"].toString(), QStringLiteral("4:49"));
+    QCOMPARE(tage[0].toObject()["morgen"].toString(), QStringLiteral("0:53"));
+}
+
+// Without --date the day is today, without --zone the zone is 0; several days
+// in text form each get a date line.
+void TstTivarCli::vorgaben()
+{
+    const QString heute = QDate::currentDate().toString(Qt::ISODate);
+    const Lauf ohne = starte({"--lat", "46.95", "--lon", "7.45", "--format", "csv"});
+    const Lauf mit = starte({"--lat", "46.95", "--lon", "7.45", "--zone", "0", "--date", heute, "--format", "csv"});
+    QCOMPARE(ohne.code, 0);
+    QVERIFY2(ohne.aus.section('\n', 1, 1).startsWith(heute + ","), qPrintable(ohne.aus));
+    QCOMPARE(ohne.aus, mit.aus);
+
+    const Lauf text = starte(kBern + QStringList{"--to", "2000-06-22"});
+    QCOMPARE(text.code, 0);
+    const QStringList bloecke = text.aus.split("\n\n");
+    QCOMPARE(bloecke.size(), 2);
+    QVERIFY(bloecke[0].startsWith("Datum 2000-06-21\nSonnenaufgang 5:34\n"));
+    QVERIFY(bloecke[1].startsWith("Datum 2000-06-22\nSonnenaufgang "));
+    QCOMPARE(bloecke[1].count('\n'), 10);
+
+    const Lauf hilfe = starte({"--help"});
+    QCOMPARE(hilfe.code, 0);
+    QVERIFY(hilfe.aus.startsWith("Aufruf: tivar-cli"));
+    for (const char* option : {"--lat", "--lon", "--zone", "--date", "--to", "--format"})
+        QVERIFY2(hilfe.aus.contains(option), option);
+}
+
+void TstTivarCli::fehlaufruf_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QString>("genannt");
+
+    QTest::newRow("ohne Breite") << QStringList{"--lon", "7.45"} << "--lat";
+    QTest::newRow("ohne Länge") << QStringList{"--lat", "46.95"} << "--lon";
+    QTest::newRow("Breite keine Zahl") << QStringList{"--lat", "46.9.5", "--lon", "7"} << "--lat";
+    QTest::newRow("Breite ohne Wert") << QStringList{"--lon", "7", "--lat"} << "--lat";
+    QTest::newRow("Zone gebrochen") << kBern + QStringList{"--zone", "1,5"} << "--zone";
+    QTest::newRow("unmögliches Datum") << QStringList{"--lat", "1", "--lon", "2", "--date", "2001-02-29"} << "--date";
+    QTest::newRow("Datum falsch geschrieben") << QStringList{"--lat", "1", "--lon", "2", "--date", "21.06.2000"}
+                                              << "--date";
+    QTest::newRow("Ende vor Anfang") << kBern + QStringList{"--to", "2000-06-20"} << "--to";
+    QTest::newRow("unbekanntes Format") << kBern + QStringList{"--format", "xml"} << "--format";
+    QTest::newRow("unbekannte Option") << kBern + QStringList{"--ort", "Bern"} << "--ort";
+}
+
+void TstTivarCli::fehlaufruf()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(QString, genannt);
+    const Lauf lauf = starte(argumente);
+    QCOMPARE(lauf.code, 2);
+    QCOMPARE(lauf.aus, QString());
+    QCOMPARE(lauf.fehler.count('\n'), 1);
+    QVERIFY2(lauf.fehler.contains(genannt), qPrintable(lauf.fehler));
+    QVERIFY2(lauf.fehler.trimmed().endsWith('.'), qPrintable(lauf.fehler));
+}
+
+QTEST_GUILESS_MAIN(TstTivarCli)
+#include "tst_tivar_cli.moc"
