@@ -1,5 +1,6 @@
 #include "jahr_dlg.h"
 
+#include "bericht.h"
 #include "datum.h"
 #include "hinweis.h"
 #include "jahr_baender.h"
@@ -24,6 +25,8 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -49,10 +52,34 @@ QString Zahl(double wert)
     return t.replace(QLatin1Char('.'), QLatin1Char(BenutzerFormat().DecimalSeparator));
 }
 
-QString Uhrzeit(const Jahrestag& tag, Ergebnis e)
+QString ZeitFeld(const Jahrestag& tag, Ergebnis e)
 {
-    const double w = tag.Wert(e);
-    return std::isnan(w) ? QStringLiteral("–") : QString::fromStdString(TRechner::ZeitText(w));
+    const std::optional<std::string> zeit = Uhrzeit(tag.Wert(e));
+    return zeit ? QString::fromStdString(*zeit) : QStringLiteral("–");
+}
+
+// The rows the command-line calculator writes, so that both give the same file.
+std::vector<Tageswerte> AlsTageswerte(const std::vector<Jahrestag>& jahr)
+{
+    std::vector<Tageswerte> tage(jahr.size());
+    for (size_t i = 0; i < jahr.size(); ++i) {
+        tage[i].datum = jahr[i].datum;
+        for (int e = 0; e < ErgebnisAnzahl; ++e)
+            tage[i].zeiten[static_cast<size_t>(e)] = Uhrzeit(jahr[i].werte[static_cast<size_t>(e)]);
+    }
+    return tage;
+}
+
+bool Schreibe(QWidget* parent, const QString& pfad, const std::function<bool(QSaveFile&)>& inhalt)
+{
+    QSaveFile datei(pfad);
+    if (datei.open(QIODevice::WriteOnly) && inhalt(datei) && datei.commit()) return true;
+    // A picture the image writer refused leaves no file error behind.
+    const QString grund = datei.error() == QFileDevice::NoError
+                              ? QStringLiteral("'%1' kann nicht geschrieben werden").arg(pfad)
+                              : datei.errorString();
+    Meldungen::Fehler(grund + QString::fromUtf8(kSatzSchreiben), parent);
+    return false;
 }
 
 // "Polartag" from "Polartag: Die Sonne ...".
@@ -156,11 +183,11 @@ QString Tdlg_jahr::TagText(const Jahrestag& tag)
                        .arg(k.tag, 2, 10, QLatin1Char('0'))
                        .arg(k.monat, 2, 10, QLatin1Char('0'))
                        .arg(k.jahr)
-                       .arg(Uhrzeit(tag, Ergebnis::Aufgang), Uhrzeit(tag, Ergebnis::Untergang),
-                            Uhrzeit(tag, Ergebnis::Tageslaenge), Uhrzeit(tag, Ergebnis::DaemmerungBeginn),
-                            Uhrzeit(tag, Ergebnis::DaemmerungEnde), Uhrzeit(tag, Ergebnis::Morgen),
-                            Uhrzeit(tag, Ergebnis::Abend), Uhrzeit(tag, Ergebnis::AstroBeginn))
-                       .arg(Uhrzeit(tag, Ergebnis::AstroEnde));
+                       .arg(ZeitFeld(tag, Ergebnis::Aufgang), ZeitFeld(tag, Ergebnis::Untergang),
+                            ZeitFeld(tag, Ergebnis::Tageslaenge), ZeitFeld(tag, Ergebnis::DaemmerungBeginn),
+                            ZeitFeld(tag, Ergebnis::DaemmerungEnde), ZeitFeld(tag, Ergebnis::Morgen),
+                            ZeitFeld(tag, Ergebnis::Abend), ZeitFeld(tag, Ergebnis::AstroBeginn))
+                       .arg(ZeitFeld(tag, Ergebnis::AstroEnde));
     QStringList gruende;
     for (int h = 0; h < HoeheAnzahl; ++h) {
         const Lage l = tag.GetLage(HoeheNr(h));
@@ -219,15 +246,16 @@ QString Tdlg_jahr::Vorschlag(const QString& endung) const
 
 bool Tdlg_jahr::SpeichereBild(const QString& pfad)
 {
-    QSaveFile datei(pfad);
     const QPixmap bild = diagramme->grab();
-    if (!datei.open(QIODevice::WriteOnly) || !bild.save(&datei, "PNG") || !datei.commit()) {
-        const QString grund = datei.errorString().isEmpty() ? QStringLiteral("'%1' kann nicht geschrieben werden").arg(pfad)
-                                                            : datei.errorString();
-        Meldungen::Fehler(grund + QString::fromUtf8(kSatzSchreiben), this);
-        return false;
-    }
-    return true;
+    return Schreibe(this, pfad, [&](QSaveFile& datei) { return bild.save(&datei, "PNG"); });
+}
+
+bool Tdlg_jahr::SpeichereCsv(const QString& pfad)
+{
+    const std::string text = Csv(AlsTageswerte(jahr));
+    return Schreibe(this, pfad, [&](QSaveFile& datei) {
+        return datei.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
+    });
 }
 
 void Tdlg_jahr::btn_bildClick()
@@ -249,9 +277,3 @@ void Tdlg_jahr::btn_csvClick()
 }
 
 void Tdlg_jahr::btn_hilfeClick() { emit HilfeAngefordert(kHilfeThema); }
-
-bool Tdlg_jahr::SpeichereCsv(const QString& pfad)
-{
-    Q_UNUSED(pfad);
-    return false;  // TODO CSV via tivar_bericht
-}

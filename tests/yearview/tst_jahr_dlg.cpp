@@ -1,3 +1,4 @@
+#include "bericht.h"
 #include "datum.h"
 #include "hinweis.h"
 #include "jahr_baender.h"
@@ -94,6 +95,8 @@ private slots:
     void mittlereBreiteDurchgehend();
     void mausZeigtTagImStatus();
     void bildSpeichern();
+    void csvWieKommandozeile_data();
+    void csvWieKommandozeile();
     void hilfe();
 };
 
@@ -273,6 +276,50 @@ void TstJahrDlg::bildSpeichern()
     QCOMPARE(recorder.meldungen.size(), 1);
     QCOMPARE(recorder.meldungen[0].art, Meldung::Art::Fehler);
     QVERIFY(recorder.meldungen[0].text.endsWith(QStringLiteral(". Daten konnten nicht geschrieben werden.")));
+}
+
+void TstJahrDlg::csvWieKommandozeile_data()
+{
+    QTest::addColumn<Ort>("ort");
+    QTest::addColumn<QString>("juni");  // the row of 21 June
+    QTest::newRow("Bern") << Ort{46.95, 7.45, 2} << "2000-06-21,5:34,21:27,15:52,4:54,22:07,0:40,0:40,2:38,24:23";
+    QTest::newRow("70 Nord") << Ort{70.0, 20.0, 2} << "2000-06-21,,,,,,,,,";
+}
+
+// The year view writes the same file as the command-line calculator would for
+// the days of that year.
+void TstJahrDlg::csvWieKommandozeile()
+{
+    QFETCH(Ort, ort);
+    QFETCH(QString, juni);
+    Meldungen::Recorder recorder;
+    QTemporaryDir ordner;
+    Tdlg_jahr dlg;
+    dlg.Setze(ort.breite, ort.laenge, ort.zone, EncodeDate(2000, 3, 1));
+    const QString pfad = ordner.filePath(QStringLiteral("jahr.csv"));
+    dlg.SetzeDateiWahl([&](QWidget*, const QString& titel, const QString&, const QString& filter) {
+        return titel == QStringLiteral("Als CSV speichern") && filter.contains(QStringLiteral("*.csv")) ? pfad : QString();
+    });
+    for (QPushButton* b : dlg.findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Als CSV speichern...")) b->click();
+    QVERIFY(recorder.meldungen.isEmpty());
+
+    QFile datei(pfad);
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = datei.readAll();
+
+    TRechner rechner;
+    rechner.SetBreite(ort.breite);
+    rechner.SetLaenge(ort.laenge);
+    std::vector<Tageswerte> tage;
+    for (int i = 0; i < 366; ++i) tage.push_back(BerechneTag(rechner, EncodeDate(2000, 1, 1) + i, ort.zone));
+    QCOMPARE(inhalt, QByteArray::fromStdString(Csv(tage)));
+
+    const QList<QByteArray> zeilen = inhalt.split('\n');
+    QCOMPARE(zeilen.size(), 368);  // header, 366 days, nothing after the last line end
+    QCOMPARE(zeilen[0], QByteArray("datum,aufgang,untergang,tageslaenge,daemmerung_beginn,daemmerung_ende,morgen,abend,"
+                                   "astro_beginn,astro_ende"));
+    QCOMPARE(QString::fromLatin1(zeilen[1 + TagImJahr(2000, 6, 21)]), juni);
 }
 
 void TstJahrDlg::hilfe()
