@@ -182,6 +182,13 @@ void TstJahrDlg::polarTageAlsBaender()
     const QList<QLineSeries*> gewaehlt = Linien(d, QStringLiteral("Gewähltes Datum 21.12.2000"));
     QCOMPARE(gewaehlt.size(), 1);
     QCOMPARE(gewaehlt[0]->points(), (QList<QPointF>{QPointF(TagX(dezember), 0), QPointF(TagX(dezember), 24)}));
+
+    // Another place and year replace the charts as a whole.
+    dlg.Setze(kBern.breite, kBern.laenge, kBern.zone, EncodeDate(2001, 2, 1));
+    QCOMPARE(dlg.Jahresverlauf().size(), size_t(365));
+    QCOMPARE(Linien(dlg.Diagramm(), QStringLiteral("Sonnenaufgang")).size(), 1);
+    QCOMPARE(Linien(dlg.Diagramm(), QStringLiteral("Gewähltes Datum 01.02.2001")).size(), 1);
+    QVERIFY(dlg.Diagramm()->title().startsWith(QStringLiteral("Sonnenzeiten 2001")));
 }
 
 void TstJahrDlg::mittlereBreiteDurchgehend()
