@@ -119,6 +119,13 @@ Tdlg_jahr::Tdlg_jahr(QWidget* parent) : QDialog(parent), dateiWahl(DateiDialog)
     SetzeHinweis(btn_hilfe, QStringLiteral("Hilfe|Hilfe zum Jahresverlauf anzeigen"));
     SetzeHinweis(btn_schliessen, QStringLiteral("Schließen|Dialog schließen"));
     btn_schliessen->setDefault(true);
+    chv_jahr->setObjectName(QStringLiteral("chv_jahr"));
+    chv_tageslaenge->setObjectName(QStringLiteral("chv_tageslaenge"));
+    lbl_tag->setObjectName(QStringLiteral("lbl_tag"));
+    btn_bild->setObjectName(QStringLiteral("btn_bild"));
+    btn_csv->setObjectName(QStringLiteral("btn_csv"));
+    btn_hilfe->setObjectName(QStringLiteral("btn_hilfe"));
+    btn_schliessen->setObjectName(QStringLiteral("btn_schliessen"));
     connect(btn_bild, &QPushButton::clicked, this, &Tdlg_jahr::btn_bildClick);
     connect(btn_csv, &QPushButton::clicked, this, &Tdlg_jahr::btn_csvClick);
     connect(btn_hilfe, &QPushButton::clicked, this, &Tdlg_jahr::btn_hilfeClick);
