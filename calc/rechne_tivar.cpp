@@ -57,20 +57,22 @@ double TRechner::Umlauf(double x) const
     return x;
 }
 
-double TRechner::HalberTagbogen(double hoehe)
+double TRechner::HalberTagbogen(double hoehe, Hoehe welche)
 {
+    double& argument = bogen_argument[static_cast<int>(welche)];
     const double hr = rad * hoehe;
     const double p = std::cos(breite) * std::cos(deklination);
     if (p == 0.0) {
+        argument = 0.0;
         zeitdifferenz = 0.0;
         return zeitdifferenz;
     }
-    const double arg = (std::sin(hr) - std::sin(breite) * std::sin(deklination)) / p;
-    if (arg < -1.0 || arg > 1.0) {
+    argument = (std::sin(hr) - std::sin(breite) * std::sin(deklination)) / p;
+    if (LageAusArgument(argument) != Lage::normal) {
         if (domainFehler) domainFehler("acos: DOMAIN error");
         zeitdifferenz = kNaN;
     } else {
-        zeitdifferenz = 12.0 * std::acos(arg) / pi;
+        zeitdifferenz = 12.0 * std::acos(argument) / pi;
     }
     return zeitdifferenz;
 }
@@ -99,7 +101,7 @@ int TRechner::Berechne(double datum, int zone)
         const double a = 18.71506921 + 2400.0513369 * t + (0.000025862 - 1.72e-9 * t) * t * t;
         rektaszension_mittel = Umlauf(a * pi2 / 24.0) * 24.0 / pi2;
 
-        const double zd = HalberTagbogen(kHoeheAufgang);
+        const double zd = HalberTagbogen(kHoeheAufgang, Hoehe::Sonne);
         double d = rektaszension_mittel - rektaszension;
         if (d < -12.0) d = d + 24.0;
         if (d > 12.0) d = d - 24.0;
@@ -112,13 +114,13 @@ int TRechner::Berechne(double datum, int zone)
         untergang = 12.0 + zd - zeitgleichung - laenge / 15.0 + z;
         tageslaenge = untergang - aufgang;
 
-        const double zd6 = HalberTagbogen(kHoeheBuergerlich);
+        const double zd6 = HalberTagbogen(kHoeheBuergerlich, Hoehe::Buergerlich);
         daemmerung_beginn = 12.0 - zd6 - zeitgleichung - laenge / 15.0 + z;
         daemmerung_ende = 12.0 + zd6 - zeitgleichung - laenge / 15.0 + z;
         morgen = aufgang - daemmerung_beginn;
         abend = daemmerung_ende - untergang;
 
-        const double zd18 = HalberTagbogen(kHoeheAstronomisch);
+        const double zd18 = HalberTagbogen(kHoeheAstronomisch, Hoehe::Astronomisch);
         astro_beginn = 12.0 - zd18 - zeitgleichung - laenge / 15.0 + z;
         astro_ende = 12.0 + zd18 - zeitgleichung - laenge / 15.0 + z;
         return 0;

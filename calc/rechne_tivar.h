@@ -4,6 +4,7 @@
 // results; and the conversions between the notations of an angle.
 #pragma once
 
+#include "lage.h"
 #include "zahlen.h"
 
 #include <functional>
@@ -63,6 +64,10 @@ public:
     // The result in hours; NaN when the sun does not reach its altitude that day.
     double Wert(Ergebnis e) const;
 
+    // Whether the sun crossed the altitude on the computed day, or stayed
+    // above or below it all day (then that altitude's results are NaN).
+    Lage GetLage(Hoehe h) const { return LageAusArgument(bogen_argument[static_cast<int>(h)]); }
+
     // Hours as a clock text such as 5:34: minutes cut, never rounded, no wrap at 24.
     static std::string ZeitText(double stunden);
 
@@ -82,7 +87,7 @@ public:
 
 private:
     double Umlauf(double x) const;          // reduced into [0, 2 pi)
-    double HalberTagbogen(double hoehe);    // hours; NaN when the sun misses the altitude
+    double HalberTagbogen(double hoehe, Hoehe welche);  // hours; NaN when the sun misses the altitude
 
     const double pi;
     const double pi2;
@@ -105,6 +110,9 @@ private:
     double abend = 0;
     double astro_beginn = 0;
     double astro_ende = 0;
+    // The arc-cosine argument of each altitude's half day arc, kept to tell
+    // why a result is missing; 0 where no arc cosine was taken.
+    double bogen_argument[HoeheAnzahl] = {0, 0, 0};
 
     DomainFehler domainFehler;
 };

@@ -1,0 +1,46 @@
+// Pictures of the year view for the documentation:
+//   jahr_screenshot <folder>
+// writes jahresverlauf_bern.png and jahresverlauf_70nord.png there.
+#include "datum.h"
+#include "jahr_dlg.h"
+#include "zahlformat.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "Aufruf: jahr_screenshot <Ordner>\n");
+        return 2;
+    }
+    // The pictures show the program as a German user sees it.
+    FormatSettings deutsch;
+    deutsch.DecimalSeparator = ',';
+    SetzeBenutzerFormat(deutsch);
+    const QDir ordner(QString::fromLocal8Bit(argv[1]));
+    struct Bild {
+        const char* datei;
+        double breite;
+        double laenge;
+        int zone;
+    };
+    const Bild bilder[] = {{"jahresverlauf_bern.png", 46.95, 7.45, 1}, {"jahresverlauf_70nord.png", 70.0, 20.0, 1}};
+    for (const Bild& b : bilder) {
+        Tdlg_jahr dlg;
+        dlg.Setze(b.breite, b.laenge, b.zone, EncodeDate(2000, 6, 21));
+        dlg.resize(1000, 760);
+        dlg.show();
+        QApplication::processEvents();
+        const QString pfad = ordner.filePath(QString::fromLatin1(b.datei));
+        if (!dlg.grab().save(pfad, "PNG")) {
+            std::fprintf(stderr, "%s kann nicht geschrieben werden\n", qPrintable(pfad));
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,215 @@
+#include "jahr_diagramm.h"
+
+#include "datum.h"
+#include "jahr_baender.h"
+
+#include <QAreaSeries>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPen>
+#include <QValueAxis>
+
+const char* const kMonatsnamen[12] = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun",
+                                      "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+
+namespace {
+
+// Darkest to lightest, as the sky goes from night to day.
+const QColor kNacht(0x1c, 0x25, 0x41);
+const QColor kAstronomisch(0x3d, 0x52, 0x80);
+const QColor kBuergerlich(0x86, 0xa3, 0xcf);
+const QColor kTag(0xff, 0xeb, 0xa6);
+const QColor kAufgang(0xe6, 0x7e, 0x22);
+const QColor kUntergang(0xc0, 0x39, 0x2b);
+const QColor kGewaehlt(0x10, 0x10, 0x10);
+
+QLineSeries* Linie(const QList<QPointF>& punkte, QObject* eltern = nullptr)
+{
+    auto* s = new QLineSeries(eltern);
+    s->replace(punkte);
+    return s;
+}
+
+// The first and last day are drawn in the middle of their span; held out to
+// the edges they leave no sliver of night at either end of the year.
+QList<QPointF> BisZumRand(QList<QPointF> punkte, int tage)
+{
+    if (punkte.isEmpty()) return punkte;
+    if (punkte.first().x() == TagX(0)) punkte.prepend(QPointF(0.0, punkte.first().y()));
+    if (punkte.last().x() == TagX(tage - 1)) punkte.append(QPointF(static_cast<double>(tage), punkte.last().y()));
+    return punkte;
+}
+
+QAreaSeries* Flaeche(const QString& name, const QList<QPointF>& unten, const QList<QPointF>& oben, const QColor& farbe)
+{
+    auto* s = new QAreaSeries;
+    s->setName(name);
+    s->setUpperSeries(Linie(oben, s));
+    s->setLowerSeries(Linie(unten, s));
+    s->setColor(farbe);
+    // No border: a band the sun never enters shrinks to a line that must not show.
+    s->setPen(Qt::NoPen);
+    return s;
+}
+
+QCategoryAxis* MonatsAchse(const std::vector<Jahrestag>& jahr)
+{
+    auto* achse = new QCategoryAxis;
+    achse->setStartValue(0.0);
+    achse->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
+    for (size_t i = 0; i < jahr.size(); ++i) {
+        const bool letzterDesMonats =
+            i + 1 == jahr.size() || DecodeDate(jahr[i + 1].datum).monat != DecodeDate(jahr[i].datum).monat;
+        if (letzterDesMonats)
+            achse->append(QString::fromUtf8(kMonatsnamen[DecodeDate(jahr[i].datum).monat - 1]), static_cast<double>(i + 1));
+    }
+    achse->setRange(0.0, static_cast<double>(jahr.size()));
+    achse->setGridLineColor(QColor(255, 255, 255, 70));
+    return achse;
+}
+
+QValueAxis* StundenAchse(const QString& titel, int ticks)
+{
+    auto* achse = new QValueAxis;
+    achse->setRange(0.0, 24.0);
+    achse->setTickCount(ticks);
+    achse->setLabelFormat(QStringLiteral("%d:00"));
+    achse->setTitleText(titel);
+    achse->setGridLineColor(QColor(255, 255, 255, 70));
+    return achse;
+}
+
+QLineSeries* TagesLinie(int gewaehlt, const QString& name)
+{
+    const double x = TagX(gewaehlt);
+    auto* s = Linie({QPointF(x, 0.0), QPointF(x, 24.0)});
+    s->setName(name);
+    QPen stift(kGewaehlt, 2.0, Qt::DashLine);
+    s->setPen(stift);
+    return s;
+}
+
+void Hinzufuegen(QChart* diagramm, QAbstractSeries* s, QAbstractAxis* x, QAbstractAxis* y, bool imLegendenfeld = true)
+{
+    diagramm->addSeries(s);
+    s->attachAxis(x);
+    s->attachAxis(y);
+    if (!imLegendenfeld)
+        for (QLegendMarker* m : diagramm->legend()->markers(s)) m->setVisible(false);
+}
+
+void Stuecke(QChart* diagramm, const QList<QList<QPointF>>& stuecke, int tage, const QString& name,
+             const QColor& farbe, QAbstractAxis* x, QAbstractAxis* y)
+{
+    for (int i = 0; i < stuecke.size(); ++i) {
+        QLineSeries* s = Linie(BisZumRand(stuecke[i], tage));
+        s->setName(name);
+        s->setPen(QPen(farbe, 2.0));
+        Hinzufuegen(diagramm, s, x, y, i == 0);
+    }
+}
+
+// The axes' own grid lies beneath the opaque bands; this one is drawn over
+// them, faintly: one zigzag series for the month borders, one for the hours,
+// whose connecting strokes run just outside the plot area, where they are cut off.
+void Raster(QChart* diagramm, const std::vector<Jahrestag>& jahr, double stundenSchritt, QAbstractAxis* x,
+            QAbstractAxis* y)
+{
+    const QPen stift(QColor(255, 255, 255, 55), 1.0);
+    QList<QPointF> monate;
+    bool oben = false;
+    for (size_t i = 1; i < jahr.size(); ++i) {
+        if (DecodeDate(jahr[i].datum).monat == DecodeDate(jahr[i - 1].datum).monat) continue;
+        const double grenze = static_cast<double>(i);
+        monate << QPointF(grenze, oben ? 25.0 : -1.0) << QPointF(grenze, oben ? -1.0 : 25.0);
+        oben = !oben;
+    }
+    QList<QPointF> stunden;
+    const double ende = static_cast<double>(jahr.size());
+    bool rechts = false;
+    for (double h = stundenSchritt; h < 24.0; h += stundenSchritt) {
+        stunden << QPointF(rechts ? ende + 1.0 : -1.0, h) << QPointF(rechts ? -1.0 : ende + 1.0, h);
+        rechts = !rechts;
+    }
+    for (const auto& punkte : {monate, stunden}) {
+        QLineSeries* s = Linie(punkte);
+        s->setObjectName(QStringLiteral("raster"));
+        s->setPen(stift);
+        Hinzufuegen(diagramm, s, x, y, false);
+    }
+}
+
+QChart* NeuesDiagramm()
+{
+    auto* d = new QChart;
+    d->setBackgroundRoundness(0);
+    d->setMargins(QMargins(6, 6, 12, 6));
+    return d;
+}
+
+QString DatumText(double datum)
+{
+    const Kalendertag k = DecodeDate(datum);
+    return QStringLiteral("%1.%2.%3").arg(k.tag, 2, 10, QLatin1Char('0')).arg(k.monat, 2, 10, QLatin1Char('0')).arg(k.jahr);
+}
+
+}  // namespace
+
+QChart* BaueJahrDiagramm(const std::vector<Jahrestag>& jahr, int gewaehlt, const QString& titel)
+{
+    QChart* d = NeuesDiagramm();
+    d->setTitle(titel);
+    QFont f = d->titleFont();
+    f.setBold(true);
+    d->setTitleFont(f);
+    auto* x = MonatsAchse(jahr);
+    auto* y = StundenAchse(QStringLiteral("Uhrzeit"), 9);
+    d->addAxis(x, Qt::AlignBottom);
+    d->addAxis(y, Qt::AlignLeft);
+
+    const JahrBaender b = BaenderAus(jahr);
+    const int tage = static_cast<int>(jahr.size());
+    const double ende = static_cast<double>(tage);
+    auto band = [&](const QString& name, const Band& werte, const QColor& farbe) {
+        Hinzufuegen(d, Flaeche(name, BisZumRand(werte.unten, tage), BisZumRand(werte.oben, tage), farbe), x, y);
+    };
+    Hinzufuegen(d, Flaeche(QStringLiteral("Nacht"), {QPointF(0, 0), QPointF(ende, 0)}, {QPointF(0, 24), QPointF(ende, 24)}, kNacht), x, y);
+    band(QStringLiteral("Astronomische Dämmerung"), b.astronomisch, kAstronomisch);
+    band(QStringLiteral("Bürgerliche Dämmerung"), b.buergerlich, kBuergerlich);
+    band(QStringLiteral("Tag"), b.tag, kTag);
+    Raster(d, jahr, 3.0, x, y);
+    Stuecke(d, b.aufgang, tage, QStringLiteral("Sonnenaufgang"), kAufgang, x, y);
+    Stuecke(d, b.untergang, tage, QStringLiteral("Sonnenuntergang"), kUntergang, x, y);
+    if (gewaehlt >= 0 && gewaehlt < static_cast<int>(jahr.size()))
+        Hinzufuegen(d, TagesLinie(gewaehlt, QStringLiteral("Gewähltes Datum %1").arg(DatumText(jahr[static_cast<size_t>(gewaehlt)].datum))), x, y);
+
+    d->legend()->setAlignment(Qt::AlignBottom);
+    return d;
+}
+
+QChart* BaueTageslaengeDiagramm(const std::vector<Jahrestag>& jahr, int gewaehlt)
+{
+    QChart* d = NeuesDiagramm();
+    auto* x = MonatsAchse(jahr);
+    auto* y = StundenAchse(QStringLiteral("Tageslänge"), 5);
+    d->addAxis(x, Qt::AlignBottom);
+    d->addAxis(y, Qt::AlignLeft);
+
+    const QList<QPointF> laenge = BisZumRand(BaenderAus(jahr).tageslaenge, static_cast<int>(jahr.size()));
+    QList<QPointF> null;
+    for (const QPointF& p : laenge) null << QPointF(p.x(), 0.0);
+    Hinzufuegen(d, Flaeche(QStringLiteral("Tageslänge"), null, laenge, kTag), x, y);
+    Raster(d, jahr, 6.0, x, y);
+    QLineSeries* kurve = Linie(laenge);
+    kurve->setName(QStringLiteral("Tageslänge"));
+    kurve->setPen(QPen(kAufgang, 2.0));
+    Hinzufuegen(d, kurve, x, y);
+    if (gewaehlt >= 0 && gewaehlt < static_cast<int>(jahr.size()))
+        Hinzufuegen(d, TagesLinie(gewaehlt, QString()), x, y);
+    d->setPlotAreaBackgroundBrush(kNacht);
+    d->setPlotAreaBackgroundVisible(true);
+    d->legend()->hide();
+    return d;
+}

@@ -1,0 +1,286 @@
+#include "jahr_dlg.h"
+
+#include "bericht.h"
+#include "datum.h"
+#include "hinweis.h"
+#include "jahr_baender.h"
+#include "jahr_diagramm.h"
+#include "lage.h"
+#include "meldung.h"
+#include "schutz.h"
+#include "zahlformat.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QShortcut>
+#include <QStatusTipEvent>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+
+namespace {
+
+const char* const kSatzSchreiben = ". Daten konnten nicht geschrieben werden.";
+
+QString DateiDialog(QWidget* parent, const QString& titel, const QString& vorschlag, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, titel, vorschlag, filter);
+}
+
+QChartView* NeueAnsicht(QWidget* eltern)
+{
+    auto* v = new QChartView(eltern);
+    v->setRenderHint(QPainter::Antialiasing);
+    v->setMouseTracking(true);
+    v->viewport()->setMouseTracking(true);
+    return v;
+}
+
+QString Zahl(double wert)
+{
+    QString t = QString::number(std::abs(wert), 'f', 2);
+    return t.replace(QLatin1Char('.'), QLatin1Char(BenutzerFormat().DecimalSeparator));
+}
+
+QString ZeitFeld(const Jahrestag& tag, Ergebnis e)
+{
+    const std::optional<std::string> zeit = Uhrzeit(tag.Wert(e));
+    return zeit ? QString::fromStdString(*zeit) : QStringLiteral("–");
+}
+
+// The rows the command-line calculator writes, so that both give the same file.
+std::vector<Tageswerte> AlsTageswerte(const std::vector<Jahrestag>& jahr)
+{
+    std::vector<Tageswerte> tage(jahr.size());
+    for (size_t i = 0; i < jahr.size(); ++i) {
+        tage[i].datum = jahr[i].datum;
+        for (int e = 0; e < ErgebnisAnzahl; ++e)
+            tage[i].zeiten[static_cast<size_t>(e)] = Uhrzeit(jahr[i].werte[static_cast<size_t>(e)]);
+    }
+    return tage;
+}
+
+bool Schreibe(QWidget* parent, const QString& pfad, const std::function<bool(QSaveFile&)>& inhalt)
+{
+    QSaveFile datei(pfad);
+    if (datei.open(QIODevice::WriteOnly) && inhalt(datei) && datei.commit()) return true;
+    // A picture the image writer refused leaves no file error behind.
+    const QString grund = datei.error() == QFileDevice::NoError
+                              ? QStringLiteral("'%1' kann nicht geschrieben werden").arg(pfad)
+                              : datei.errorString();
+    Meldungen::Fehler(grund + QString::fromUtf8(kSatzSchreiben), parent);
+    return false;
+}
+
+// "Polartag" from "Polartag: Die Sonne ...".
+QString Stichwort(const char* grund)
+{
+    const QString text = QString::fromUtf8(grund);
+    return text.left(text.indexOf(QLatin1Char(':')));
+}
+
+}  // namespace
+
+Tdlg_jahr::Tdlg_jahr(QWidget* parent) : QDialog(parent), dateiWahl(DateiDialog)
+{
+    setWindowTitle(QStringLiteral("Jahresverlauf"));
+    setSizeGripEnabled(true);
+
+    diagramme = new QWidget(this);
+    chv_jahr = NeueAnsicht(diagramme);
+    chv_tageslaenge = NeueAnsicht(diagramme);
+    auto* spalte = new QVBoxLayout(diagramme);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(0);
+    spalte->addWidget(chv_jahr, 3);
+    spalte->addWidget(chv_tageslaenge, 1);
+    chv_jahr->viewport()->installEventFilter(this);
+    chv_tageslaenge->viewport()->installEventFilter(this);
+
+    lbl_tag = new QLabel(this);
+    lbl_tag->setWordWrap(true);
+
+    btn_bild = new QPushButton(QStringLiteral("Als Bild speichern..."), this);
+    btn_csv = new QPushButton(QStringLiteral("Als CSV speichern..."), this);
+    btn_hilfe = new QPushButton(QStringLiteral("&Hilfe"), this);
+    btn_schliessen = new QPushButton(QStringLiteral("S&chließen"), this);
+    SetzeHinweis(btn_bild, QStringLiteral("Als Bild speichern|Das Diagramm als PNG-Bild speichern"));
+    SetzeHinweis(btn_csv, QStringLiteral("Als CSV speichern|Die Zeiten aller Tage des Jahres als CSV-Datei speichern"));
+    SetzeHinweis(btn_hilfe, QStringLiteral("Hilfe|Hilfe zum Jahresverlauf anzeigen"));
+    SetzeHinweis(btn_schliessen, QStringLiteral("Schließen|Dialog schließen"));
+    btn_schliessen->setDefault(true);
+    chv_jahr->setObjectName(QStringLiteral("chv_jahr"));
+    chv_tageslaenge->setObjectName(QStringLiteral("chv_tageslaenge"));
+    lbl_tag->setObjectName(QStringLiteral("lbl_tag"));
+    btn_bild->setObjectName(QStringLiteral("btn_bild"));
+    btn_csv->setObjectName(QStringLiteral("btn_csv"));
+    btn_hilfe->setObjectName(QStringLiteral("btn_hilfe"));
+    btn_schliessen->setObjectName(QStringLiteral("btn_schliessen"));
+    connect(btn_bild, &QPushButton::clicked, this, &Tdlg_jahr::btn_bildClick);
+    connect(btn_csv, &QPushButton::clicked, this, &Tdlg_jahr::btn_csvClick);
+    connect(btn_hilfe, &QPushButton::clicked, this, &Tdlg_jahr::btn_hilfeClick);
+    connect(btn_schliessen, &QPushButton::clicked, this, &QDialog::accept);
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &Tdlg_jahr::btn_hilfeClick);
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(btn_bild);
+    knoepfe->addWidget(btn_csv);
+    knoepfe->addStretch(1);
+    knoepfe->addWidget(btn_hilfe);
+    knoepfe->addWidget(btn_schliessen);
+
+    auto* haupt = new QVBoxLayout(this);
+    haupt->addWidget(diagramme, 1);
+    haupt->addWidget(lbl_tag);
+    haupt->addLayout(knoepfe);
+    resize(960, 720);
+}
+
+void Tdlg_jahr::Setze(double breiteGrad, double laengeGrad, int zoneStunden, double datum)
+{
+    breite = breiteGrad;
+    laenge = laengeGrad;
+    zone = zoneStunden;
+    jahrZahl = DecodeDate(datum).jahr;
+    jahr = BerechneJahr(breite, laenge, zone, jahrZahl);
+    gewaehlt = static_cast<int>(std::floor(datum) - jahr.front().datum);
+    BaueDiagramme();
+    ZeigeTag(gewaehlt);
+}
+
+QChart* Tdlg_jahr::Diagramm() const { return chv_jahr->chart(); }
+
+QChart* Tdlg_jahr::TageslaengeDiagramm() const { return chv_tageslaenge->chart(); }
+
+QString Tdlg_jahr::Titel() const
+{
+    return QStringLiteral("Sonnenzeiten %1 · %2° %3, %4° %5 · Zone %6")
+        .arg(jahrZahl)
+        .arg(Zahl(breite), breite < 0 ? QStringLiteral("S") : QStringLiteral("N"))
+        .arg(Zahl(laenge), laenge < 0 ? QStringLiteral("W") : QStringLiteral("O"))
+        .arg(zone > 0 ? QStringLiteral("+%1").arg(zone) : QString::number(zone));
+}
+
+void Tdlg_jahr::BaueDiagramme()
+{
+    // The view releases but does not delete a chart it gives up.
+    QChart* alt = chv_jahr->chart();
+    chv_jahr->setChart(BaueJahrDiagramm(jahr, gewaehlt, Titel()));
+    delete alt;
+    alt = chv_tageslaenge->chart();
+    chv_tageslaenge->setChart(BaueTageslaengeDiagramm(jahr, gewaehlt));
+    delete alt;
+}
+
+QString Tdlg_jahr::TagText(const Jahrestag& tag)
+{
+    const Kalendertag k = DecodeDate(tag.datum);
+    QString text = QStringLiteral("%1.%2.%3:  Aufgang %4  Untergang %5  Tageslänge %6  ·  Dämmerung %7 bis %8  "
+                                  "Morgen %9  Abend %10  ·  Astronomisch %11 bis %12")
+                       .arg(k.tag, 2, 10, QLatin1Char('0'))
+                       .arg(k.monat, 2, 10, QLatin1Char('0'))
+                       .arg(k.jahr)
+                       .arg(ZeitFeld(tag, Ergebnis::Aufgang), ZeitFeld(tag, Ergebnis::Untergang),
+                            ZeitFeld(tag, Ergebnis::Tageslaenge), ZeitFeld(tag, Ergebnis::DaemmerungBeginn),
+                            ZeitFeld(tag, Ergebnis::DaemmerungEnde), ZeitFeld(tag, Ergebnis::Morgen),
+                            ZeitFeld(tag, Ergebnis::Abend), ZeitFeld(tag, Ergebnis::AstroBeginn))
+                       .arg(ZeitFeld(tag, Ergebnis::AstroEnde));
+    QStringList gruende;
+    for (int h = 0; h < HoeheAnzahl; ++h) {
+        const Lage l = tag.GetLage(HoeheNr(h));
+        if (l != Lage::normal) gruende << Stichwort(LageGrund(HoeheNr(h), l));
+    }
+    if (!gruende.isEmpty()) text += QStringLiteral("  (%1)").arg(gruende.join(QStringLiteral(", ")));
+    return text;
+}
+
+void Tdlg_jahr::ZeigeTag(int index)
+{
+    if (index < 0 || index >= static_cast<int>(jahr.size())) return;
+    lbl_tag->setText(TagText(jahr[static_cast<size_t>(index)]));
+}
+
+void Tdlg_jahr::ZeigeStatus(const QString& text)
+{
+    emit Statustext(text);
+    QStatusTipEvent tipp(text);
+    QApplication::sendEvent(this, &tipp);
+}
+
+bool Tdlg_jahr::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool jahrAnsicht = watched == chv_jahr->viewport();
+    if (!jahrAnsicht && watched != chv_tageslaenge->viewport()) return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseMove && !jahr.empty()) {
+        QChartView* ansicht = jahrAnsicht ? chv_jahr : chv_tageslaenge;
+        QChart* d = ansicht->chart();
+        const QPointF imDiagramm = d->mapFromScene(ansicht->mapToScene(static_cast<QMouseEvent*>(event)->position().toPoint()));
+        const int index = d->plotArea().contains(imDiagramm)
+                              ? TagAusX(d->mapToValue(imDiagramm).x(), static_cast<int>(jahr.size()))
+                              : -1;
+        if (index != zuletztGezeigt) {
+            zuletztGezeigt = index;
+            if (index >= 0) {
+                ZeigeStatus(TagText(jahr[static_cast<size_t>(index)]));
+                ZeigeTag(index);
+            } else {
+                ZeigeStatus(QString());
+                ZeigeTag(gewaehlt);
+            }
+        }
+    } else if (event->type() == QEvent::Leave && zuletztGezeigt >= 0) {
+        zuletztGezeigt = -1;
+        ZeigeStatus(QString());
+        ZeigeTag(gewaehlt);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QString Tdlg_jahr::Vorschlag(const QString& endung) const
+{
+    return QDir::home().filePath(QStringLiteral("jahresverlauf_%1.%2").arg(jahrZahl).arg(endung));
+}
+
+bool Tdlg_jahr::SpeichereBild(const QString& pfad)
+{
+    const QPixmap bild = diagramme->grab();
+    return Schreibe(this, pfad, [&](QSaveFile& datei) { return bild.save(&datei, "PNG"); });
+}
+
+bool Tdlg_jahr::SpeichereCsv(const QString& pfad)
+{
+    const std::string text = Csv(AlsTageswerte(jahr));
+    return Schreibe(this, pfad, [&](QSaveFile& datei) {
+        return datei.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
+    });
+}
+
+void Tdlg_jahr::btn_bildClick()
+{
+    Geschuetzt([&] {
+        const QString pfad = dateiWahl(this, QStringLiteral("Als Bild speichern"), Vorschlag(QStringLiteral("png")),
+                                       QStringLiteral("PNG-Bilder (*.png)"));
+        if (!pfad.isEmpty()) SpeichereBild(pfad);
+    });
+}
+
+void Tdlg_jahr::btn_csvClick()
+{
+    Geschuetzt([&] {
+        const QString pfad = dateiWahl(this, QStringLiteral("Als CSV speichern"), Vorschlag(QStringLiteral("csv")),
+                                       QStringLiteral("CSV-Dateien (*.csv)"));
+        if (!pfad.isEmpty()) SpeichereCsv(pfad);
+    });
+}
+
+void Tdlg_jahr::btn_hilfeClick() { emit HilfeAngefordert(kHilfeThema); }

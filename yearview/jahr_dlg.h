@@ -1,0 +1,86 @@
+// The year view: sunrise, sunset and both twilights of every day of a year
+// at one place as coloured bands over the clock hours, with the day length
+// below; saved as a picture or as CSV.
+#pragma once
+
+#include "jahr.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <vector>
+
+class QChart;
+class QChartView;
+class QLabel;
+class QPushButton;
+
+class Tdlg_jahr : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kHilfeThema = 106;
+
+    // Asks for the path to save to; an empty text cancels. Tests put their
+    // own in place of the file dialog.
+    using DateiWahl = std::function<QString(QWidget* parent, const QString& titel, const QString& vorschlag,
+                                            const QString& filter)>;
+
+    explicit Tdlg_jahr(QWidget* parent = nullptr);
+
+    // The place and the chosen date (a date value); the year of that date is shown.
+    void Setze(double breite, double laenge, int zone, double datum);
+
+    void SetzeDateiWahl(DateiWahl wahl) { dateiWahl = std::move(wahl); }
+
+    // Save without asking; a failure is reported and gives false.
+    bool SpeichereBild(const QString& pfad);
+    bool SpeichereCsv(const QString& pfad);
+
+    const std::vector<Jahrestag>& Jahresverlauf() const { return jahr; }
+    QChart* Diagramm() const;
+    QChart* TageslaengeDiagramm() const;
+    int Jahr() const { return jahrZahl; }
+    int GewaehlterTag() const { return gewaehlt; }  // index of the chosen date in the year
+
+    // The line for the status bar: the date and its nine clock texts.
+    static QString TagText(const Jahrestag& tag);
+
+signals:
+    // The day under the mouse; empty when the mouse leaves the charts. The
+    // same text goes to the status bar as a status tip.
+    void Statustext(const QString& text);
+    void HilfeAngefordert(int thema);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void btn_bildClick();
+    void btn_csvClick();
+    void btn_hilfeClick();
+
+private:
+    void BaueDiagramme();
+    void ZeigeTag(int index);
+    void ZeigeStatus(const QString& text);
+    QString Titel() const;
+    QString Vorschlag(const QString& endung) const;
+
+    QChartView* chv_jahr = nullptr;
+    QChartView* chv_tageslaenge = nullptr;
+    QWidget* diagramme = nullptr;  // both charts, the part saved as a picture
+    QLabel* lbl_tag = nullptr;
+    QPushButton* btn_bild = nullptr;
+    QPushButton* btn_csv = nullptr;
+    QPushButton* btn_hilfe = nullptr;
+    QPushButton* btn_schliessen = nullptr;
+
+    DateiWahl dateiWahl;
+    std::vector<Jahrestag> jahr;
+    double breite = 0;
+    double laenge = 0;
+    int zone = 0;
+    int jahrZahl = 2000;
+    int gewaehlt = 0;
+    int zuletztGezeigt = -1;
+};
