@@ -31,6 +31,7 @@ QString OhneKuerzel(const QString& caption)
 TRibbonKnopf::TRibbonKnopf(QAction* action, Art art, QWidget* parent)
     : QToolButton(parent), action_(action), art_(art)
 {
+    setObjectName(QStringLiteral("knopf_") + action->objectName());
     setAutoRaise(true);
     setFocusPolicy(Qt::NoFocus);
     switch (art_) {

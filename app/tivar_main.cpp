@@ -9,7 +9,7 @@
 #include "schutz.h"
 #include "splash_frm.h"
 #include "zahlen.h"
-#include "zonen_regler.h"
+#include "steuerelemente.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 
 #include "hinweis.h"
 #include "schutz.h"
-#include "zonen_regler.h"
+#include "steuerelemente.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -56,7 +56,7 @@ void Tfrm_main_tivar::ErzeugeSteuerelemente()
     lbl_plus = beschriftung(client, "lbl_plus", QStringLiteral("12"));
 
     lbl_datum = beschriftung(client, "lbl_datum", QStringLiteral("Datum"));
-    dtp_tivar = benannt(new QDateEdit(client), "dtp_tivar");
+    dtp_tivar = benannt(new TDatumsWahl(client), "dtp_tivar");
     // Month names stay German whatever language the desktop speaks.
     dtp_tivar->setLocale(QLocale(QLocale::German, QLocale::Germany));
     dtp_tivar->setDisplayFormat(QStringLiteral("d. MMMM yyyy"));

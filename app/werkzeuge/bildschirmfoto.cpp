@@ -4,7 +4,7 @@
 #include "anwendung.h"
 #include "start.h"
 #include "tivar_main.h"
-#include "zonen_regler.h"
+#include "steuerelemente.h"
 
 #include <QAction>
 #include <QDate>

@@ -1,4 +1,4 @@
-#include "zonen_regler.h"
+#include "steuerelemente.h"
 
 #include <QPainter>
 #include <QStyle>
