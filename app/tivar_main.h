@@ -71,7 +71,8 @@ public:
     QStatusBar* stb_tivar = nullptr;
     QList<QIcon> iml_tivar;  // the eight command pictures
 
-    // Commands.
+    // Commands, held together by acm_tivar.
+    QObject* acm_tivar = nullptr;
     QAction* act_close = nullptr;
     QAction* act_calc = nullptr;
     QAction* act_ort = nullptr;

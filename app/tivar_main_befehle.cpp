@@ -46,8 +46,10 @@ const Befehl kBefehle[] = {
 void Tfrm_main_tivar::ErzeugeBefehle()
 {
     for (int i = 0; i < BildAnzahl; ++i) iml_tivar << Befehlsbild(i);
+    acm_tivar = new QObject(this);
+    acm_tivar->setObjectName(QStringLiteral("acm_tivar"));
     for (const Befehl& b : kBefehle) {
-        auto* a = new QAction(QString::fromUtf8(b.caption), this);
+        auto* a = new QAction(QString::fromUtf8(b.caption), acm_tivar);
         a->setObjectName(QLatin1String(b.name));
         a->setProperty("kategorie", QString::fromUtf8(b.kategorie));
         a->setProperty("bild", b.bild);
