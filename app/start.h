@@ -1,0 +1,33 @@
+// The start of the program: splash, style, application settings, the windows
+// that live for the whole run, the event loop, and the last report when any
+// of it fails.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TAnwendung;
+
+namespace Start {
+
+// The windows the application owns for the whole run, in the order they were
+// created; the first is the main window. They are destroyed in reverse order.
+using Fenster = std::vector<std::unique_ptr<QWidget>>;
+using Fabrik = std::function<void(Fenster&)>;
+
+struct Optionen {
+    bool splash = true;
+};
+
+// Runs the program; returns 0 after a normal end and -1 after a start-up
+// failure, which it reports in an error box.
+int Programm(TAnwendung& app, const Fabrik& erzeugeFenster, const Optionen& optionen = {});
+
+extern const char* const kNichtGestartet;  // ". Programm kann nicht gestartet werden."
+extern const char* const kSchwererFehler;  // "Im Programm Tivar ist ein Fehler aufgetreten."
+extern const char* const kWirdBeendet;     // ". Es ist ein schwerer Ausnahmefehler aufgetreten. Programm wird beendet."
+
+}  // namespace Start

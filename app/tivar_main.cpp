@@ -1,0 +1,263 @@
+#include "tivar_main.h"
+
+#include "bilder.h"
+#include "datum.h"
+#include "fehler.h"
+#include "hinweis.h"
+#include "meldung.h"
+#include "rechne_tivar.h"
+#include "schutz.h"
+#include "splash_frm.h"
+#include "zahlen.h"
+#include "steuerelemente.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QStatusBar>
+#include <QThread>
+#include <QTimer>
+
+#include <cmath>
+
+Tfrm_main_tivar* frm_main_tivar = nullptr;
+
+namespace {
+
+// Shown for a result the sun does not reach on that day.
+const QString kKeineZeit = QStringLiteral("--:--");
+
+constexpr int kSplashPauseMs = 1000;
+
+struct Platzwert {
+    const char* name;
+    int vorgabe;
+};
+const Platzwert kTop{"top", 5};
+const Platzwert kLeft{"left", 5};
+const Platzwert kWidth{"width", 600};
+const Platzwert kHeight{"height", 500};
+
+int LiesGanzzahl(const QSettings& s, const Platzwert& w)
+{
+    bool ok = false;
+    const int v = s.value(QLatin1String(w.name)).toInt(&ok);
+    return ok ? v : w.vorgabe;
+}
+
+QString Programmname() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName(); }
+
+}  // namespace
+
+Tfrm_main_tivar::Tfrm_main_tivar(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frm_main_tivar"));
+    setWindowIcon(Programmsymbol());
+    setWindowTitle(QStringLiteral("Berechnen"));
+    setProperty("helpContext", 100);
+    setProperty("helpKeyword", QStringLiteral("Programm"));
+    ErzeugeBefehle();
+    ErzeugeSteuerelemente();
+    ErzeugeRibbon();
+    SetzeTabReihenfolge();
+    VerbindeEreignisse();
+    LeiteStatusTippsUm(stb_tivar);
+    Geschuetzt([&] { FormCreate(this); });
+}
+
+Tfrm_main_tivar::~Tfrm_main_tivar()
+{
+    Geschuetzt([&] { FormDestroy(this); });
+    if (fehlerberichtGesetzt_) Fehlerbericht::Setze(nullptr);
+    if (frm_main_tivar == this) frm_main_tivar = nullptr;
+}
+
+// ---- Life of the window ----------------------------------------------------
+
+void Tfrm_main_tivar::FormCreate(QObject*)
+{
+    Fehlerbericht::Setze([this](const QString& meldung) { AppException(this, meldung); });
+    fehlerberichtGesetzt_ = true;
+    LiesPlatzierung();
+    dtp_tivar->setDate(QDate::currentDate());
+    rechner = std::make_unique<TRechner>();
+    rechner->SetDomainFehler([this](const std::string& text) { ZeigeDomainFehler(text); });
+}
+
+void Tfrm_main_tivar::FormShow(QObject*)
+{
+    if (!frm_splash) return;
+    // The splash stays alone on the screen for a moment; this window appears
+    // only once it is gone.
+    frm_splash->repaint();
+    QThread::msleep(kSplashPauseMs);
+    delete frm_splash;
+    frm_splash = nullptr;
+}
+
+void Tfrm_main_tivar::FormActivate(QObject*) {}
+
+void Tfrm_main_tivar::FormClose(QObject*) {}
+
+void Tfrm_main_tivar::FormDestroy(QObject*)
+{
+    rechner.reset();
+    SchreibePlatzierung();
+}
+
+void Tfrm_main_tivar::AppException(QObject*, const QString& meldung)
+{
+    Meldungen::Fehler(meldung + QString::fromUtf8(Fehlerbericht::kSatz));
+}
+
+void Tfrm_main_tivar::LiesPlatzierung()
+{
+    QSettings s(QStringLiteral("velmarik"), QStringLiteral("tivar"));
+    s.beginGroup(QStringLiteral("position"));
+    const int top = LiesGanzzahl(s, kTop);
+    const int left = LiesGanzzahl(s, kLeft);
+    const int width = LiesGanzzahl(s, kWidth);
+    const int height = LiesGanzzahl(s, kHeight);
+    move(left, top);
+    resize(width, height);
+}
+
+void Tfrm_main_tivar::SchreibePlatzierung()
+{
+    QSettings s(QStringLiteral("velmarik"), QStringLiteral("tivar"));
+    s.beginGroup(QStringLiteral("position"));
+    s.setValue(QLatin1String(kTop.name), y());
+    s.setValue(QLatin1String(kLeft.name), x());
+    s.setValue(QLatin1String(kWidth.name), width());
+    s.setValue(QLatin1String(kHeight.name), height());
+}
+
+void Tfrm_main_tivar::showEvent(QShowEvent* event)
+{
+    Geschuetzt([&] { FormShow(this); });
+    QMainWindow::showEvent(event);
+    if (!aktiviert_) {
+        // Once, after the first show and before the user can reach the place box.
+        aktiviert_ = true;
+        QTimer::singleShot(0, this, [this] { Geschuetzt([&] { FormActivate(this); }); });
+    }
+}
+
+void Tfrm_main_tivar::closeEvent(QCloseEvent* event)
+{
+    Geschuetzt([&] { FormClose(this); });
+    QMainWindow::closeEvent(event);
+}
+
+bool Tfrm_main_tivar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && (watched == edt_nord || watched == edt_ost)) {
+        // Leaving the field for another control of the window, not switching
+        // to another window or opening the field's context menu.
+        const auto grund = static_cast<QFocusEvent*>(event)->reason();
+        if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason) {
+            if (watched == edt_nord)
+                Geschuetzt([&] { edt_nordExit(edt_nord); });
+            else
+                Geschuetzt([&] { edt_ostExit(edt_ost); });
+        }
+    } else if (event->type() == QEvent::MouseButtonRelease && watched == centralWidget()) {
+        // A click on a free part of the window runs the calculation.
+        const auto* maus = static_cast<QMouseEvent*>(event);
+        const QPoint p = maus->position().toPoint();
+        if (maus->button() == Qt::LeftButton && centralWidget()->rect().contains(p) &&
+            !centralWidget()->childAt(p))
+            Geschuetzt([&] { act_rechneExecute(this); });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- Commands ----------------------------------------------------------------
+
+void Tfrm_main_tivar::act_endeExecute(QObject*) { close(); }
+
+void Tfrm_main_tivar::kurz_standortExecute(QObject* Sender) { act_standortExecute(Sender); }
+
+void Tfrm_main_tivar::kurz_rechnenExecute(QObject* Sender) { act_rechneExecute(Sender); }
+
+// The places editor, the position converter, help and info join later.
+void Tfrm_main_tivar::act_standortExecute(QObject*) {}
+
+void Tfrm_main_tivar::act_positionExecute(QObject*) {}
+
+void Tfrm_main_tivar::act_hilfeExecute(QObject*) {}
+
+void Tfrm_main_tivar::act_infoExecute(QObject*) {}
+
+void Tfrm_main_tivar::rib_tivarHelpButtonClick(QObject*) {}
+
+void Tfrm_main_tivar::cmb_ortChange(QObject*) {}
+
+QString Tfrm_main_tivar::DatenOrdner() { return QString(); }
+
+// ---- Calculation and inputs --------------------------------------------------
+
+void Tfrm_main_tivar::act_rechneExecute(QObject*)
+{
+    const int zone = StrToInt(edt_zone->text().toStdString());
+    const QDate tag = dtp_tivar->date();
+    const double datum = EncodeDate(tag.year(), tag.month(), tag.day());
+    if (!rechner) return;
+    rechner->Berechne(datum, zone);
+
+    using Getter = std::string (TRechner::*)() const;
+    const struct {
+        QLineEdit* feld;
+        Ergebnis ergebnis;
+        Getter getter;
+    } ergebnisse[] = {
+        {edt_aufgang, Ergebnis::Aufgang, &TRechner::GetAufgang},
+        {edt_untergang, Ergebnis::Untergang, &TRechner::GetUntergang},
+        {edt_tag, Ergebnis::Tageslaenge, &TRechner::GetTageslaenge},
+        {edt_dam_an, Ergebnis::DaemmerungBeginn, &TRechner::GetDaemmerungBeginn},
+        {edt_dam_aus, Ergebnis::DaemmerungEnde, &TRechner::GetDaemmerungEnde},
+        {edt_zeit_anfang, Ergebnis::Morgen, &TRechner::GetMorgen},
+        {edt_zeit_ende, Ergebnis::Abend, &TRechner::GetAbend},
+        {edt_astro_begin, Ergebnis::AstroBeginn, &TRechner::GetAstroBeginn},
+        {edt_astro_ende, Ergebnis::AstroEnde, &TRechner::GetAstroEnde},
+    };
+    // A result that does not exist that day (the domain-error box has already
+    // told so) is shown as such, and the fields after it are still filled.
+    for (const auto& e : ergebnisse) {
+        const bool fehlt = std::isnan(rechner->Wert(e.ergebnis));
+        e.feld->setText(fehlt ? kKeineZeit : QString::fromStdString((rechner.get()->*e.getter)()));
+    }
+}
+
+void Tfrm_main_tivar::trb_zoneChange(QObject*) { edt_zone->setText(QString::asprintf("%i", trb_zone->value())); }
+
+void Tfrm_main_tivar::edt_nordExit(QObject*)
+{
+    // A point or a comma is taken as the decimal separator, whatever the
+    // locale: coordinates are copied from everywhere.
+    const double v = StrToFloatDefAnySeparator(edt_nord->text().toStdString(), kBreiteVorgabe);
+    if (v < 60.0) {
+        if (rechner) rechner->SetBreite(v);
+        return;
+    }
+    Meldungen::Warnung(QStringLiteral("Berechnungen über dem 60° Breitengrad sind möglicherweise falsch"
+                                      ", da die Sonne nicht untergeht oder nicht aufgeht."),
+                       this, QPoint(x() - 60, y() + 150));
+}
+
+void Tfrm_main_tivar::edt_ostExit(QObject*)
+{
+    if (rechner) rechner->SetLaenge(StrToFloatDefAnySeparator(edt_ost->text().toStdString(), kLaengeVorgabe));
+}
+
+void Tfrm_main_tivar::ZeigeDomainFehler(const std::string& text)
+{
+    Meldungen::Box(QString::fromStdString(text), Programmname(), this);
+}

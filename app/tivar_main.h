@@ -1,0 +1,141 @@
+// The main window: the inputs (date, time zone, place, latitude, longitude),
+// the nine result fields, the ribbon with the commands, the quick access bar
+// and the status bar. It owns the calculator, keeps its own placement on the
+// screen and reports every error nobody else handled.
+#pragma once
+
+#include <QIcon>
+#include <QList>
+#include <QMainWindow>
+#include <QString>
+
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStatusBar;
+class TRechner;
+class TRibbon;
+class TRibbonGruppe;
+class TZonenRegler;
+
+class Tfrm_main_tivar : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Tfrm_main_tivar(QWidget* parent = nullptr);
+    ~Tfrm_main_tivar() override;
+
+    // Controls, named as the window's layout names them.
+    TRibbon* rib_tivar = nullptr;
+    TRibbonGruppe* grp_rechnen = nullptr;
+    TRibbonGruppe* grp_fuktion = nullptr;
+    TRibbonGruppe* grp_hilfe = nullptr;
+    QLabel* lbl_stunde = nullptr;
+    TZonenRegler* trb_zone = nullptr;
+    QLabel* lbl_minus = nullptr;
+    QLabel* lbl_name = nullptr;
+    QLabel* lbl_plus = nullptr;
+    QLabel* lbl_datum = nullptr;
+    QDateEdit* dtp_tivar = nullptr;
+    QLabel* lbl_zone = nullptr;
+    QLineEdit* edt_zone = nullptr;
+    QLabel* lbl_ort = nullptr;
+    QComboBox* cmb_ort = nullptr;
+    QLabel* lbl_Nord = nullptr;
+    QLineEdit* edt_nord = nullptr;
+    QLabel* lbl_osten = nullptr;
+    QLineEdit* edt_ost = nullptr;
+    QLabel* lbl_aufgang = nullptr;
+    QLineEdit* edt_aufgang = nullptr;
+    QLabel* lbl_untergang = nullptr;
+    QLineEdit* edt_untergang = nullptr;
+    QLabel* lbl_tag = nullptr;
+    QLineEdit* edt_tag = nullptr;
+    QLabel* lbl_anfang = nullptr;
+    QLineEdit* edt_dam_an = nullptr;
+    QLabel* lbl_ende = nullptr;
+    QLineEdit* edt_dam_aus = nullptr;
+    QLabel* lbl_morgen = nullptr;
+    QLineEdit* edt_zeit_anfang = nullptr;
+    QLabel* lbl_abend = nullptr;
+    QLineEdit* edt_zeit_ende = nullptr;
+    QLabel* lbl_astro_start = nullptr;
+    QLineEdit* edt_astro_begin = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* edt_astro_ende = nullptr;
+    QPushButton* btn_berechne = nullptr;
+    QStatusBar* stb_tivar = nullptr;
+    QList<QIcon> iml_tivar;  // the eight command pictures
+
+    // Commands, held together by acm_tivar.
+    QObject* acm_tivar = nullptr;
+    QAction* act_close = nullptr;
+    QAction* act_calc = nullptr;
+    QAction* act_ort = nullptr;
+    QAction* act_pos = nullptr;
+    QAction* act_help = nullptr;
+    QAction* act_inf = nullptr;
+    QAction* kurz_standort = nullptr;
+    QAction* kurz_rechnen = nullptr;
+
+    // The calculator; it exists from creation to destruction.
+    std::unique_ptr<TRechner> rechner;
+
+    // Life of the window.
+    void FormCreate(QObject* Sender);
+    void FormShow(QObject* Sender);
+    void FormActivate(QObject* Sender);
+    void FormClose(QObject* Sender);
+    void FormDestroy(QObject* Sender);
+    void AppException(QObject* Sender, const QString& meldung);
+
+    // Commands.
+    void act_endeExecute(QObject* Sender);
+    void kurz_standortExecute(QObject* Sender);
+    void kurz_rechnenExecute(QObject* Sender);
+    void act_standortExecute(QObject* Sender);
+    void act_positionExecute(QObject* Sender);
+    void act_hilfeExecute(QObject* Sender);
+    void act_infoExecute(QObject* Sender);
+    void rib_tivarHelpButtonClick(QObject* Sender);
+
+    // Calculation and inputs.
+    void act_rechneExecute(QObject* Sender);
+    void trb_zoneChange(QObject* Sender);
+    void edt_nordExit(QObject* Sender);
+    void edt_ostExit(QObject* Sender);
+    void cmb_ortChange(QObject* Sender);
+
+    // The folder of the places file.
+    QString DatenOrdner();
+
+    // Fallbacks for coordinate texts that are no number.
+    static constexpr double kBreiteVorgabe = 47.0;
+    static constexpr double kLaengeVorgabe = 7.5;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Building the window (tivar_main_aufbau.cpp, tivar_main_befehle.cpp).
+    void ErzeugeSteuerelemente();
+    void ErzeugeBefehle();
+    void ErzeugeRibbon();
+    void SetzeTabReihenfolge();
+    void VerbindeEreignisse();
+
+    void LiesPlatzierung();
+    void SchreibePlatzierung();
+    void ZeigeDomainFehler(const std::string& text);
+
+    bool aktiviert_ = false;
+    bool fehlerberichtGesetzt_ = false;
+};
+
+extern Tfrm_main_tivar* frm_main_tivar;

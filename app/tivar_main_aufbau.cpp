@@ -1,0 +1,193 @@
+// The main window's controls and their arrangement: rows and columns as the
+// window has always had them, kept by layouts rather than pixel positions.
+#include "tivar_main.h"
+
+#include "hinweis.h"
+#include "schutz.h"
+#include "steuerelemente.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace {
+
+template <typename W>
+W* benannt(W* w, const char* name)
+{
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+QLabel* beschriftung(QWidget* parent, const char* name, const QString& text)
+{
+    return benannt(new QLabel(text, parent), name);
+}
+
+QLineEdit* feld(QWidget* parent, const char* name, bool nurLesen)
+{
+    auto* e = benannt(new QLineEdit(parent), name);
+    e->setReadOnly(nurLesen);
+    return e;
+}
+
+}  // namespace
+
+void Tfrm_main_tivar::ErzeugeSteuerelemente()
+{
+    auto* client = benannt(new QWidget(this), "client");
+    setCentralWidget(client);
+
+    lbl_stunde = beschriftung(client, "lbl_stunde", QStringLiteral("Stunden"));
+    trb_zone = benannt(new TZonenRegler(client), "trb_zone");
+    trb_zone->setRange(-12, 12);
+    trb_zone->setValue(0);
+    trb_zone->SetSelection(-6, 6);
+    SetzeHinweis(trb_zone, QStringLiteral("Zeitzohne|In welcher Zeitzohne befindet sich der Standort"));
+    lbl_minus = beschriftung(client, "lbl_minus", QStringLiteral("-12"));
+    lbl_name = beschriftung(client, "lbl_name", QStringLiteral("0"));
+    lbl_plus = beschriftung(client, "lbl_plus", QStringLiteral("12"));
+
+    lbl_datum = beschriftung(client, "lbl_datum", QStringLiteral("Datum"));
+    dtp_tivar = benannt(new TDatumsWahl(client), "dtp_tivar");
+    // Month names stay German whatever language the desktop speaks.
+    dtp_tivar->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    dtp_tivar->setDisplayFormat(QStringLiteral("d. MMMM yyyy"));
+    dtp_tivar->setCalendarPopup(true);
+    SetzeHinweis(dtp_tivar, QStringLiteral("Datum| Wähle ein Datum"));
+    lbl_zone = beschriftung(client, "lbl_zone", QStringLiteral("Zeitzohne"));
+    edt_zone = feld(client, "edt_zone", true);
+    edt_zone->setText(QStringLiteral("0"));
+
+    lbl_ort = beschriftung(client, "lbl_ort", QStringLiteral("Ort"));
+    cmb_ort = benannt(new QComboBox(client), "cmb_ort");
+    cmb_ort->setEditable(true);
+    cmb_ort->setInsertPolicy(QComboBox::NoInsert);
+    SetzeHinweis(cmb_ort, QStringLiteral("Ort| Wähle ein Ort"));
+    lbl_Nord = beschriftung(client, "lbl_Nord", QStringLiteral("Nord"));
+    edt_nord = feld(client, "edt_nord", false);
+    lbl_osten = beschriftung(client, "lbl_osten", QStringLiteral("Ost"));
+    edt_ost = feld(client, "edt_ost", false);
+
+    lbl_aufgang = beschriftung(client, "lbl_aufgang", QStringLiteral("Sonnenaufgang"));
+    edt_aufgang = feld(client, "edt_aufgang", true);
+    lbl_untergang = beschriftung(client, "lbl_untergang", QStringLiteral("Sonnenuntergang"));
+    edt_untergang = feld(client, "edt_untergang", true);
+    lbl_tag = beschriftung(client, "lbl_tag", QStringLiteral("Tageslänge"));
+    edt_tag = feld(client, "edt_tag", true);
+    lbl_anfang = beschriftung(client, "lbl_anfang", QStringLiteral("Dämmerungsbeginn"));
+    edt_dam_an = feld(client, "edt_dam_an", true);
+    lbl_ende = beschriftung(client, "lbl_ende", QStringLiteral("Dämmerungsende"));
+    edt_dam_aus = feld(client, "edt_dam_aus", true);
+    lbl_morgen = beschriftung(client, "lbl_morgen", QStringLiteral("Morgen"));
+    edt_zeit_anfang = feld(client, "edt_zeit_anfang", true);
+    lbl_abend = beschriftung(client, "lbl_abend", QStringLiteral("Abend"));
+    edt_zeit_ende = feld(client, "edt_zeit_ende", true);
+    lbl_astro_start = beschriftung(client, "lbl_astro_start", QStringLiteral("Astronomischer Aufgang"));
+    edt_astro_begin = feld(client, "edt_astro_begin", true);
+    Label2 = beschriftung(client, "Label2", QStringLiteral("Astronomischer Untergang"));
+    edt_astro_ende = feld(client, "edt_astro_ende", true);
+
+    btn_berechne = benannt(new QPushButton(QStringLiteral("&Berechnen"), client), "btn_berechne");
+    btn_berechne->setIcon(iml_tivar.value(1));
+    SetzeHinweis(btn_berechne, QStringLiteral("Berechnen| Berechne die Zeiten"));
+
+    stb_tivar = benannt(new QStatusBar(this), "stb_tivar");
+    setStatusBar(stb_tivar);
+
+    // The slider with its hour marks under its ends and its middle.
+    auto* marken = new QHBoxLayout;
+    marken->setContentsMargins(0, 0, 0, 0);
+    marken->addWidget(lbl_minus);
+    marken->addStretch(1);
+    marken->addWidget(lbl_name);
+    marken->addStretch(1);
+    marken->addWidget(lbl_plus);
+    auto* regler = new QGridLayout;
+    regler->setHorizontalSpacing(8);
+    regler->setVerticalSpacing(0);
+    regler->addWidget(lbl_stunde, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    regler->addWidget(trb_zone, 0, 1);
+    regler->addLayout(marken, 1, 1);
+    regler->setColumnStretch(1, 1);
+
+    // Four columns: two wide result columns, then two narrow ones.
+    auto* raster = new QGridLayout;
+    raster->setHorizontalSpacing(6);
+    raster->setVerticalSpacing(1);
+    raster->setColumnStretch(0, 2);
+    raster->setColumnStretch(1, 2);
+    raster->setColumnStretch(2, 1);
+    raster->setColumnStretch(3, 1);
+    int z = 0;
+    raster->addWidget(lbl_datum, z++, 0);
+    raster->addWidget(dtp_tivar, z, 0, 1, 2);
+    raster->addWidget(lbl_zone, z, 2, Qt::AlignRight);
+    raster->addWidget(edt_zone, z++, 3);
+    raster->setRowMinimumHeight(z++, 6);
+    raster->addWidget(lbl_ort, z, 0);
+    raster->addWidget(lbl_Nord, z, 2);
+    raster->addWidget(lbl_osten, z++, 3);
+    raster->addWidget(cmb_ort, z, 0, 1, 2);
+    raster->addWidget(edt_nord, z, 2);
+    raster->addWidget(edt_ost, z++, 3);
+    raster->setRowMinimumHeight(z++, 14);
+    raster->addWidget(lbl_aufgang, z, 0);
+    raster->addWidget(lbl_untergang, z, 1);
+    raster->addWidget(lbl_tag, z++, 2, 1, 2);
+    raster->addWidget(edt_aufgang, z, 0);
+    raster->addWidget(edt_untergang, z, 1);
+    raster->addWidget(edt_tag, z++, 2, 1, 2);
+    raster->setRowMinimumHeight(z++, 6);
+    raster->addWidget(lbl_anfang, z, 0);
+    raster->addWidget(lbl_ende, z, 1);
+    raster->addWidget(lbl_morgen, z, 2);
+    raster->addWidget(lbl_abend, z++, 3);
+    raster->addWidget(edt_dam_an, z, 0);
+    raster->addWidget(edt_dam_aus, z, 1);
+    raster->addWidget(edt_zeit_anfang, z, 2);
+    raster->addWidget(edt_zeit_ende, z++, 3);
+    raster->setRowMinimumHeight(z++, 6);
+    raster->addWidget(lbl_astro_start, z, 0);
+    raster->addWidget(Label2, z++, 1);
+    raster->addWidget(edt_astro_begin, z, 0);
+    raster->addWidget(edt_astro_ende, z++, 1);
+    raster->setRowMinimumHeight(z++, 12);
+    raster->addWidget(btn_berechne, z++, 0, Qt::AlignLeft);
+
+    auto* spalte = new QVBoxLayout(client);
+    spalte->setContentsMargins(14, 8, 24, 6);
+    spalte->setSpacing(2);
+    spalte->addLayout(regler);
+    spalte->addLayout(raster);
+    spalte->addStretch(1);
+}
+
+void Tfrm_main_tivar::SetzeTabReihenfolge()
+{
+    const QList<QWidget*> reihe = {edt_aufgang, edt_untergang, dtp_tivar, edt_nord, edt_ost, btn_berechne,
+                                   trb_zone, edt_zone, edt_tag, cmb_ort, edt_dam_an, edt_dam_aus,
+                                   edt_zeit_anfang, edt_zeit_ende, edt_astro_begin, edt_astro_ende};
+    for (int i = 1; i < reihe.size(); ++i) setTabOrder(reihe[i - 1], reihe[i]);
+}
+
+void Tfrm_main_tivar::VerbindeEreignisse()
+{
+    connect(trb_zone, &QSlider::valueChanged, this, [this] { Geschuetzt([&] { trb_zoneChange(trb_zone); }); });
+    connect(btn_berechne, &QPushButton::clicked, this,
+            [this] { Geschuetzt([&] { act_rechneExecute(btn_berechne); }); });
+    // Only the user's own choices and typing count as a change of place.
+    connect(cmb_ort, &QComboBox::activated, this, [this] { Geschuetzt([&] { cmb_ortChange(cmb_ort); }); });
+    connect(cmb_ort->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { Geschuetzt([&] { cmb_ortChange(cmb_ort); }); });
+    edt_nord->installEventFilter(this);
+    edt_ost->installEventFilter(this);
+    centralWidget()->installEventFilter(this);
+}

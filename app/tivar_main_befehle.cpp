@@ -1,0 +1,104 @@
+// The main window's commands and the ribbon, application menu and quick
+// access bar that offer them.
+#include "tivar_main.h"
+
+#include "bilder.h"
+#include "hinweis.h"
+#include "ribbon.h"
+#include "schutz.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+struct Befehl {
+    QAction* Tfrm_main_tivar::*action;
+    const char* name;
+    const char* kategorie;
+    const char* caption;
+    int bild;
+    const char* hinweis;
+    void (Tfrm_main_tivar::*handler)(QObject*);
+};
+
+const Befehl kBefehle[] = {
+    {&Tfrm_main_tivar::act_close, "act_close", "Datei", "&Beenden", 2, "Beenden| Programm beenden",
+     &Tfrm_main_tivar::act_endeExecute},
+    {&Tfrm_main_tivar::act_calc, "act_calc", "Bearbeiten", "&Berechnen", 1, "Berechnen| Berechne die Zeiten",
+     &Tfrm_main_tivar::act_rechneExecute},
+    {&Tfrm_main_tivar::act_ort, "act_ort", "Bearbeiten", "&Standorte...", 0,
+     "Orte bearbeiten| Standorte bearbeiten", &Tfrm_main_tivar::act_standortExecute},
+    {&Tfrm_main_tivar::act_pos, "act_pos", "Bearbeiten", "&Position...", 4, "Position| Positionen Berechnen",
+     &Tfrm_main_tivar::act_positionExecute},
+    {&Tfrm_main_tivar::act_help, "act_help", "Hilfe", "&Hlfe", 3, "Hilfe| Hilfedatei zeigen",
+     &Tfrm_main_tivar::act_hilfeExecute},
+    {&Tfrm_main_tivar::act_inf, "act_inf", "Hilfe", "&Info...", 5, "Info| Information über das Programm",
+     &Tfrm_main_tivar::act_infoExecute},
+    {&Tfrm_main_tivar::kurz_standort, "kurz_standort", "Bearbeiten", "Standorte...", 6,
+     "Orte bearbeiten| Standorte bearbeiten", &Tfrm_main_tivar::kurz_standortExecute},
+    {&Tfrm_main_tivar::kurz_rechnen, "kurz_rechnen", "Bearbeiten", "Berechnen", 7,
+     "Berechnen| Berechne die Zeiten", &Tfrm_main_tivar::kurz_rechnenExecute},
+};
+
+}  // namespace
+
+void Tfrm_main_tivar::ErzeugeBefehle()
+{
+    for (int i = 0; i < BildAnzahl; ++i) iml_tivar << Befehlsbild(i);
+    acm_tivar = new QObject(this);
+    acm_tivar->setObjectName(QStringLiteral("acm_tivar"));
+    for (const Befehl& b : kBefehle) {
+        auto* a = new QAction(QString::fromUtf8(b.caption), acm_tivar);
+        a->setObjectName(QLatin1String(b.name));
+        a->setProperty("kategorie", QString::fromUtf8(b.kategorie));
+        a->setProperty("bild", b.bild);
+        a->setIcon(iml_tivar.value(b.bild));
+        SetzeHinweis(a, QString::fromUtf8(b.hinweis));
+        const auto handler = b.handler;
+        connect(a, &QAction::triggered, this, [this, a, handler] { Geschuetzt([&] { (this->*handler)(a); }); });
+        this->*(b.action) = a;
+    }
+}
+
+void Tfrm_main_tivar::ErzeugeRibbon()
+{
+    rib_tivar = new TRibbon(this);
+    rib_tivar->setObjectName(QStringLiteral("rib_tivar"));
+    rib_tivar->SetCaption(QStringLiteral("Programm Tivar"));
+    rib_tivar->SetHelpContext(100);
+    rib_tivar->setProperty("stil", QStringLiteral("Ribbon - Luna"));
+    SetzeHinweis(rib_tivar, QStringLiteral("Hilfe|Hilfe aufrufen"));
+    SetzeHinweis(rib_tivar->HelpButton(), QStringLiteral("Hilfe|Hilfe aufrufen"));
+    connect(rib_tivar, &TRibbon::HelpButtonClick, this,
+            [this] { Geschuetzt([&] { rib_tivarHelpButtonClick(rib_tivar); }); });
+
+    const int bearbeiten = rib_tivar->AddTab(QStringLiteral("&Bearbeiten"));
+    grp_rechnen = rib_tivar->AddGroup(bearbeiten, QStringLiteral("grp_rechnen"), QStringLiteral("Rechnen"));
+    grp_rechnen->AddLarge(act_calc);
+    SetzeHinweis(grp_rechnen, QStringLiteral("Programm|Programmbedienung"));
+    grp_fuktion = rib_tivar->AddGroup(bearbeiten, QStringLiteral("grp_fuktion"), QStringLiteral("Funktionen"));
+    grp_fuktion->AddSmall(act_ort);
+    grp_fuktion->AddSmall(act_pos);
+    SetzeHinweis(grp_fuktion, QStringLiteral("Funktion|Funktionen aufrufen"));
+
+    const int hilfe = rib_tivar->AddTab(QStringLiteral("&Hilfe"));
+    grp_hilfe = rib_tivar->AddGroup(hilfe, QStringLiteral("grp_hilfe"), QStringLiteral("Hilfe"));
+    grp_hilfe->AddSmall(act_help);
+    grp_hilfe->AddSmall(act_inf);
+    SetzeHinweis(grp_hilfe, QStringLiteral("Hilfe|Hilfe aufrufen"));
+    rib_tivar->SetActiveTab(hilfe);
+
+    rib_tivar->ApplicationButton()->setIcon(windowIcon());
+    rib_tivar->ApplicationButton()->setToolTip(QStringLiteral("Programm"));
+    QMenu* menue = rib_tivar->ApplicationMenu();
+    QMenu* eintrag = menue->addMenu(QStringLiteral("&Bearbeiten"));
+    eintrag->addActions({act_calc, act_ort, act_pos});
+    menue->addSeparator();
+    menue->addAction(act_close);
+
+    rib_tivar->AddQuickAccess(kurz_rechnen);
+    rib_tivar->AddQuickAccess(kurz_standort);
+
+    setMenuWidget(rib_tivar);
+}

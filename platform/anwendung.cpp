@@ -1,0 +1,57 @@
+#include "anwendung.h"
+
+#include "meldung.h"
+#include "schutz.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+const char* const kStilOrdner = ":/stile";
+
+TAnwendung::TAnwendung(int& argc, char** argv) : QApplication(argc, argv) {}
+
+TAnwendung::~TAnwendung() = default;
+
+TAnwendung* TAnwendung::Instanz() { return qobject_cast<TAnwendung*>(QCoreApplication::instance()); }
+
+bool TAnwendung::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        Fehlerbericht::Melde(e);
+    } catch (...) {
+        Fehlerbericht::MeldeUnbekannt();
+    }
+    return false;
+}
+
+bool TAnwendung::LadeDeutscheTexte()
+{
+    if (!qtTexte_) qtTexte_ = new QTranslator(this);
+    if (!qtTexte_->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    installTranslator(qtTexte_);
+    return true;
+}
+
+bool TAnwendung::TrySetStyle(const QString& name, bool zeigeFehler)
+{
+    const QDir ordner(QString::fromLatin1(kStilOrdner));
+    for (const QString& datei : ordner.entryList(QDir::Files)) {
+        if (QFileInfo(datei).completeBaseName().compare(name, Qt::CaseInsensitive) != 0) continue;
+        QFile f(ordner.filePath(datei));
+        if (!f.open(QIODevice::ReadOnly)) break;
+        setStyleSheet(QString::fromUtf8(f.readAll()));
+        stil_ = QFileInfo(datei).completeBaseName();
+        return true;
+    }
+    if (zeigeFehler) Meldungen::Fehler(QStringLiteral("Stil '%1' nicht gefunden").arg(name));
+    return false;
+}
+
+void TAnwendung::SetTitle(const QString& titel) { setApplicationDisplayName(titel); }
+
+QString TAnwendung::Title() const { return applicationDisplayName(); }

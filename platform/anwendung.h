@@ -1,0 +1,46 @@
+// The application object: German texts for Qt's own buttons, the program's
+// title and help file, the visual styles it carries, and the last line of
+// defence for errors that escape an event handler.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+class QTranslator;
+
+class TAnwendung : public QApplication {
+    Q_OBJECT
+public:
+    TAnwendung(int& argc, char** argv);
+    ~TAnwendung() override;
+
+    // Handlers guard their own bodies (Geschuetzt); this only catches what
+    // slipped through, so that no exception unwinds through Qt's frames.
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    // Loads Qt's German texts ("Abbrechen", "Schließen", ...); false when the
+    // translation is not installed.
+    bool LadeDeutscheTexte();
+
+    // Applies the style sheet named `name` among the styles carried as
+    // resources under ":/stile/", the name compared without regard to case.
+    // When there is none, the error box "Stil '<name>' nicht gefunden" is
+    // shown if zeigeFehler is set, and the look stays as it was.
+    bool TrySetStyle(const QString& name, bool zeigeFehler = true);
+    QString Stil() const { return stil_; }
+
+    void SetTitle(const QString& titel);
+    QString Title() const;
+    void SetHelpFile(const QString& datei) { hilfeDatei_ = datei; }
+    QString HelpFile() const { return hilfeDatei_; }
+
+    static TAnwendung* Instanz();
+
+private:
+    QTranslator* qtTexte_ = nullptr;
+    QString stil_;
+    QString hilfeDatei_;
+};
+
+// Where the application's styles live; a program adds its own by resource.
+extern const char* const kStilOrdner;  // ":/stile"

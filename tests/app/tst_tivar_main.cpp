@@ -1,0 +1,536 @@
+// The main window: calculation and inputs, hints, commands, error report and
+// window placement.
+#include "meldung.h"
+#include "rechne_tivar.h"
+#include "ribbon.h"
+#include "schutz.h"
+#include "tivar_main.h"
+#include "steuerelemente.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kWarnung = QStringLiteral(
+    "Berechnungen über dem 60° Breitengrad sind möglicherweise falsch, da die Sonne nicht untergeht oder nicht "
+    "aufgeht.");
+
+const QString kFirma = QStringLiteral("velmarik");
+const QString kProgramm = QStringLiteral("tivar");
+
+}  // namespace
+
+class TstTivarMain : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void berechnung_data();
+    void berechnung();
+    void polnaehe_data();
+    void polnaehe();
+    void koordinaten_data();
+    void koordinaten();
+    void warnung_data();
+    void warnung();
+    void berechnenNimmtNurVerlasseneFelder();
+    void zonenregler_data();
+    void zonenregler();
+    void statusleiste_data();
+    void statusleiste();
+    void klickAufFreieFlaeche();
+    void befehle();
+    void ribbon();
+    void tabReihenfolge();
+    void fehlerImHandler();
+    void platzierungErsterStart();
+    void platzierungBleibt();
+    void platzierungKeineZahl();
+
+private:
+    void zeige();
+    void tippe(QLineEdit* feld, const QString& text);
+    QStringList ergebnisse() const;
+    QList<QLineEdit*> ergebnisFelder() const;
+
+    std::unique_ptr<Tfrm_main_tivar> w;
+    std::unique_ptr<Meldungen::Recorder> rec;
+};
+
+void TstTivarMain::init()
+{
+    QSettings(kFirma, kProgramm).clear();
+    rec = std::make_unique<Meldungen::Recorder>();
+    w = std::make_unique<Tfrm_main_tivar>();
+}
+
+void TstTivarMain::cleanup()
+{
+    w.reset();
+    rec.reset();
+}
+
+void TstTivarMain::zeige()
+{
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+}
+
+// Types into the field and leaves it for the zone field, as the Tab key would.
+void TstTivarMain::tippe(QLineEdit* feld, const QString& text)
+{
+    feld->setFocus(Qt::TabFocusReason);
+    feld->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(feld, Qt::Key_Delete);
+    else
+        QTest::keyClicks(feld, text);
+    QCOMPARE(feld->text(), text);
+    w->edt_zone->setFocus(Qt::TabFocusReason);
+}
+
+QList<QLineEdit*> TstTivarMain::ergebnisFelder() const
+{
+    return {w->edt_aufgang, w->edt_untergang,   w->edt_tag,         w->edt_dam_an,    w->edt_dam_aus,
+            w->edt_zeit_anfang, w->edt_zeit_ende, w->edt_astro_begin, w->edt_astro_ende};
+}
+
+QStringList TstTivarMain::ergebnisse() const
+{
+    QStringList t;
+    for (auto* f : ergebnisFelder()) t << f->text();
+    return t;
+}
+
+void TstTivarMain::berechnung_data()
+{
+    QTest::addColumn<QString>("nord");
+    QTest::addColumn<QString>("ost");
+    QTest::addColumn<int>("zone");
+    QTest::addColumn<QDate>("datum");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("boxen");
+
+    QTest::newRow("Bern Sommer") << "46,95" << "7,45" << 2 << QDate(2000, 6, 21)
+                                 << "5:34 21:27 15:52 4:54 22:07 0:40 0:40 2:38 24:23" << 0;
+    QTest::newRow("Bern Neujahr, Punkt") << "46.95" << "7.45" << 1 << QDate(2000, 1, 1)
+                                         << "8:15 16:49 8:34 7:39 17:25 0:35 0:35 6:24 18:40" << 0;
+    QTest::newRow("Hamburg Sommer") << "53,6" << "10" << 2 << QDate(2000, 6, 21)
+                                    << "4:49 21:52 17:02 3:55 22:45 0:53 0:53 --:-- --:--" << 1;
+}
+
+void TstTivarMain::berechnung()
+{
+    QFETCH(QString, nord);
+    QFETCH(QString, ost);
+    QFETCH(int, zone);
+    QFETCH(QDate, datum);
+    QFETCH(QString, texte);
+    QFETCH(int, boxen);
+
+    zeige();
+    for (auto* f : ergebnisFelder()) f->setText(QStringLiteral("alt"));
+    tippe(w->edt_nord, nord);
+    tippe(w->edt_ost, ost);
+    w->trb_zone->setValue(zone);
+    w->dtp_tivar->setDate(datum);
+    w->act_calc->trigger();
+
+    QCOMPARE(ergebnisse().join(' '), texte);
+    QCOMPARE(rec->meldungen.size(), boxen);
+    for (const Meldung& m : rec->meldungen) {
+        QCOMPARE(m.art, Meldung::Art::Box);
+        QCOMPARE(m.titel, QStringLiteral("tst_tivar_main"));
+        QCOMPARE(m.text, QStringLiteral("acos: DOMAIN error"));
+    }
+
+    // The same inputs again give the same texts.
+    rec->clear();
+    w->act_calc->trigger();
+    QCOMPARE(ergebnisse().join(' '), texte);
+}
+
+// So far north the latitude reaches the calculator only through a chosen
+// place; the field itself refuses it.
+void TstTivarMain::polnaehe_data()
+{
+    QTest::addColumn<int>("zone");
+    QTest::addColumn<QDate>("datum");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("boxen");
+
+    QTest::newRow("Mittsommer") << 2 << QDate(2000, 6, 21)
+                                << "--:-- --:-- --:-- --:-- --:-- --:-- --:-- --:-- --:--" << 3;
+    QTest::newRow("Mittwinter") << 1 << QDate(2000, 12, 21)
+                                << "--:-- --:-- --:-- 9:33 13:40 --:-- --:-- 6:24 16:49" << 1;
+}
+
+void TstTivarMain::polnaehe()
+{
+    QFETCH(int, zone);
+    QFETCH(QDate, datum);
+    QFETCH(QString, texte);
+    QFETCH(int, boxen);
+
+    for (auto* f : ergebnisFelder()) f->setText(QStringLiteral("alt"));
+    w->rechner->SetBreite(70.0);
+    w->rechner->SetLaenge(20.0);
+    w->trb_zone->setValue(zone);
+    w->dtp_tivar->setDate(datum);
+    w->act_calc->trigger();
+
+    QCOMPARE(ergebnisse().join(' '), texte);
+    QCOMPARE(rec->texte(), QStringList(boxen, QStringLiteral("acos: DOMAIN error")));
+}
+
+void TstTivarMain::koordinaten_data()
+{
+    QTest::addColumn<QString>("nord");
+    QTest::addColumn<QString>("ost");
+    QTest::addColumn<double>("breite");
+    QTest::addColumn<double>("laenge");
+
+    QTest::newRow("leer") << "" << "" << 47.0 << 7.5;
+    QTest::newRow("Punkt unter deutschen Einstellungen") << "46.95" << "7.45" << 46.95 << 7.45;
+    QTest::newRow("Komma") << "46,95" << "-7,45" << 46.95 << -7.45;
+    QTest::newRow("keine Zahl") << "Bern" << "7,4,5" << 47.0 << 7.5;
+    QTest::newRow("knapp unter 60") << "59,99" << "-120" << 59.99 << -120.0;
+    QTest::newRow("weit im Süden") << "-75" << "1e2" << -75.0 << 100.0;
+}
+
+void TstTivarMain::koordinaten()
+{
+    QFETCH(QString, nord);
+    QFETCH(QString, ost);
+    QFETCH(double, breite);
+    QFETCH(double, laenge);
+
+    zeige();
+    w->rechner->SetBreite(10.0);
+    w->rechner->SetLaenge(1.0);
+    tippe(w->edt_nord, nord);
+    tippe(w->edt_ost, ost);
+
+    QVERIFY(qAbs(w->rechner->GetBreiteGrad() - breite) < 1e-9);
+    QCOMPARE(w->rechner->GetLaengeGrad(), laenge);
+    // The fields keep what was typed.
+    QCOMPARE(w->edt_nord->text(), nord);
+    QCOMPARE(w->edt_ost->text(), ost);
+    QVERIFY(rec->meldungen.isEmpty());
+}
+
+void TstTivarMain::warnung_data()
+{
+    QTest::addColumn<QString>("nord");
+    QTest::newRow("60") << "60";
+    QTest::newRow("75,5") << "75,5";
+    QTest::newRow("sehr gross") << "1e300";
+}
+
+void TstTivarMain::warnung()
+{
+    QFETCH(QString, nord);
+
+    w->move(300, 200);
+    zeige();
+    QCOMPARE(w->pos(), QPoint(300, 200));
+    w->rechner->SetBreite(46.95);
+
+    tippe(w->edt_nord, nord);
+    QCOMPARE(rec->meldungen.size(), 1);
+    const Meldung m = rec->meldungen.first();
+    QCOMPARE(m.art, Meldung::Art::Warnung);
+    QCOMPARE(m.titel, QStringLiteral("Warnung"));
+    QCOMPARE(m.text, kWarnung);
+    QCOMPARE(m.position, std::optional<QPoint>(QPoint(240, 350)));
+    QVERIFY(qAbs(w->rechner->GetBreiteGrad() - 46.95) < 1e-9);
+    QCOMPARE(w->edt_nord->text(), nord);
+
+    // Each time the field is left.
+    w->edt_nord->setFocus(Qt::TabFocusReason);
+    w->edt_ost->setFocus(Qt::TabFocusReason);
+    QCOMPARE(rec->texte(), QStringList({kWarnung, kWarnung}));
+}
+
+// The latitude reaches the calculator when its field is left: the button
+// takes the focus and so passes it on, the ribbon does not.
+void TstTivarMain::berechnenNimmtNurVerlasseneFelder()
+{
+    zeige();
+    w->rechner->SetBreite(46.95);
+    w->rechner->SetLaenge(7.45);
+    w->trb_zone->setValue(2);
+    w->dtp_tivar->setDate(QDate(2000, 6, 21));
+
+    w->edt_nord->setFocus(Qt::TabFocusReason);
+    w->edt_nord->setText(QStringLiteral("53,6"));
+    auto* ribbonKnopf = w->rib_tivar->findChild<TRibbonKnopf*>(QStringLiteral("knopf_act_calc"));
+    QVERIFY(ribbonKnopf);
+    QTest::mouseClick(ribbonKnopf, Qt::LeftButton);
+    QCOMPARE(w->edt_aufgang->text(), QStringLiteral("5:34"));
+    QVERIFY(w->edt_nord->hasFocus());
+
+    QTest::mouseClick(w->btn_berechne, Qt::LeftButton);
+    QVERIFY(qAbs(w->rechner->GetBreiteGrad() - 53.6) < 1e-9);
+    QCOMPARE(w->edt_astro_ende->text(), QStringLiteral("--:--"));
+}
+
+void TstTivarMain::zonenregler_data()
+{
+    QTest::addColumn<int>("stunden");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("West") << -5 << "-5";
+    QTest::newRow("Ost, Ende") << 12 << "12";
+    QTest::newRow("West, Ende") << -12 << "-12";
+    QTest::newRow("zurück auf 0") << 0 << "0";
+}
+
+void TstTivarMain::zonenregler()
+{
+    QFETCH(int, stunden);
+    QFETCH(QString, text);
+
+    w->trb_zone->setValue(stunden == 0 ? 3 : 0);
+    w->trb_zone->setValue(stunden);
+    QCOMPARE(w->edt_zone->text(), text);
+    // Moving the slider does not calculate.
+    QCOMPARE(w->edt_aufgang->text(), QString());
+}
+
+void TstTivarMain::statusleiste_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kurz");
+    QTest::addColumn<QString>("lang");
+
+    QTest::newRow("Knopf") << "btn_berechne" << "Berechnen" << " Berechne die Zeiten";
+    QTest::newRow("Ribbon") << "knopf_act_calc" << "Berechnen" << " Berechne die Zeiten";
+    QTest::newRow("Schnellzugriff") << "knopf_kurz_standort" << "Orte bearbeiten" << " Standorte bearbeiten";
+    QTest::newRow("Regler") << "trb_zone" << "Zeitzohne" << "In welcher Zeitzohne befindet sich der Standort";
+    QTest::newRow("Datum") << "dtp_tivar" << "Datum" << " Wähle ein Datum";
+    QTest::newRow("Gruppe") << "grp_fuktion" << "Funktion" << "Funktionen aufrufen";
+}
+
+void TstTivarMain::statusleiste()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kurz);
+    QFETCH(QString, lang);
+
+    zeige();
+    auto* ziel = w->findChild<QWidget*>(name);
+    QVERIFY(ziel);
+    QCOMPARE(ziel->toolTip(), kurz);
+    QEnterEvent eintritt(QPointF(2, 2), ziel->mapToGlobal(QPointF(2, 2)), ziel->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(ziel, &eintritt);
+    QCOMPARE(w->stb_tivar->currentMessage(), lang);
+}
+
+void TstTivarMain::klickAufFreieFlaeche()
+{
+    zeige();
+    w->rechner->SetBreite(46.95);
+    w->rechner->SetLaenge(7.45);
+    w->trb_zone->setValue(2);
+    w->dtp_tivar->setDate(QDate(2000, 6, 21));
+    QWidget* client = w->centralWidget();
+
+    // A label is not a free part of the window.
+    QTest::mouseClick(w->lbl_aufgang, Qt::LeftButton);
+    QCOMPARE(w->edt_aufgang->text(), QString());
+
+    const QPoint frei(client->width() - 3, client->height() - 3);
+    QVERIFY(!client->childAt(frei));
+    QTest::mouseClick(client, Qt::LeftButton, {}, frei);
+    QCOMPARE(w->edt_aufgang->text(), QStringLiteral("5:34"));
+    QCOMPARE(w->edt_astro_ende->text(), QStringLiteral("24:23"));
+}
+
+void TstTivarMain::befehle()
+{
+    zeige();
+    w->rechner->SetBreite(46.95);
+    w->rechner->SetLaenge(7.45);
+    w->trb_zone->setValue(2);
+    w->dtp_tivar->setDate(QDate(2000, 6, 21));
+
+    auto* schnell = w->rib_tivar->findChild<TRibbonKnopf*>(QStringLiteral("knopf_kurz_rechnen"));
+    QVERIFY(schnell);
+    QTest::mouseClick(schnell, Qt::LeftButton);
+    QCOMPARE(w->edt_tag->text(), QStringLiteral("15:52"));
+
+    // Commands still to come do nothing and report nothing.
+    for (QAction* a : {w->act_ort, w->act_pos, w->act_help, w->act_inf, w->kurz_standort}) a->trigger();
+    QVERIFY(rec->meldungen.isEmpty());
+    QVERIFY(w->isVisible());
+
+    w->act_close->trigger();
+    QVERIFY(!w->isVisible());
+}
+
+void TstTivarMain::ribbon()
+{
+    TRibbon* r = w->rib_tivar;
+    QCOMPARE(r->TabCount(), 2);
+    QCOMPARE(r->TabCaption(0), QStringLiteral("&Bearbeiten"));
+    QCOMPARE(r->TabCaption(1), QStringLiteral("&Hilfe"));
+    QCOMPARE(r->ActiveTab(), 1);
+
+    const auto actionsOf = [](TRibbonGruppe* g) {
+        QList<QAction*> l;
+        for (auto* k : g->Knoepfe()) l << k->Action();
+        return l;
+    };
+    QCOMPARE(r->Groups(0), QList<TRibbonGruppe*>({w->grp_rechnen, w->grp_fuktion}));
+    QCOMPARE(w->grp_rechnen->Caption(), QStringLiteral("Rechnen"));
+    QCOMPARE(actionsOf(w->grp_rechnen), QList<QAction*>({w->act_calc}));
+    QCOMPARE(w->grp_rechnen->Knoepfe().first()->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    QCOMPARE(w->grp_fuktion->Caption(), QStringLiteral("Funktionen"));
+    QCOMPARE(actionsOf(w->grp_fuktion), QList<QAction*>({w->act_ort, w->act_pos}));
+    QCOMPARE(w->grp_fuktion->Knoepfe().first()->text(), QStringLiteral("Standorte..."));
+    QCOMPARE(r->Groups(1), QList<TRibbonGruppe*>({w->grp_hilfe}));
+    QCOMPARE(actionsOf(w->grp_hilfe), QList<QAction*>({w->act_help, w->act_inf}));
+
+    const QList<QAction*> menue = r->ApplicationMenu()->actions();
+    QCOMPARE(menue.size(), 3);
+    QCOMPARE(menue.first()->text(), QStringLiteral("&Bearbeiten"));
+    QCOMPARE(menue.first()->menu()->actions(), QList<QAction*>({w->act_calc, w->act_ort, w->act_pos}));
+    QCOMPARE(menue.last(), w->act_close);
+
+    QCOMPARE(r->QuickAccess(), QList<QAction*>({w->kurz_rechnen, w->kurz_standort}));
+    auto* schnell = r->findChild<TRibbonKnopf*>(QStringLiteral("knopf_kurz_rechnen"));
+    QCOMPARE(schnell->toolButtonStyle(), Qt::ToolButtonIconOnly);
+}
+
+void TstTivarMain::tabReihenfolge()
+{
+    zeige();
+    const QList<QWidget*> reihe = {w->edt_aufgang,     w->edt_untergang, w->dtp_tivar,  w->edt_nord,
+                                   w->edt_ost,         w->btn_berechne,  w->trb_zone,   w->edt_zone,
+                                   w->edt_tag,         w->cmb_ort,       w->edt_dam_an, w->edt_dam_aus,
+                                   w->edt_zeit_anfang, w->edt_zeit_ende, w->edt_astro_begin,
+                                   w->edt_astro_ende};
+    const auto steuerelement = [&](QWidget* fokus) -> QWidget* {
+        for (QWidget* s : reihe)
+            if (s == fokus || s->isAncestorOf(fokus)) return s;
+        return fokus;
+    };
+    reihe.first()->setFocus(Qt::TabFocusReason);
+    for (int i = 1; i < reihe.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(steuerelement(QApplication::focusWidget()), reihe[i]);
+    }
+}
+
+void TstTivarMain::fehlerImHandler()
+{
+    w->rechner->SetBreite(46.95);
+    w->rechner->SetLaenge(7.45);
+    w->dtp_tivar->setDate(QDate(2000, 6, 21));
+    w->edt_zone->setText(QStringLiteral("x"));
+    w->act_calc->trigger();
+    QCOMPARE(rec->meldungen.size(), 1);
+    QCOMPARE(rec->meldungen.first().art, Meldung::Art::Fehler);
+    QCOMPARE(rec->meldungen.first().titel, QStringLiteral("Fehler"));
+    QCOMPARE(rec->meldungen.first().text,
+             QStringLiteral("'x' ist kein gültiger Integerwert. Es ist ein Fehler in der Berechnung aufgetreten."));
+    QCOMPARE(w->edt_aufgang->text(), QString());
+
+    // The program goes on.
+    w->trb_zone->setValue(2);
+    w->kurz_rechnen->trigger();
+    QCOMPARE(w->edt_aufgang->text(), QStringLiteral("5:34"));
+    QCOMPARE(rec->meldungen.size(), 1);
+
+    // Any error, also one that has nothing to do with a calculation.
+    Fehlerbericht::Melde(QStringLiteral("Zugriff verweigert"));
+    QCOMPARE(rec->meldungen.last().text,
+             QStringLiteral("Zugriff verweigert. Es ist ein Fehler in der Berechnung aufgetreten."));
+
+    // Once the window is gone, its report is no longer called.
+    w.reset();
+    Fehlerbericht::Melde(QStringLiteral("danach"));
+    QCOMPARE(rec->meldungen.last().text, QStringLiteral("danach. Es ist ein Fehler in der Berechnung aufgetreten."));
+}
+
+void TstTivarMain::platzierungErsterStart()
+{
+    QCOMPARE(w->pos(), QPoint(5, 5));
+    QCOMPARE(w->size(), QSize(600, 500));
+    zeige();
+    w.reset();
+
+    QSettings s(kFirma, kProgramm);
+    s.beginGroup(QStringLiteral("position"));
+    QCOMPARE(s.value("top").toInt(), 5);
+    QCOMPARE(s.value("left").toInt(), 5);
+    QCOMPARE(s.value("width").toInt(), 600);
+    QCOMPARE(s.value("height").toInt(), 500);
+}
+
+void TstTivarMain::platzierungBleibt()
+{
+    w.reset();
+    {
+        QSettings s(kFirma, kProgramm);
+        s.beginGroup(QStringLiteral("position"));
+        s.setValue("top", 40);
+        s.setValue("left", 30);
+        s.setValue("width", 640);
+        s.setValue("height", QStringLiteral("520"));
+    }
+    w = std::make_unique<Tfrm_main_tivar>();
+    QCOMPARE(w->pos(), QPoint(30, 40));
+    QCOMPARE(w->size(), QSize(640, 520));
+
+    zeige();
+    w->move(70, 80);
+    w->resize(700, 560);
+    w.reset();
+    QSettings s(kFirma, kProgramm);
+    s.beginGroup(QStringLiteral("position"));
+    QCOMPARE(s.value("top").toInt(), 80);
+    QCOMPARE(s.value("left").toInt(), 70);
+    QCOMPARE(s.value("width").toInt(), 700);
+    QCOMPARE(s.value("height").toString(), QStringLiteral("560"));
+
+    // The next window opens where the last one was closed.
+    w = std::make_unique<Tfrm_main_tivar>();
+    QCOMPARE(w->geometry().topLeft(), QPoint(70, 80));
+    QCOMPARE(w->size(), QSize(700, 560));
+}
+
+void TstTivarMain::platzierungKeineZahl()
+{
+    w.reset();
+    {
+        QSettings s(kFirma, kProgramm);
+        s.beginGroup(QStringLiteral("position"));
+        s.setValue("left", 33);
+        s.setValue("width", QStringLiteral("breit"));
+        s.setValue("height", QStringLiteral("12.5"));
+    }
+    w = std::make_unique<Tfrm_main_tivar>();
+    QCOMPARE(w->pos(), QPoint(33, 5));
+    QCOMPARE(w->size(), QSize(600, 500));
+    w.reset();
+    QSettings s(kFirma, kProgramm);
+    s.beginGroup(QStringLiteral("position"));
+    QCOMPARE(s.value("width").toString(), QStringLiteral("600"));
+}
+
+QTEST_MAIN(TstTivarMain)
+#include "tst_tivar_main.moc"

@@ -1,0 +1,146 @@
+// The application object: errors that escape an event handler, the styles
+// carried as resources, and Qt's German texts.
+#include "anwendung.h"
+#include "fehler.h"
+#include "meldung.h"
+#include "schutz.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QtTest>
+
+#include <functional>
+#include <stdexcept>
+
+using Wurf = std::function<void()>;
+Q_DECLARE_METATYPE(Wurf)
+
+namespace {
+
+// An object whose event handler lets an error escape, as a handler without
+// its guard would.
+class Werfer : public QObject {
+public:
+    Wurf wurf;
+    int werfenBei = 1;  // the number of the event whose handler fails
+    int ereignisse = 0;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() != QEvent::User) return QObject::event(e);
+        if (++ereignisse == werfenBei) wurf();
+        return true;
+    }
+};
+
+}  // namespace
+
+class TstAnwendung : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void fehlerImEreignis_data();
+    void fehlerImEreignis();
+    void stilGefunden_data();
+    void stilGefunden();
+    void stilFehlt();
+    void deutscheTexte();
+
+private:
+    std::unique_ptr<Meldungen::Recorder> rec;
+};
+
+void TstAnwendung::init()
+{
+    rec = std::make_unique<Meldungen::Recorder>();
+    qApp->setStyleSheet(QString());
+}
+
+void TstAnwendung::cleanup() { rec.reset(); }
+
+void TstAnwendung::fehlerImEreignis_data()
+{
+    QTest::addColumn<Wurf>("wurf");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Fehler des Programms") << Wurf([] { throw EInvalidOp(); })
+                                          << "Ungültige Gleitkommaoperation. Es ist ein Fehler in der Berechnung "
+                                             "aufgetreten.";
+    QTest::newRow("Fehler der Bibliothek") << Wurf([] { throw std::out_of_range("vector"); })
+                                           << "vector. Es ist ein Fehler in der Berechnung aufgetreten.";
+    QTest::newRow("kein Fehlerobjekt") << Wurf([] { throw 7; })
+                                       << "Unbekannter Fehler. Es ist ein Fehler in der Berechnung aufgetreten.";
+}
+
+void TstAnwendung::fehlerImEreignis()
+{
+    QFETCH(Wurf, wurf);
+    QFETCH(QString, text);
+
+    Werfer w;
+    w.wurf = wurf;
+    QEvent e(QEvent::User);
+    QVERIFY(!QCoreApplication::sendEvent(&w, &e));
+    QCOMPARE(rec->texte(), QStringList{text});
+
+    // Posted events go through notify as well, and the next one is handled.
+    w.werfenBei = 2;
+    QCoreApplication::postEvent(&w, new QEvent(QEvent::User));
+    QCoreApplication::postEvent(&w, new QEvent(QEvent::User));
+    QCoreApplication::sendPostedEvents(&w);
+    QCOMPARE(w.ereignisse, 3);
+    QCOMPARE(rec->texte(), QStringList({text, text}));
+}
+
+void TstAnwendung::stilGefunden_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("wie gespeichert") << "LUNA";
+    QTest::newRow("gemischt") << "Luna";
+    QTest::newRow("klein") << "luna";
+}
+
+void TstAnwendung::stilGefunden()
+{
+    QFETCH(QString, name);
+
+    QFile datei(QStringLiteral(":/stile/LUNA"));
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    QVERIFY(TAnwendung::Instanz()->TrySetStyle(name));
+    QCOMPARE(qApp->styleSheet(), QString::fromUtf8(datei.readAll()));
+    QVERIFY(rec->meldungen.isEmpty());
+}
+
+void TstAnwendung::stilFehlt()
+{
+    TAnwendung* app = TAnwendung::Instanz();
+    QVERIFY(app->TrySetStyle(QStringLiteral("Luna")));
+    const QString vorher = app->styleSheet();
+
+    QVERIFY(!app->TrySetStyle(QStringLiteral("Lunar")));
+    QCOMPARE(rec->meldungen.size(), 1);
+    QCOMPARE(rec->meldungen.first().art, Meldung::Art::Fehler);
+    QCOMPARE(rec->meldungen.first().text, QStringLiteral("Stil 'Lunar' nicht gefunden"));
+    QCOMPARE(app->styleSheet(), vorher);
+
+    QVERIFY(!app->TrySetStyle(QStringLiteral("Lunar"), false));
+    QCOMPARE(rec->meldungen.size(), 1);
+}
+
+void TstAnwendung::deutscheTexte()
+{
+    QVERIFY(TAnwendung::Instanz()->LadeDeutscheTexte());
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Close"), QStringLiteral("Schließen"));
+}
+
+int main(int argc, char* argv[])
+{
+    TAnwendung app(argc, argv);
+    TstAnwendung t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_anwendung.moc"
