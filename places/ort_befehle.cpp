@@ -42,9 +42,11 @@ QString DatenOrdnerAus(const QString& ermittelt)
 
 QString ErmittleDatenOrdner() { return DatenOrdnerAus(LokalerDatenOrdner()); }
 
-bool LadeOrte(OrtTabelle& tabelle, const QString& datenOrdner)
+bool LadeOrte(OrtTabelle& tabelle, const QString& datenOrdner, QComboBox* cmb)
 {
-    return gemeldet(". Daten konnten nicht gelesen werden.", [&] { FuelleOrte(tabelle, datenOrdner); });
+    const bool gelesen = gemeldet(". Daten konnten nicht gelesen werden.", [&] { FuelleOrte(tabelle, datenOrdner); });
+    if (cmb) FuelleOrtAuswahl(cmb, tabelle);
+    return gelesen;
 }
 
 void FuelleOrtAuswahl(QComboBox* cmb, const OrtTabelle& tabelle, int auswahl)
@@ -55,6 +57,16 @@ void FuelleOrtAuswahl(QComboBox* cmb, const OrtTabelle& tabelle, int auswahl)
     cmb->addItems(tabelle.Namen());
     cmb->setCurrentIndex(auswahl);
     if (auswahl < 0 && cmb->isEditable()) cmb->setEditText(eingabe);
+}
+
+void NimmOrtAuf(OrtTabelle& tabelle, int zeilenVorher, const Standort& ort, QComboBox* cmb)
+{
+    tabelle.SetRowCount(zeilenVorher + 1);
+    tabelle.SpalteAnfuegen(OrtTabelle::SpalteName, ort.name);
+    tabelle.SpalteAnfuegen(OrtTabelle::SpalteNord, ort.nord);
+    tabelle.SpalteAnfuegen(OrtTabelle::SpalteOst, ort.ost);
+    tabelle.SpalteAnfuegen(OrtTabelle::SpalteZone, ort.zone);
+    FuelleOrtAuswahl(cmb, tabelle, 0);
 }
 
 void ZeigeOrt(const OrtWahl& wahl, QLineEdit* nord, QLineEdit* ost, QSlider* zone)

@@ -10,6 +10,7 @@ class QComboBox;
 class QLineEdit;
 class QSlider;
 class Tdlg_ort;
+struct Standort;
 struct OrtWahl;
 
 // The per-user data folder. When the system cannot tell it, the error box
@@ -21,13 +22,19 @@ QString DatenOrdnerAus(const QString& ermittelt);  // the same for a given looku
 // Fills the table from the places file of the data folder, else of the
 // working folder, else with the default place. An error is reported with
 // ". Daten konnten nicht gelesen werden."; the table keeps what was read up
-// to it. Returns false after an error.
-bool LadeOrte(OrtTabelle& tabelle, const QString& datenOrdner);
+// to it. The place box, when given, is refilled in every case, with nothing
+// selected. Returns false after an error.
+bool LadeOrte(OrtTabelle& tabelle, const QString& datenOrdner, QComboBox* cmb = nullptr);
 
 // Replaces the box's items by column 0 of the table (item index = row) and
 // selects `auswahl` (-1: nothing), all without a change signal; the text in
 // an editable box's field stays as it was when nothing is selected.
 void FuelleOrtAuswahl(QComboBox* cmb, const OrtTabelle& tabelle, int auswahl = -1);
+
+// The position command's take-over of a place the converter appended to the
+// file: the table grows to zeilenVorher + 1 rows, the four texts go in with
+// SpalteAnfuegen, and the place box is refilled with item 0 selected.
+void NimmOrtAuf(OrtTabelle& tabelle, int zeilenVorher, const Standort& ort, QComboBox* cmb);
 
 // Shows a chosen place in the main window's fields. The slider keeps the
 // zone within its range; its own change signal reports a new position.

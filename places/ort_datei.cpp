@@ -79,8 +79,25 @@ void speichereDokument(const QString& pfad, const QDomDocument& dok)
     });
 }
 
+// QDom writes control characters as they are, which would give a file that
+// no parser reads back; such a text is refused before anything is written.
+void pruefeXmlZeichen(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        const bool steuerzeichen = c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r';
+        const bool keinZeichen = c == 0xFFFE || c == 0xFFFF;
+        const bool halbesPaar = QChar::isHighSurrogate(c) ? !(i + 1 < text.size() && text[i + 1].isLowSurrogate())
+                                                           : QChar::isLowSurrogate(c) && !(i > 0 && text[i - 1].isHighSurrogate());
+        if (steuerzeichen || keinZeichen || halbesPaar)
+            wirf(QStringLiteral("Der Text '%1' enthält ein Zeichen, das in der Ortsliste nicht gespeichert werden kann")
+                     .arg(text));
+    }
+}
+
 QDomElement neuerOrt(QDomDocument& dok, const Standort& ort)
 {
+    for (const QString* text : {&ort.name, &ort.nord, &ort.ost, &ort.zone}) pruefeXmlZeichen(*text);
     QDomElement e = dok.createElement(QStringLiteral("ort"));
     e.setAttribute(QStringLiteral("name"), ort.name);
     const std::pair<const char*, const QString*> kinder[] = {{"Nord", &ort.nord}, {"ost", &ort.ost}, {"zone", &ort.zone}};

@@ -233,6 +233,12 @@ void TstOrtDatei::fehlgeschlagenesSchreibenLaesstAlteDatei()
     QVERIFY(QDir().mkpath(ordnerStattDatei));
     QVERIFY(fehlerVon([&] { SchreibeOrtDatei(ordnerStattDatei, t.Orte()); }).contains("kann nicht geschrieben werden"));
     QVERIFY(QFileInfo(ordnerStattDatei).isDir());
+
+    // A control character would make a file nobody can read back.
+    const QString fehlerZeichen = fehlerVon([&] { SchreibeOrtDatei(pfad, {{QStringLiteral("A\u0001"), "1", "2", "3"}}); });
+    QVERIFY2(fehlerZeichen.contains(QStringLiteral("nicht gespeichert werden")), qPrintable(fehlerZeichen));
+    QVERIFY(!fehlerVon([&] { SchreibeOrtDatei(pfad, {{QString(QChar(0xD800)), "1", "2", "3"}}); }).isEmpty());
+    QCOMPARE(inhalt(pfad), alt);
 }
 
 void TstOrtDatei::haengeOrtAn()

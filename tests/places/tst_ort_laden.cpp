@@ -66,6 +66,7 @@ private slots:
     void ladeFehler_data();
     void ladeFehler();
     void auswahlOhneSignal();
+    void nimmOrtAuf();
     void datenOrdner();
     void waehleOrt_data();
     void waehleOrt();
@@ -183,8 +184,7 @@ void TstOrtLaden::ladeFehler()
     OrtTabelle t;
     Hauptfenster f;
 
-    QVERIFY(!LadeOrte(t, daten_->path()));
-    FuelleOrtAuswahl(&f.cmb_ort, t);
+    QVERIFY(!LadeOrte(t, daten_->path(), &f.cmb_ort));
     QCOMPARE(boxen_.meldungen.size(), 1);
     QCOMPARE(boxen_.meldungen[0].art, Meldung::Art::Fehler);
     QCOMPARE(boxen_.meldungen[0].titel, QStringLiteral("Fehler"));
@@ -214,6 +214,19 @@ void TstOrtLaden::auswahlOhneSignal()
     FuelleOrtAuswahl(&f.cmb_ort, t, 0);
     QCOMPARE(f.cmb_ort.currentIndex(), 0);
     QCOMPARE(index.count() + aktiviert.count() + text.count() + eingabe.count(), 0);
+}
+
+void TstOrtLaden::nimmOrtAuf()
+{
+    OrtTabelle t;
+    t.SetzeOrte({{"A", "1", "2", "3"}, {"B", "4", "5", "6"}});
+    Hauptfenster f;
+    QSignalSpy ortWechsel(&f.cmb_ort, &QComboBox::currentIndexChanged);
+    NimmOrtAuf(t, 2, {"Chur", "46,8500", "9,5300", ""}, &f.cmb_ort);
+    QCOMPARE(zeilen(t), QStringList({"A|1|2|3", "B|4|5|6", "Chur|46,8500|9,5300| "}));
+    QCOMPARE(eintraege(f.cmb_ort), QStringList({"A", "B", "Chur"}));
+    QCOMPARE(f.cmb_ort.currentIndex(), 0);
+    QCOMPARE(ortWechsel.count(), 0);
 }
 
 void TstOrtLaden::datenOrdner()
