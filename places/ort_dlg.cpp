@@ -140,6 +140,8 @@ void Tdlg_ort::baueTabelle()
     hdc_ort->setSectionResizeMode(QHeaderView::Interactive);
     const int breiten[OrtTabelle::kSpalten] = {200, 60, 60, 50};
     for (int c = 0; c < OrtTabelle::kSpalten; ++c) hdc_ort->resizeSection(c, breiten[c]);
+    // As a scroll area the header would ask for room for scroll bars.
+    hdc_ort->setFixedHeight(std::max(17, hdc_ort->sizeHint().height()));
     hdc_ort->installEventFilter(this);
     connect(hdc_ort, &QHeaderView::sectionResized, this, &Tdlg_ort::hdc_ortSectionResize);
 

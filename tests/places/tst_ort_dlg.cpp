@@ -101,6 +101,11 @@ void TstOrtDlg::spaltenbreiten()
     QCOMPARE(d.stg_ort->columnWidth(0), 100);  // before the header's first size event
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
+    // Toolbar, header and table are stacked without gaps; the header stays a thin strip.
+    QCOMPARE(d.hdc_ort->y(), d.tlb_ort->geometry().bottom() + 1);
+    QCOMPARE(d.stg_ort->y(), d.hdc_ort->geometry().bottom() + 1);
+    QVERIFY(d.hdc_ort->height() < 30);
+    QVERIFY(d.stg_ort->height() > 200);
     const int breiten[] = {199, 59, 59, 49};
     for (int c = 0; c < 4; ++c) QCOMPARE(d.stg_ort->columnWidth(c), breiten[c]);
     d.hdc_ort->resizeSection(0, 150);
