@@ -1,0 +1,333 @@
+#include "meldung.h"
+#include "ort_befehle.h"
+#include "ort_datei.h"
+#include "ort_dlg.h"
+#include "ort_tabelle.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+const QList<Standort> kAbc{{"A", "46.95", "7.45", "1"}, {"B", "47.37", "8.54", "2"}, {"C", "-33.87", "151.21", "10"}};
+
+void waehleZeile(Tdlg_ort& d, int zeile)
+{
+    d.stg_ort->setCurrentIndex(d.Tabelle().index(zeile, 0));
+}
+
+int zeile(const Tdlg_ort& d) { return d.stg_ort->currentIndex().row(); }
+
+// Types into the cell editor that is open at the current cell, then presses `taste`.
+void tippe(Tdlg_ort& d, const QString& text, Qt::Key taste)
+{
+    QWidget* editor = d.stg_ort->indexWidget(d.stg_ort->currentIndex());
+    QVERIFY(editor);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, taste);
+}
+
+// Runs `schritte` while the dialog is shown modally; returns its result.
+int modal(Tdlg_ort& d, std::function<void()> schritte)
+{
+    QTimer::singleShot(0, &d, [&d, schritte] {
+        schritte();
+        if (d.isVisible()) d.reject();  // a failed check must not leave the dialog hanging
+    });
+    return d.exec();
+}
+
+}  // namespace
+
+class TstOrtDlg : public QObject {
+    Q_OBJECT
+private slots:
+    void aufbau();
+    void spaltenbreiten();
+    void verschieben();
+    void verschiebeKnoepfeBeimZeigen();
+    void entfernen();
+    void abbrechen_data();
+    void abbrechen();
+    void abbrechenVerwirftOffeneZelle();
+    void bestaetigen();
+    void bestaetigenMitOffenerZelle();
+    void hilfe();
+};
+
+void TstOrtDlg::aufbau()
+{
+    Tdlg_ort d;
+    QCOMPARE(d.objectName(), QStringLiteral("dlg_ort"));
+    QCOMPARE(d.windowTitle(), QStringLiteral("Standorte bearbeiten"));
+    QCOMPARE(d.size(), QSize(428, 349));
+    QCOMPARE(d.btn_ok->text(), QStringLiteral("&OK"));
+    QCOMPARE(d.btn_cancel->text(), QStringLiteral("&Abbrechen"));
+    QCOMPARE(d.btn_hilfe->text(), QStringLiteral("&Hilfe"));
+    QVERIFY(d.btn_ok->isDefault());
+    QCOMPARE(d.btn_plus->toolTip(), QStringLiteral("Ort plus"));
+    QCOMPARE(d.btn_plus->statusTip(), QStringLiteral(" Ein Ort anfügen"));
+    QCOMPARE(d.btn_oben->statusTip(), QStringLiteral(" Standort nach oben verschieben"));
+    QCOMPARE(d.btn_cancel->statusTip(), QStringLiteral("Daten verwerfen und schliessen"));
+    QCOMPARE(d.btn_ok->toolTip(), QStringLiteral("Schliessen"));
+    for (QToolButton* b : {d.btn_plus, d.btn_minus, d.btn_unten, d.btn_oben}) QVERIFY(!b->icon().isNull());
+    QCOMPARE(d.tlb_ort->actions().size(), 5);
+    QVERIFY(d.tlb_ort->actions().at(2)->isSeparator());
+
+    const QStringList titel{"Ort", "Nord", "Ost", "Zone"};
+    for (int c = 0; c < 4; ++c) QCOMPARE(d.hdc_ort->model()->headerData(c, Qt::Horizontal).toString(), titel[c]);
+    QCOMPARE(d.stg_ort->model(), &d.Tabelle());
+    QCOMPARE(d.Tabelle().RowCount(), 1);
+    QCOMPARE(d.stg_ort->dragDropMode(), QAbstractItemView::InternalMove);
+    QVERIFY(d.stg_ort->tabKeyNavigation());
+    QVERIFY(d.stg_ort->editTriggers() & QAbstractItemView::AnyKeyPressed);
+}
+
+void TstOrtDlg::spaltenbreiten()
+{
+    Tdlg_ort d;
+    QCOMPARE(d.stg_ort->columnWidth(0), 100);  // before the header's first size event
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    // Toolbar, header and table are stacked without gaps; the header stays a thin strip.
+    QCOMPARE(d.hdc_ort->y(), d.tlb_ort->geometry().bottom() + 1);
+    QCOMPARE(d.stg_ort->y(), d.hdc_ort->geometry().bottom() + 1);
+    QVERIFY(d.hdc_ort->height() < 30);
+    QVERIFY(d.stg_ort->height() > 200);
+    const int breiten[] = {199, 59, 59, 49};
+    for (int c = 0; c < 4; ++c) QCOMPARE(d.stg_ort->columnWidth(c), breiten[c]);
+    d.hdc_ort->resizeSection(0, 150);
+    QCOMPARE(d.stg_ort->columnWidth(0), 149);
+    QCOMPARE(d.stg_ort->columnWidth(1), 59);
+}
+
+void TstOrtDlg::verschieben()
+{
+    Tdlg_ort d;
+    d.Tabelle().SetzeOrte(kAbc);
+    d.show();
+    QCOMPARE(zeile(d), 0);
+    QVERIFY(!d.btn_oben->isEnabled());
+    QVERIFY(d.btn_unten->isEnabled());
+
+    d.btn_unten->click();
+    QCOMPARE(d.Tabelle().Namen(), QStringList({"B", "A", "C"}));
+    QCOMPARE(d.Tabelle().Zelle(3, 1), QStringLiteral("1"));  // the whole row moves
+    QCOMPARE(zeile(d), 1);
+    QVERIFY(d.btn_oben->isEnabled());
+    QVERIFY(d.btn_unten->isEnabled());
+
+    d.btn_unten->click();
+    QCOMPARE(d.Tabelle().Namen(), QStringList({"B", "C", "A"}));
+    QCOMPARE(zeile(d), 2);
+    QVERIFY(!d.btn_unten->isEnabled());
+    d.btn_untenClick();  // no move leaves the table
+    QCOMPARE(d.Tabelle().Namen(), QStringList({"B", "C", "A"}));
+    QCOMPARE(d.Tabelle().RowCount(), 3);
+
+    d.btn_oben->click();
+    QCOMPARE(d.Tabelle().Namen(), QStringList({"B", "A", "C"}));
+    QCOMPARE(zeile(d), 1);
+    waehleZeile(d, 0);
+    QVERIFY(!d.btn_oben->isEnabled());
+    d.btn_obenClick();
+    QCOMPARE(d.Tabelle().Namen(), QStringList({"B", "A", "C"}));
+
+    // A dragged row takes the button states with it.
+    waehleZeile(d, 1);
+    d.Tabelle().moveRows(QModelIndex(), 1, 1, QModelIndex(), 3);
+    QCOMPARE(zeile(d), 2);
+    QVERIFY(!d.btn_unten->isEnabled());
+}
+
+void TstOrtDlg::verschiebeKnoepfeBeimZeigen()
+{
+    Tdlg_ort d;
+    d.show();
+    QVERIFY(!d.btn_oben->isEnabled());
+    QVERIFY(!d.btn_unten->isEnabled());  // a single row cannot move
+    d.btn_plus->click();
+    QCOMPARE(d.Tabelle().RowCount(), 2);
+    QCOMPARE(zeile(d), 0);  // the current cell stays
+    QVERIFY(d.btn_unten->isEnabled());
+    waehleZeile(d, 1);
+    d.btn_minus->click();
+    QCOMPARE(zeile(d), 0);
+    QVERIFY(!d.btn_unten->isEnabled());
+    d.hide();
+
+    // Shown again with the current cell in the last row of a longer table.
+    d.Tabelle().SetzeOrte(kAbc);
+    waehleZeile(d, 2);
+    d.show();
+    QVERIFY(d.btn_oben->isEnabled());
+    QVERIFY(!d.btn_unten->isEnabled());
+}
+
+void TstOrtDlg::entfernen()
+{
+    Tdlg_ort d;
+    d.Tabelle().SetzeOrte(kAbc);
+    d.show();
+    waehleZeile(d, 1);
+    d.btn_minus->click();
+    QCOMPARE(d.Tabelle().Orte(), QList<Standort>({kAbc[0], kAbc[2]}));
+    QCOMPARE(zeile(d), 1);
+    d.btn_minus->click();
+    QCOMPARE(zeile(d), 0);
+    d.btn_minus->click();  // the only row is kept as it is
+    QCOMPARE(d.Tabelle().Orte(), QList<Standort>{kAbc[0]});
+}
+
+void TstOrtDlg::abbrechen_data()
+{
+    QTest::addColumn<int>("weg");
+    QTest::newRow("Abbrechen") << 0;
+    QTest::newRow("Escape") << 1;
+    QTest::newRow("Titelleiste") << 2;
+}
+
+void TstOrtDlg::abbrechen()
+{
+    QFETCH(int, weg);
+    Tdlg_ort d;
+    d.Tabelle().SetzeOrte(kAbc);
+    const int ergebnis = modal(d, [&] {
+        d.Tabelle().SetzeZelle(0, 1, QStringLiteral("geändert"));
+        d.btn_unten->click();
+        d.btn_plus->click();
+        d.btn_plus->click();
+        waehleZeile(d, 2);
+        d.btn_minus->click();
+        if (weg == 0) d.btn_cancel->click();
+        if (weg == 1) QTest::keyClick(&d, Qt::Key_Escape);
+        if (weg == 2) d.close();
+    });
+    QCOMPARE(ergebnis, int(QDialog::Rejected));
+    QCOMPARE(d.Tabelle().Orte(), kAbc);
+}
+
+void TstOrtDlg::abbrechenVerwirftOffeneZelle()
+{
+    Tdlg_ort d;
+    d.Tabelle().SetzeOrte(kAbc);
+    modal(d, [&] {
+        waehleZeile(d, 1);
+        d.stg_ort->edit(d.stg_ort->currentIndex());
+        QWidget* editor = d.stg_ort->indexWidget(d.stg_ort->currentIndex());
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("neu"));
+        d.close();
+    });
+    QCOMPARE(d.stg_ort->indexWidget(d.Tabelle().index(1, 0)), nullptr);
+    d.btn_ok->setFocus();  // a late focus change must not bring the text back
+    QCOMPARE(d.Tabelle().Orte(), kAbc);
+}
+
+// The main window's widgets that the editor command updates.
+struct Hauptfenster {
+    QComboBox cmb_ort;
+    QLineEdit edt_nord;
+    QLineEdit edt_ost;
+    QSlider trb_zone;
+    Hauptfenster() { trb_zone.setRange(-12, 12); }
+    bool zeigeEditor(Tdlg_ort& d, const QString& ordner, std::function<void()> schritte)
+    {
+        QTimer::singleShot(0, &d, [&d, schritte] {
+            schritte();
+            if (d.isVisible()) d.reject();
+        });
+        return ZeigeOrtEditor(d, ordner, &cmb_ort, &edt_nord, &edt_ost, &trb_zone);
+    }
+};
+
+void TstOrtDlg::bestaetigen()
+{
+    Meldungen::Recorder boxen;
+    QTemporaryDir daten;
+    const QString ordner = daten.filePath(QStringLiteral("velmarik/tivar"));
+    Hauptfenster f;
+    Tdlg_ort d;
+    d.Tabelle().SetzeOrte(kAbc);
+
+    QVERIFY(f.zeigeEditor(d, ordner, [&] {
+        d.btn_plus->click();
+        waehleZeile(d, 3);
+        d.stg_ort->edit(d.stg_ort->currentIndex());
+        tippe(d, QStringLiteral("D"), Qt::Key_Tab);  // Tab goes on to the next cell
+        QCOMPARE(d.stg_ort->currentIndex(), d.Tabelle().index(3, 1));
+        tippe(d, QStringLiteral("46,2"), Qt::Key_Tab);
+        tippe(d, QStringLiteral("8.1"), Qt::Key_Tab);
+        tippe(d, QStringLiteral("3"), Qt::Key_Return);
+        waehleZeile(d, 0);
+        d.btn_unten->click();
+        d.btn_ok->click();
+    }));
+
+    const QList<Standort> erwartet{kAbc[1], kAbc[0], kAbc[2], {"D", "46,2", "8.1", "3"}};
+    QCOMPARE(LeseOrtDatei(OrtDateiPfad(ordner)), erwartet);
+    QCOMPARE(d.Tabelle().Orte(), erwartet);
+    QCOMPARE(f.cmb_ort.count(), 4);
+    QCOMPARE(f.cmb_ort.itemText(3), QStringLiteral("D"));
+    QCOMPARE(f.cmb_ort.currentIndex(), 0);
+    QCOMPARE(f.edt_nord.text(), QStringLiteral("47.37"));
+    QCOMPARE(f.edt_ost.text(), QStringLiteral("8.54"));
+    QCOMPARE(f.trb_zone.value(), 2);
+    QVERIFY(boxen.meldungen.isEmpty());
+
+    // Cancelled the next time: file, box and table stay as confirmed.
+    QVERIFY(!f.zeigeEditor(d, ordner, [&] {
+        d.btn_plus->click();
+        d.Tabelle().SetzeZelle(0, 0, QStringLiteral("verworfen"));
+        d.btn_cancel->click();
+    }));
+    QCOMPARE(LeseOrtDatei(OrtDateiPfad(ordner)), erwartet);
+    QCOMPARE(d.Tabelle().Orte(), erwartet);
+    QCOMPARE(f.cmb_ort.itemText(0), QStringLiteral("B"));
+}
+
+void TstOrtDlg::bestaetigenMitOffenerZelle()
+{
+    Meldungen::Recorder boxen;
+    QTemporaryDir daten;
+    Hauptfenster f;
+    Tdlg_ort d;
+    d.Tabelle().SetzeOrte(kAbc);
+
+    QVERIFY(f.zeigeEditor(d, daten.path(), [&] {
+        waehleZeile(d, 0);
+        d.stg_ort->edit(d.stg_ort->currentIndex());
+        auto* editor = qobject_cast<QLineEdit*>(d.stg_ort->indexWidget(d.stg_ort->currentIndex()));
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("Aarau"));
+        d.btn_ok->click();
+    }));
+    QCOMPARE(LeseOrtDatei(OrtDateiPfad(daten.path())).at(0).name, QStringLiteral("Aarau"));
+    QCOMPARE(f.cmb_ort.itemText(0), QStringLiteral("Aarau"));
+}
+
+void TstOrtDlg::hilfe()
+{
+    Tdlg_ort d;
+    QSignalSpy hilfe(&d, &Tdlg_ort::HilfeAngefordert);
+    d.show();
+    d.btn_hilfe->click();
+    QCOMPARE(hilfe.count(), 1);
+    QCOMPARE(hilfe.at(0).at(0).toInt(), 104);
+    QVERIFY(d.isVisible());
+}
+
+QTEST_MAIN(TstOrtDlg)
+#include "tst_ort_dlg.moc"
