@@ -1,5 +1,6 @@
 // Program entry of Tivar.
 #include "anwendung.h"
+#include "ort_dlg.h"
 #include "start.h"
 #include "tivar_main.h"
 
@@ -12,7 +13,9 @@ int main(int argc, char* argv[])
     return Start::Programm(app, [](Start::Fenster& fenster) {
         frm_main_tivar = new Tfrm_main_tivar;
         fenster.emplace_back(frm_main_tivar);
-        // The places editor (dlg_ort) and then the position converter
-        // (dlg_position) are created here, after the main window.
+        // The dialogs that live for the whole run, after the main window; the
+        // places editor holds the places table from now on.
+        dlg_ort = new Tdlg_ort(frm_main_tivar);
+        fenster.emplace_back(dlg_ort);
     });
 }

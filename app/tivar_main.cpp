@@ -102,8 +102,6 @@ void Tfrm_main_tivar::FormShow(QObject*)
     frm_splash = nullptr;
 }
 
-void Tfrm_main_tivar::FormActivate(QObject*) {}
-
 void Tfrm_main_tivar::FormClose(QObject*) {}
 
 void Tfrm_main_tivar::FormDestroy(QObject*)
@@ -187,9 +185,7 @@ void Tfrm_main_tivar::kurz_standortExecute(QObject* Sender) { act_standortExecut
 
 void Tfrm_main_tivar::kurz_rechnenExecute(QObject* Sender) { act_rechneExecute(Sender); }
 
-// The places editor, the position converter, help and info join later.
-void Tfrm_main_tivar::act_standortExecute(QObject*) {}
-
+// The position converter, help and info join later.
 void Tfrm_main_tivar::act_positionExecute(QObject*) {}
 
 void Tfrm_main_tivar::act_hilfeExecute(QObject*) {}
@@ -197,10 +193,6 @@ void Tfrm_main_tivar::act_hilfeExecute(QObject*) {}
 void Tfrm_main_tivar::act_infoExecute(QObject*) {}
 
 void Tfrm_main_tivar::rib_tivarHelpButtonClick(QObject*) {}
-
-void Tfrm_main_tivar::cmb_ortChange(QObject*) {}
-
-QString Tfrm_main_tivar::DatenOrdner() { return QString(); }
 
 // ---- Calculation and inputs --------------------------------------------------
 

@@ -186,7 +186,7 @@ void Tfrm_main_tivar::VerbindeEreignisse()
     // Only the user's own choices and typing count as a change of place.
     connect(cmb_ort, &QComboBox::activated, this, [this] { Geschuetzt([&] { cmb_ortChange(cmb_ort); }); });
     connect(cmb_ort->lineEdit(), &QLineEdit::textEdited, this,
-            [this] { Geschuetzt([&] { cmb_ortChange(cmb_ort); }); });
+            [this] { Geschuetzt([&] { cmb_ortChange(cmb_ort->lineEdit()); }); });
     edt_nord->installEventFilter(this);
     edt_ost->installEventFilter(this);
     centralWidget()->installEventFilter(this);

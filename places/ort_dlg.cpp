@@ -21,6 +21,8 @@
 
 #include <algorithm>
 
+Tdlg_ort* dlg_ort = nullptr;
+
 namespace {
 
 enum class Bild { Minus, Plus, Unten, Oben };

@@ -73,3 +73,6 @@ private:
     QStandardItemModel* kopf_;
     std::optional<QList<Standort>> beimOeffnen_;
 };
+
+// The places editor of the running program; it holds the places table.
+extern Tdlg_ort* dlg_ort;
