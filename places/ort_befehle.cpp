@@ -1,0 +1,83 @@
+#include "ort_befehle.h"
+
+#include "fehler.h"
+#include "meldung.h"
+#include "ort_datei.h"
+#include "ort_dlg.h"
+#include "ort_tabelle.h"
+#include "ort_wahl.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSlider>
+
+#include <exception>
+
+namespace {
+
+// Runs a file step; an error becomes the error box with the caller's sentence.
+template <typename F>
+bool gemeldet(const char* satz, F&& schritt)
+{
+    try {
+        schritt();
+        return true;
+    } catch (const std::exception& e) {
+        Meldungen::Fehler(QString::fromStdString(e.what()) + QString::fromUtf8(satz));
+    }
+    return false;
+}
+
+}  // namespace
+
+QString DatenOrdnerAus(const QString& ermittelt)
+{
+    if (!ermittelt.isEmpty()) return ermittelt;
+    Meldungen::Fehler(QStringLiteral("Der Ordner für die Anwendungsdaten ist unbekannt. Pfad konnte nicht ermittelt werden."));
+    return QDir::tempPath();
+}
+
+QString ErmittleDatenOrdner() { return DatenOrdnerAus(LokalerDatenOrdner()); }
+
+bool LadeOrte(OrtTabelle& tabelle, const QString& datenOrdner)
+{
+    return gemeldet(". Daten konnten nicht gelesen werden.", [&] { FuelleOrte(tabelle, datenOrdner); });
+}
+
+void FuelleOrtAuswahl(QComboBox* cmb, const OrtTabelle& tabelle, int auswahl)
+{
+    const QSignalBlocker still(cmb);
+    const QString eingabe = cmb->currentText();
+    cmb->clear();
+    cmb->addItems(tabelle.Namen());
+    cmb->setCurrentIndex(auswahl);
+    if (auswahl < 0 && cmb->isEditable()) cmb->setEditText(eingabe);
+}
+
+void ZeigeOrt(const OrtWahl& wahl, QLineEdit* nord, QLineEdit* ost, QSlider* zone)
+{
+    nord->setText(wahl.nord);
+    ost->setText(wahl.ost);
+    zone->setValue(wahl.zone);
+}
+
+bool UebernimmOrtEditor(int ergebnis, const OrtTabelle& tabelle, const QString& datenOrdner, QComboBox* cmb,
+                        QLineEdit* nord, QLineEdit* ost, QSlider* zone)
+{
+    if (ergebnis != QDialog::Accepted) return false;
+    return gemeldet(". Daten konnten nicht geschrieben werden.", [&] {
+        SpeichereOrte(OrtDateiPfad(datenOrdner), tabelle);
+        FuelleOrtAuswahl(cmb, tabelle, 0);
+        ZeigeOrt(*WaehleOrt(tabelle, 0), nord, ost, zone);
+    });
+}
+
+bool ZeigeOrtEditor(Tdlg_ort& dialog, const QString& datenOrdner, QComboBox* cmb, QLineEdit* nord, QLineEdit* ost,
+                    QSlider* zone)
+{
+    const int ergebnis = dialog.exec();
+    return UebernimmOrtEditor(ergebnis, dialog.Tabelle(), datenOrdner, cmb, nord, ost, zone);
+}

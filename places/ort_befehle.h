@@ -1,0 +1,46 @@
+// The places steps of the main window's handlers: finding the data folder,
+// loading the list at start, choosing a place, and taking over what the
+// places editor left. Each reports its own errors in the program's error box.
+#pragma once
+
+#include <QString>
+
+class OrtTabelle;
+class QComboBox;
+class QLineEdit;
+class QSlider;
+class Tdlg_ort;
+struct OrtWahl;
+
+// The per-user data folder. When the system cannot tell it, the error box
+// "... Pfad konnte nicht ermittelt werden." is shown and the temporary folder
+// is returned instead.
+QString ErmittleDatenOrdner();
+QString DatenOrdnerAus(const QString& ermittelt);  // the same for a given lookup result
+
+// Fills the table from the places file of the data folder, else of the
+// working folder, else with the default place. An error is reported with
+// ". Daten konnten nicht gelesen werden."; the table keeps what was read up
+// to it. Returns false after an error.
+bool LadeOrte(OrtTabelle& tabelle, const QString& datenOrdner);
+
+// Replaces the box's items by column 0 of the table (item index = row) and
+// selects `auswahl` (-1: nothing), all without a change signal; the text in
+// an editable box's field stays as it was when nothing is selected.
+void FuelleOrtAuswahl(QComboBox* cmb, const OrtTabelle& tabelle, int auswahl = -1);
+
+// Shows a chosen place in the main window's fields. The slider keeps the
+// zone within its range; its own change signal reports a new position.
+void ZeigeOrt(const OrtWahl& wahl, QLineEdit* nord, QLineEdit* ost, QSlider* zone);
+
+// After the places editor closed: on acceptance writes the table to the
+// places file of the folder (keeping "standort.xml.bak"), refills the place
+// box with item 0 selected and shows row 0 in the fields. A failed write is
+// reported with ". Daten konnten nicht geschrieben werden." and leaves box and
+// fields alone. Returns true when the file was written.
+bool UebernimmOrtEditor(int ergebnis, const OrtTabelle& tabelle, const QString& datenOrdner, QComboBox* cmb,
+                        QLineEdit* nord, QLineEdit* ost, QSlider* zone);
+
+// Shows the editor modally and then does the above.
+bool ZeigeOrtEditor(Tdlg_ort& dialog, const QString& datenOrdner, QComboBox* cmb, QLineEdit* nord, QLineEdit* ost,
+                    QSlider* zone);

@@ -1,0 +1,299 @@
+#include "ort_dlg.h"
+
+#include "hinweis.h"
+#include "ort_tabelle.h"
+
+#include <QAbstractItemDelegate>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+enum class Bild { Minus, Plus, Unten, Oben };
+
+// The four toolbar pictures, drawn here so that no image files are needed.
+QIcon zeichne(Bild bild)
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    switch (bild) {
+    case Bild::Minus:
+        p.fillRect(QRectF(2, 6.5, 12, 3), QColor(0xc0, 0x30, 0x30));
+        break;
+    case Bild::Plus:
+        p.fillRect(QRectF(2, 6.5, 12, 3), QColor(0x2e, 0x8b, 0x2e));
+        p.fillRect(QRectF(6.5, 2, 3, 12), QColor(0x2e, 0x8b, 0x2e));
+        break;
+    case Bild::Unten:
+    case Bild::Oben: {
+        QPainterPath pfeil;
+        const bool unten = bild == Bild::Unten;
+        const qreal spitze = unten ? 14 : 2, basis = unten ? 7 : 9, schaft = unten ? 2 : 14;
+        pfeil.moveTo(8, spitze);
+        pfeil.lineTo(2, basis);
+        pfeil.lineTo(6, basis);
+        pfeil.lineTo(6, schaft);
+        pfeil.lineTo(10, schaft);
+        pfeil.lineTo(10, basis);
+        pfeil.lineTo(14, basis);
+        pfeil.closeSubpath();
+        p.fillPath(pfeil, QColor(0x2a, 0x5d, 0xb0));
+        break;
+    }
+    }
+    return QIcon(pm);
+}
+
+QToolButton* werkzeugKnopf(QWidget* parent, const char* name, Bild bild, const QString& hinweis)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setIcon(zeichne(bild));
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    SetzeHinweis(b, hinweis);
+    return b;
+}
+
+QPushButton* knopf(QWidget* parent, const char* name, const QString& text, const QString& hinweis)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFixedSize(82, 25);
+    SetzeHinweis(b, hinweis);
+    return b;
+}
+
+}  // namespace
+
+Tdlg_ort::Tdlg_ort(QWidget* parent) : QDialog(parent), tabelle_(new OrtTabelle(this))
+{
+    setObjectName(QStringLiteral("dlg_ort"));
+    setWindowTitle(QStringLiteral("Standorte bearbeiten"));
+    SetzeHinweis(this, QStringLiteral("Ort eingeben"));
+
+    baueWerkzeugleiste();
+    baueTabelle();
+    baueKnoepfe();
+    setFixedSize(428, 349);
+}
+
+void Tdlg_ort::baueWerkzeugleiste()
+{
+    tlb_ort = new QToolBar(this);
+    tlb_ort->setObjectName(QStringLiteral("tlb_ort"));
+    tlb_ort->setMovable(false);
+    tlb_ort->setIconSize(QSize(16, 16));
+    tlb_ort->setFixedHeight(29);
+    tlb_ort->setStyleSheet(QStringLiteral(
+        "QToolBar#tlb_ort { border: none; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+        "stop:0 #fdfdfd, stop:1 #dfe3ea); }"));
+
+    btn_plus = werkzeugKnopf(tlb_ort, "btn_plus", Bild::Plus, QStringLiteral("Ort plus| Ein Ort anfügen"));
+    btn_minus = werkzeugKnopf(tlb_ort, "btn_minus", Bild::Minus, QStringLiteral("Ort minus| Ein Ort entfernen"));
+    btn_unten = werkzeugKnopf(tlb_ort, "btn_unten", Bild::Unten,
+                              QStringLiteral("nach unten| Standort nach unten verschieben"));
+    btn_oben = werkzeugKnopf(tlb_ort, "btn_oben", Bild::Oben, QStringLiteral("nach oben| Standort nach oben verschieben"));
+    tlb_ort->addWidget(btn_plus);
+    tlb_ort->addWidget(btn_minus);
+    tlb_ort->addSeparator()->setObjectName(QStringLiteral("ToolButton1"));
+    tlb_ort->addWidget(btn_unten);
+    tlb_ort->addWidget(btn_oben);
+
+    connect(btn_plus, &QToolButton::clicked, this, &Tdlg_ort::btn_plusClick);
+    connect(btn_minus, &QToolButton::clicked, this, &Tdlg_ort::btn_minusClick);
+    connect(btn_unten, &QToolButton::clicked, this, &Tdlg_ort::btn_untenClick);
+    connect(btn_oben, &QToolButton::clicked, this, &Tdlg_ort::btn_obenClick);
+}
+
+void Tdlg_ort::baueTabelle()
+{
+    // The header control is a widget of its own above the table, as in the
+    // layout of the dialog; the table's own header stays hidden and its
+    // columns follow the sections.
+    kopf_ = new QStandardItemModel(0, OrtTabelle::kSpalten, this);
+    for (int c = 0; c < OrtTabelle::kSpalten; ++c)
+        kopf_->setHorizontalHeaderItem(c, new QStandardItem(tabelle_->headerData(c, Qt::Horizontal).toString()));
+    hdc_ort = new QHeaderView(Qt::Horizontal, this);
+    hdc_ort->setObjectName(QStringLiteral("hdc_ort"));
+    hdc_ort->setModel(kopf_);
+    hdc_ort->setSectionsClickable(false);
+    hdc_ort->setSectionsMovable(false);
+    hdc_ort->setHighlightSections(false);
+    hdc_ort->setStretchLastSection(false);
+    hdc_ort->setSectionResizeMode(QHeaderView::Interactive);
+    const int breiten[OrtTabelle::kSpalten] = {200, 60, 60, 50};
+    for (int c = 0; c < OrtTabelle::kSpalten; ++c) hdc_ort->resizeSection(c, breiten[c]);
+    hdc_ort->installEventFilter(this);
+    connect(hdc_ort, &QHeaderView::sectionResized, this, &Tdlg_ort::hdc_ortSectionResize);
+
+    stg_ort = new QTableView(this);
+    stg_ort->setObjectName(QStringLiteral("stg_ort"));
+    stg_ort->setModel(tabelle_);
+    stg_ort->horizontalHeader()->hide();
+    stg_ort->verticalHeader()->hide();
+    stg_ort->horizontalHeader()->setDefaultSectionSize(100);
+    stg_ort->setShowGrid(true);
+    stg_ort->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    stg_ort->setSelectionBehavior(QAbstractItemView::SelectItems);
+    stg_ort->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                             QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    stg_ort->setTabKeyNavigation(true);
+    stg_ort->setDragEnabled(true);
+    stg_ort->setDragDropMode(QAbstractItemView::InternalMove);
+    stg_ort->setDefaultDropAction(Qt::MoveAction);
+    stg_ort->setDragDropOverwriteMode(false);
+    stg_ort->setDropIndicatorShown(true);
+    connect(stg_ort->horizontalScrollBar(), &QScrollBar::valueChanged, hdc_ort, &QHeaderView::setOffset);
+
+    connect(stg_ort, &QTableView::clicked, this, &Tdlg_ort::stg_ortClick);
+    connect(stg_ort->selectionModel(), &QItemSelectionModel::currentChanged, this, &Tdlg_ort::stg_ortClick);
+    // Rows dragged, added, removed or loaded change what "last row" means.
+    connect(tabelle_, &QAbstractItemModel::rowsMoved, this, &Tdlg_ort::stg_ortClick);
+    connect(tabelle_, &QAbstractItemModel::rowsInserted, this, &Tdlg_ort::stg_ortClick);
+    connect(tabelle_, &QAbstractItemModel::rowsRemoved, this, &Tdlg_ort::stg_ortClick);
+}
+
+void Tdlg_ort::baueKnoepfe()
+{
+    btn_ok = knopf(this, "btn_ok", QStringLiteral("&OK"), QStringLiteral("Schliessen| Daten Speichern und schliessen"));
+    btn_cancel = knopf(this, "btn_cancel", QStringLiteral("&Abbrechen"),
+                       QStringLiteral("Abbrechen|Daten verwerfen und schliessen"));
+    btn_hilfe = knopf(this, "btn_hilfe", QStringLiteral("&Hilfe"), QStringLiteral("Hilfe|Hilfe zu Ort"));
+    btn_ok->setDefault(true);
+    connect(btn_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btn_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btn_hilfe, &QPushButton::clicked, this, &Tdlg_ort::btn_hilfeClick);
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->setContentsMargins(77, 17, 0, 18);
+    knoepfe->setSpacing(6);
+    knoepfe->addWidget(btn_ok);
+    knoepfe->addWidget(btn_cancel);
+    knoepfe->addWidget(btn_hilfe);
+    knoepfe->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(tlb_ort);
+    layout->addWidget(hdc_ort);
+    layout->addWidget(stg_ort, 1);
+    layout->addLayout(knoepfe);
+
+    setTabOrder(stg_ort, btn_ok);
+    setTabOrder(btn_ok, btn_cancel);
+    setTabOrder(btn_cancel, btn_hilfe);
+}
+
+int Tdlg_ort::aktuelleZeile() const { return stg_ort->currentIndex().row(); }
+
+void Tdlg_ort::setzeAktuelleZeile(int zeile)
+{
+    const QModelIndex alt = stg_ort->currentIndex();
+    const QModelIndex neu = tabelle_->index(zeile, alt.isValid() ? alt.column() : 0);
+    stg_ort->selectionModel()->setCurrentIndex(neu, QItemSelectionModel::ClearAndSelect);
+    stg_ortClick();
+}
+
+void Tdlg_ort::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+bool Tdlg_ort::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == hdc_ort && event->type() == QEvent::Resize) hdc_ortResize();
+    return QDialog::eventFilter(watched, event);
+}
+
+void Tdlg_ort::FormShow()
+{
+    beimOeffnen_ = tabelle_->Orte();
+    const int zeile = aktuelleZeile();
+    setzeAktuelleZeile(zeile < 0 ? 0 : std::min(zeile, tabelle_->RowCount() - 1));
+    stg_ort->setFocus();
+}
+
+void Tdlg_ort::hdc_ortResize()
+{
+    for (int c = 0; c < OrtTabelle::kSpalten; ++c) stg_ort->setColumnWidth(c, hdc_ort->sectionSize(c) - 1);
+}
+
+void Tdlg_ort::hdc_ortSectionResize() { hdc_ortResize(); }
+
+void Tdlg_ort::btn_plusClick()
+{
+    tabelle_->SetRowCount(tabelle_->RowCount() + 1);
+    stg_ortClick();
+}
+
+void Tdlg_ort::btn_minusClick()
+{
+    const int zeile = aktuelleZeile();
+    if (zeile < 0) return;
+    tabelle_->EntferneZeile(zeile);
+    setzeAktuelleZeile(std::min(zeile, tabelle_->RowCount() - 1));
+}
+
+void Tdlg_ort::btn_untenClick()
+{
+    const int zeile = aktuelleZeile();
+    if (zeile < 0 || zeile + 1 >= tabelle_->RowCount()) return;
+    tabelle_->TauscheZeilen(zeile, zeile + 1);
+    setzeAktuelleZeile(zeile + 1);
+}
+
+void Tdlg_ort::btn_obenClick()
+{
+    const int zeile = aktuelleZeile();
+    if (zeile < 1 || zeile >= tabelle_->RowCount()) return;
+    tabelle_->TauscheZeilen(zeile, zeile - 1);
+    setzeAktuelleZeile(zeile - 1);
+}
+
+void Tdlg_ort::stg_ortClick()
+{
+    const int zeile = aktuelleZeile();
+    btn_oben->setEnabled(zeile > 0);
+    btn_unten->setEnabled(zeile >= 0 && zeile < tabelle_->RowCount() - 1);
+}
+
+void Tdlg_ort::btn_hilfeClick() { emit HilfeAngefordert(kHilfeKontext); }
+
+void Tdlg_ort::beendeBearbeitung(bool uebernehmen)
+{
+    const QModelIndex i = stg_ort->currentIndex();
+    QWidget* editor = i.isValid() ? stg_ort->indexWidget(i) : nullptr;
+    if (!editor) return;
+    QAbstractItemDelegate* delegate = stg_ort->itemDelegateForIndex(i);
+    if (uebernehmen) emit delegate->commitData(editor);
+    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void Tdlg_ort::done(int ergebnis)
+{
+    // A cell still being edited belongs to the result: kept on OK, dropped
+    // on cancel, so that it cannot reach the restored table later.
+    beendeBearbeitung(ergebnis == QDialog::Accepted);
+    if (ergebnis != QDialog::Accepted && beimOeffnen_) tabelle_->SetzeOrte(*beimOeffnen_);
+    beimOeffnen_.reset();
+    QDialog::done(ergebnis);
+}

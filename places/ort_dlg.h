@@ -1,0 +1,75 @@
+// The places editor: the table of all places, edited in place, with commands
+// to add, remove and move rows. The dialog lives for the whole run and holds
+// the program's one places table; "&Abbrechen" puts the table back as it was
+// when the dialog was opened.
+#pragma once
+
+#include "standort.h"
+
+#include <QDialog>
+#include <QList>
+
+#include <optional>
+
+class OrtTabelle;
+class QHeaderView;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+class QToolBar;
+class QToolButton;
+
+class Tdlg_ort : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kHilfeKontext = 104;
+
+    explicit Tdlg_ort(QWidget* parent = nullptr);
+
+    OrtTabelle& Tabelle() { return *tabelle_; }
+    const OrtTabelle& Tabelle() const { return *tabelle_; }
+
+    QToolBar* tlb_ort = nullptr;
+    QToolButton* btn_plus = nullptr;
+    QToolButton* btn_minus = nullptr;
+    QToolButton* btn_unten = nullptr;
+    QToolButton* btn_oben = nullptr;
+    QHeaderView* hdc_ort = nullptr;
+    QTableView* stg_ort = nullptr;
+    QPushButton* btn_ok = nullptr;
+    QPushButton* btn_cancel = nullptr;
+    QPushButton* btn_hilfe = nullptr;
+
+signals:
+    // The help for the places editor was asked for; whoever shows help answers.
+    void HilfeAngefordert(int hilfeKontext);
+
+public slots:
+    void FormShow();
+    void hdc_ortResize();
+    void hdc_ortSectionResize();
+    void btn_plusClick();
+    void btn_minusClick();
+    void btn_untenClick();
+    void btn_obenClick();
+    void stg_ortClick();
+    void btn_hilfeClick();
+
+    void done(int ergebnis) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void baueWerkzeugleiste();
+    void baueTabelle();
+    void baueKnoepfe();
+    int aktuelleZeile() const;
+    void setzeAktuelleZeile(int zeile);
+    void beendeBearbeitung(bool uebernehmen);
+
+    OrtTabelle* tabelle_;
+    QStandardItemModel* kopf_;
+    std::optional<QList<Standort>> beimOeffnen_;
+};

@@ -1,0 +1,210 @@
+#include "ort_tabelle.h"
+
+#include "fehler.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QMimeData>
+
+#include <algorithm>
+
+const char* const OrtTabelle::kMimeTyp = "application/x-tivar-ortzeilen";
+
+OrtTabelle::OrtTabelle(QObject* parent) : QAbstractTableModel(parent) { zeilen_.append(Zeile{}); }
+
+void OrtTabelle::SetRowCount(int anzahl)
+{
+    anzahl = std::max(anzahl, 1);
+    const int alt = RowCount();
+    if (anzahl > alt) {
+        beginInsertRows(QModelIndex(), alt, anzahl - 1);
+        zeilen_.resize(anzahl);
+        endInsertRows();
+    } else if (anzahl < alt) {
+        beginRemoveRows(QModelIndex(), anzahl, alt - 1);
+        zeilen_.resize(anzahl);
+        endRemoveRows();
+    }
+}
+
+void OrtTabelle::pruefe(int spalte, int zeile) const
+{
+    if (spalte < 0 || spalte >= kSpalten) throw EListError(spalte);
+    if (zeile < 0 || zeile >= RowCount()) throw EListError(zeile);
+}
+
+QString OrtTabelle::Zelle(int spalte, int zeile) const
+{
+    pruefe(spalte, zeile);
+    return zeilen_[zeile][spalte];
+}
+
+void OrtTabelle::SetzeZelle(int spalte, int zeile, const QString& text)
+{
+    pruefe(spalte, zeile);
+    if (zeilen_[zeile][spalte] == text) return;
+    zeilen_[zeile][spalte] = text;
+    const QModelIndex i = index(zeile, spalte);
+    emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+}
+
+void OrtTabelle::SpalteAnfuegen(int spalte, const QString& text)
+{
+    pruefe(spalte, 0);
+    for (int zeile = 0; zeile < RowCount(); ++zeile) {
+        if (zeilen_[zeile][spalte].isEmpty()) {
+            SetzeZelle(spalte, zeile, text.isEmpty() ? QStringLiteral(" ") : text);
+            return;
+        }
+    }
+}
+
+Standort OrtTabelle::Ort(int zeile) const
+{
+    pruefe(0, zeile);
+    const Zeile& z = zeilen_[zeile];
+    return {z[SpalteName], z[SpalteNord], z[SpalteOst], z[SpalteZone]};
+}
+
+QList<Standort> OrtTabelle::Orte() const
+{
+    QList<Standort> orte;
+    for (int zeile = 0; zeile < RowCount(); ++zeile) orte.append(Ort(zeile));
+    return orte;
+}
+
+OrtTabelle::Zeile OrtTabelle::zeileAus(const Standort& o) { return {o.name, o.nord, o.ost, o.zone}; }
+
+void OrtTabelle::SetzeOrte(const QList<Standort>& orte)
+{
+    SetRowCount(static_cast<int>(orte.size()));
+    for (int zeile = 0; zeile < RowCount(); ++zeile) {
+        const Zeile neu = zeile < orte.size() ? zeileAus(orte[zeile]) : Zeile{};
+        for (int spalte = 0; spalte < kSpalten; ++spalte) SetzeZelle(spalte, zeile, neu[spalte]);
+    }
+}
+
+QStringList OrtTabelle::Namen() const
+{
+    QStringList namen;
+    for (const Zeile& z : zeilen_) namen.append(z[SpalteName]);
+    return namen;
+}
+
+void OrtTabelle::EntferneZeile(int zeile)
+{
+    pruefe(0, zeile);
+    if (RowCount() == 1) return;
+    beginRemoveRows(QModelIndex(), zeile, zeile);
+    zeilen_.removeAt(zeile);
+    endRemoveRows();
+}
+
+void OrtTabelle::TauscheZeilen(int a, int b)
+{
+    pruefe(0, a);
+    pruefe(0, b);
+    if (a == b) return;
+    std::swap(zeilen_[a], zeilen_[b]);
+    emit dataChanged(index(std::min(a, b), 0), index(std::max(a, b), kSpalten - 1), {Qt::DisplayRole, Qt::EditRole});
+}
+
+int OrtTabelle::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : RowCount(); }
+
+int OrtTabelle::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kSpalten; }
+
+QVariant OrtTabelle::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    return zeilen_[index.row()][index.column()];
+}
+
+bool OrtTabelle::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return false;
+    SetzeZelle(index.column(), index.row(), value.toString());
+    return true;
+}
+
+QVariant OrtTabelle::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
+    static const char* const titel[kSpalten] = {"Ort", "Nord", "Ost", "Zone"};
+    if (section < 0 || section >= kSpalten) return {};
+    return QString::fromLatin1(titel[section]);
+}
+
+Qt::ItemFlags OrtTabelle::flags(const QModelIndex& index) const
+{
+    // Drops between rows land on the table itself (the invalid index).
+    if (!index.isValid()) return Qt::ItemIsDropEnabled;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+}
+
+bool OrtTabelle::moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
+                          const QModelIndex& destinationParent, int destinationChild)
+{
+    if (sourceParent.isValid() || destinationParent.isValid() || count < 1) return false;
+    if (sourceRow < 0 || sourceRow + count > RowCount()) return false;
+    if (destinationChild < 0 || destinationChild > RowCount()) return false;
+    // beginMoveRows refuses a target inside the moved block, which also
+    // covers the moves that would change nothing.
+    if (!beginMoveRows(QModelIndex(), sourceRow, sourceRow + count - 1, QModelIndex(), destinationChild)) return false;
+    const QList<Zeile> block = zeilen_.mid(sourceRow, count);
+    zeilen_.remove(sourceRow, count);
+    const int ziel = destinationChild > sourceRow ? destinationChild - count : destinationChild;
+    for (int i = 0; i < count; ++i) zeilen_.insert(ziel + i, block[i]);
+    endMoveRows();
+    return true;
+}
+
+Qt::DropActions OrtTabelle::supportedDragActions() const { return Qt::MoveAction; }
+
+Qt::DropActions OrtTabelle::supportedDropActions() const { return Qt::MoveAction; }
+
+QStringList OrtTabelle::mimeTypes() const { return {QString::fromLatin1(kMimeTyp)}; }
+
+QMimeData* OrtTabelle::mimeData(const QModelIndexList& indexes) const
+{
+    if (indexes.isEmpty()) return nullptr;
+    // A selected range of cells moves the rows it spans.
+    int erste = RowCount(), letzte = -1;
+    for (const QModelIndex& i : indexes) {
+        erste = std::min(erste, i.row());
+        letzte = std::max(letzte, i.row());
+    }
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << qint32(erste) << qint32(letzte - erste + 1);
+    auto* mime = new QMimeData;
+    mime->setData(QString::fromLatin1(kMimeTyp), bytes);
+    return mime;
+}
+
+bool OrtTabelle::canDropMimeData(const QMimeData* data, Qt::DropAction action, int, int, const QModelIndex&) const
+{
+    return action == Qt::MoveAction && data && data->hasFormat(QString::fromLatin1(kMimeTyp));
+}
+
+bool OrtTabelle::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                              const QModelIndex& parent)
+{
+    if (!canDropMimeData(data, action, row, column, parent)) return false;
+    QDataStream in(data->data(QString::fromLatin1(kMimeTyp)));
+    qint32 erste = -1, anzahl = 0;
+    in >> erste >> anzahl;
+    if (in.status() != QDataStream::Ok) return false;
+
+    int vor;  // the rows are put before this row of the table as it is now
+    if (parent.isValid())
+        vor = parent.row() > erste ? parent.row() + 1 : parent.row();  // dropped on a row: take its place
+    else
+        vor = row < 0 ? RowCount() : row;
+    moveRows(QModelIndex(), erste, anzahl, QModelIndex(), vor);
+    // The move is done. Answering false keeps the view from treating this as
+    // a move between two models, after which it would remove or clear the
+    // dragged cells.
+    return false;
+}
