@@ -1,0 +1,118 @@
+#include "info_dlg.h"
+
+#include "hilfe.h"
+#include "hinweis.h"
+#include "verweis.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStyle>
+#include <QUrl>
+
+#include <cmath>
+
+const char* const kHerstellerAdresse = "https://velmarik.example/";
+
+namespace {
+
+// The program's picture: the sun half above the horizon at dusk.
+QPixmap Bild()
+{
+    QPixmap bild(153, 113);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient himmel(0, 0, 0, 80);
+    himmel.setColorAt(0, QColor(28, 44, 110));
+    himmel.setColorAt(1, QColor(250, 170, 80));
+    p.fillRect(0, 0, 153, 80, himmel);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 214, 64));
+    p.drawEllipse(QPointF(76.5, 80), 26, 26);
+    p.setPen(QPen(QColor(255, 214, 64), 3, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 1; i < 8; ++i) {
+        const double w = i * 22.5 * 3.14159265358979 / 180;
+        p.drawLine(QPointF(76.5 + 34 * std::cos(w), 80 - 34 * std::sin(w)),
+                   QPointF(76.5 + 46 * std::cos(w), 80 - 46 * std::sin(w)));
+    }
+    p.setPen(Qt::NoPen);
+    p.fillRect(0, 80, 153, 33, QColor(40, 90, 60));
+    return bild;
+}
+
+QLabel* Text(QWidget* parent, const char* name, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+}  // namespace
+
+Tdlg_info::Tdlg_info(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("dlg_info"));
+    setWindowTitle(QStringLiteral("Info Tivar"));
+    SetzeHilfeKontext(this, 100);
+
+    img_info = Text(this, "img_info", QString());
+    img_info->setPixmap(Bild());
+    img_info->setFixedSize(153, 113);
+    lbl_name = Text(this, "lbl_name", QStringLiteral("Tivar"));
+    QFont gross = lbl_name->font();
+    gross.setPointSize(12);
+    gross.setBold(true);
+    lbl_name->setFont(gross);
+    lbl_version = Text(this, "lbl_version", QStringLiteral("V1.6.24"));
+    lbl_beschreibung =
+        Text(this, "lbl_beschreibung", QStringLiteral("Berechnet den Sonnenaufgang und den Sonnenuntergang."));
+    Label1 = Text(this, "Label1", QStringLiteral("Weitere Informationen :"));
+    const QString adresse = QString::fromLatin1(kHerstellerAdresse);
+    link_lbl_info = Text(this, "link_lbl_info",
+                         QStringLiteral("<a href=\"%1\">%1</a>").arg(adresse.toHtmlEscaped()));
+    link_lbl_info->setTextFormat(Qt::RichText);
+    link_lbl_info->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    link_lbl_info->setOpenExternalLinks(false);
+    connect(link_lbl_info, &QLabel::linkActivated, this, &Tdlg_info::link_lbl_infoLinkClick);
+
+    btn_ok = new QPushButton(QStringLiteral("OK"), this);
+    btn_ok->setObjectName(QStringLiteral("btn_ok"));
+    btn_ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    btn_ok->setMinimumWidth(75);
+    btn_ok->setDefault(true);
+    SetzeHinweis(btn_ok, QStringLiteral("Schliessen |Dialog schliessen"));
+    connect(btn_ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* g = new QGridLayout(this);
+    g->setContentsMargins(16, 24, 16, 16);
+    g->setHorizontalSpacing(23);
+    g->addWidget(img_info, 0, 0, 3, 1);
+    g->addWidget(lbl_name, 0, 1, Qt::AlignBottom);
+    g->addWidget(lbl_version, 1, 1, Qt::AlignTop);
+    g->setRowStretch(2, 1);
+    g->setRowMinimumHeight(3, 12);
+    g->addWidget(lbl_beschreibung, 4, 0, 1, 2);
+    g->setRowMinimumHeight(5, 12);
+    g->addWidget(Label1, 6, 0, 1, 2);
+    g->addWidget(link_lbl_info, 7, 0, 1, 2);
+    g->setRowMinimumHeight(8, 16);
+    auto* unten = new QHBoxLayout;
+    unten->addStretch();
+    unten->addWidget(btn_ok);
+    unten->addStretch();
+    g->addLayout(unten, 9, 0, 1, 2);
+    g->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Tdlg_info::Zeige(QWidget* parent)
+{
+    // A dialog with a parent is centred on it by the toolkit.
+    Tdlg_info dlg(parent);
+    dlg.exec();
+}
+
+void Tdlg_info::link_lbl_infoLinkClick(const QString& link) { OeffneVerweis(QUrl(link)); }

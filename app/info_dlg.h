@@ -1,0 +1,30 @@
+// The info dialog: the program's picture, name, version, what it does and a
+// link to the maker's web site. A new one is made for every use.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+class Tdlg_info : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tdlg_info(QWidget* parent = nullptr);
+
+    // Shows a new dialog modally, centred on the parent.
+    static void Zeige(QWidget* parent);
+
+    QLabel* img_info;
+    QLabel* lbl_name;
+    QLabel* lbl_version;
+    QLabel* lbl_beschreibung;
+    QLabel* Label1;
+    QLabel* link_lbl_info;
+    QPushButton* btn_ok;
+
+public slots:
+    void link_lbl_infoLinkClick(const QString& link);
+};
+
+extern const char* const kHerstellerAdresse;  // "https://velmarik.example/"

@@ -1,0 +1,40 @@
+// Taking the converter's position over as a new place of the places file.
+#include "meldung.h"
+#include "ort_datei.h"
+#include "position_dlg.h"
+#include "schutz.h"
+
+#include <QLineEdit>
+
+#include <exception>
+
+void Tdlg_position::btn_uebernemenClick()
+{
+    Geschuetzt([this] {
+        // A text of blanks counts as given and is written as it stands.
+        for (const QLineEdit* e : {edt_name, edt_zone, edt_DezNord, edt_DezOst}) {
+            if (e->text().isEmpty()) {
+                Meldungen::Fehler(
+                    QStringLiteral("Um ein Ort in die Ortsliste aufzunehmen müssen alle Angaben vorhanden sein."), this);
+                return;
+            }
+        }
+        const QString pfad = OrtDateiPfad(datenOrdner ? datenOrdner() : QString());
+        if (!OrtDateiVorhanden(pfad)) {
+            Meldungen::Box(QStringLiteral("Position kann nicht übernommen werden"),
+                           QStringLiteral("Datei ist nicht vorhanden"), this);
+            return;
+        }
+        try {
+            HaengeOrtAn(pfad, Standort{edt_name->text(), edt_DezNord->text(), edt_DezOst->text(), edt_zone->text()});
+        } catch (const std::exception& e) {
+            Meldungen::Fehler(QString::fromUtf8(e.what()) + QStringLiteral(". Daten konnten nicht geschrieben werden."),
+                              this);
+            return;
+        }
+        // Only a place that is in the file is taken into the list afterwards.
+        PositionAufgenommen = true;
+        Meldungen::Box(QStringLiteral("Position wurde erfolgreich in der Liste aufgenommen"),
+                       QStringLiteral("Position eintragen"), this);
+    });
+}

@@ -1,0 +1,170 @@
+// The six conversion buttons of the position converter and their hover
+// highlighting.
+#include "flaeche.h"
+#include "position_dlg.h"
+#include "schutz.h"
+#include "zahlformat.h"
+
+#include <QLineEdit>
+
+#include <string>
+
+namespace {
+
+std::string T(const QLineEdit* e) { return e->text().toStdString(); }
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QString Dezimal(double grad) { return Q(FormatFloat("0.0000", grad, BenutzerFormat())); }
+
+double Zahl(const QLineEdit* e) { return StrToFloat(T(e), BenutzerFormat()); }
+
+void Hintergrund(QLineEdit* e, const QColor& farbe)
+{
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, farbe);
+    e->setPalette(p);
+}
+
+// Lights the fields a button reads and the bar towards the row it writes.
+void Hell(std::initializer_list<Flaeche*> balken, std::initializer_list<QLineEdit*> felder)
+{
+    for (Flaeche* f : balken) {
+        f->setBrush(Farben::HotLight());
+        f->setPen(Farben::HotLight());
+    }
+    for (QLineEdit* e : felder) Hintergrund(e, Farben::HotLight());
+}
+
+void Ruhe(std::initializer_list<Flaeche*> balken, std::initializer_list<QLineEdit*> felder)
+{
+    for (Flaeche* f : balken) {
+        f->setBrush(Farben::Default());
+        f->setPen(Farben::Default());
+    }
+    for (QLineEdit* e : felder) Hintergrund(e, Farben::Window());
+}
+
+}  // namespace
+
+// Both axes are converted before either field is written.
+void Tdlg_position::btn_gms2gClick()
+{
+    Geschuetzt([this] {
+        const FormatSettings& fs = BenutzerFormat();
+        const double nord = rechner->GMSZuGrad(T(edt_3StdNord), T(edt_3MinNord), T(edt_3SecNord), fs);
+        const double ost = rechner->GMSZuGrad(T(edt_3StdOst), T(edt_3MinOst), T(edt_3SecOst), fs);
+        edt_DezNord->setText(Dezimal(nord));
+        edt_DezOst->setText(Dezimal(ost));
+    });
+}
+
+// The other five write the latitude before they read the longitude: a bad
+// longitude leaves the new latitude in place.
+void Tdlg_position::g2gmsClick()
+{
+    Geschuetzt([this] {
+        auto achse = [this](QLineEdit* dez, QLineEdit* g, QLineEdit* m, QLineEdit* s) {
+            std::string gt, mt, st;
+            rechner->GradZuGMS(Zahl(dez), gt, mt, st, BenutzerFormat());
+            g->setText(Q(gt));
+            m->setText(Q(mt));
+            s->setText(Q(st));
+        };
+        achse(edt_DezNord, edt_3StdNord, edt_3MinNord, edt_3SecNord);
+        achse(edt_DezOst, edt_3StdOst, edt_3MinOst, edt_3SecOst);
+    });
+}
+
+void Tdlg_position::btn_gms2gmClick()
+{
+    Geschuetzt([this] {
+        auto achse = [this](QLineEdit* g3, QLineEdit* m3, QLineEdit* s3, QLineEdit* g, QLineEdit* m) {
+            const std::string gt = T(g3);
+            std::string mt = T(m3);
+            rechner->GMSZuGM(gt, mt, T(s3), BenutzerFormat());
+            g->setText(Q(gt));
+            m->setText(Q(mt));
+        };
+        achse(edt_3StdNord, edt_3MinNord, edt_3SecNord, edt_StdNord, edt_MinNord);
+        achse(edt_3StdOst, edt_3MinOst, edt_3SecOst, edt_StdOst, edt_MinOst);
+    });
+}
+
+void Tdlg_position::btn_gm2gmsClick()
+{
+    Geschuetzt([this] {
+        auto achse = [this](QLineEdit* g, QLineEdit* m, QLineEdit* g3, QLineEdit* m3, QLineEdit* s3) {
+            const std::string gt = T(g);
+            std::string mt = T(m);
+            std::string st;
+            rechner->GMZuGMS(gt, mt, st, BenutzerFormat());
+            g3->setText(Q(gt));
+            m3->setText(Q(mt));
+            s3->setText(Q(st));
+        };
+        achse(edt_StdNord, edt_MinNord, edt_3StdNord, edt_3MinNord, edt_3SecNord);
+        achse(edt_StdOst, edt_MinOst, edt_3StdOst, edt_3MinOst, edt_3SecOst);
+    });
+}
+
+void Tdlg_position::btn_grad2dezClick()
+{
+    Geschuetzt([this] {
+        auto achse = [this](QLineEdit* dez, QLineEdit* g, QLineEdit* m) {
+            std::string gt, mt;
+            rechner->GradZuGM(Zahl(dez), gt, mt, BenutzerFormat());
+            g->setText(Q(gt));
+            m->setText(Q(mt));
+        };
+        achse(edt_DezNord, edt_StdNord, edt_MinNord);
+        achse(edt_DezOst, edt_StdOst, edt_MinOst);
+    });
+}
+
+void Tdlg_position::btn_dez2GradClick()
+{
+    Geschuetzt([this] {
+        const FormatSettings& fs = BenutzerFormat();
+        edt_DezNord->setText(Dezimal(rechner->GMZuGrad(T(edt_StdNord), T(edt_MinNord), fs)));
+        edt_DezOst->setText(Dezimal(rechner->GMZuGrad(T(edt_StdOst), T(edt_MinOst), fs)));
+    });
+}
+
+void Tdlg_position::btn_gms2gMouseEnter()
+{
+    Hell({shp_grad_oben, shp_grad_unten},
+         {edt_3StdNord, edt_3MinNord, edt_3SecNord, edt_3StdOst, edt_3MinOst, edt_3SecOst});
+    shp_grad_oben->setPen(Farben::Highlight());
+}
+
+void Tdlg_position::btn_gms2gMouseLeave()
+{
+    Ruhe({shp_grad_oben, shp_grad_unten},
+         {edt_3StdNord, edt_3MinNord, edt_3SecNord, edt_3StdOst, edt_3MinOst, edt_3SecOst});
+}
+
+void Tdlg_position::g2gmsMouseEnter() { Hell({shp_gms_oben, shp_gms_unten}, {edt_DezNord, edt_DezOst}); }
+
+void Tdlg_position::g2gmsMouseLeave() { Ruhe({shp_gms_oben, shp_gms_unten}, {edt_DezNord, edt_DezOst}); }
+
+void Tdlg_position::btn_gms2gmMouseEnter()
+{
+    Hell({shp_mitte}, {edt_3StdNord, edt_3MinNord, edt_3SecNord, edt_3StdOst, edt_3MinOst, edt_3SecOst});
+}
+
+void Tdlg_position::btn_gms2gmMouseLeave()
+{
+    Ruhe({shp_mitte}, {edt_3StdNord, edt_3MinNord, edt_3SecNord, edt_3StdOst, edt_3MinOst, edt_3SecOst});
+}
+
+void Tdlg_position::btn_gm2gmsMouseEnter() { Hell({shp_unten}, {edt_StdNord, edt_MinNord, edt_StdOst, edt_MinOst}); }
+
+void Tdlg_position::btn_gm2gmsMouseLeave() { Ruhe({shp_unten}, {edt_StdNord, edt_MinNord, edt_StdOst, edt_MinOst}); }
+
+void Tdlg_position::btn_grad2dezMouseEnter() { Hell({shp_mitte}, {edt_DezNord, edt_DezOst}); }
+
+void Tdlg_position::btn_grad2dezMouseLeave() { Ruhe({shp_mitte}, {edt_DezNord, edt_DezOst}); }
+
+void Tdlg_position::btn_dez2GradMouseEnter() { Hell({shp_oben}, {edt_StdNord, edt_MinNord, edt_StdOst, edt_MinOst}); }
+
+void Tdlg_position::btn_dez2GradMouseLeave() { Ruhe({shp_oben}, {edt_StdNord, edt_MinNord, edt_StdOst, edt_MinOst}); }

@@ -1,0 +1,283 @@
+#include "flaeche.h"
+#include "hilfe.h"
+#include "meldung.h"
+#include "position_dlg.h"
+#include "zahlformat.h"
+
+#include <QEnterEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+const QStringList kFelder{"edt_DezNord", "edt_DezOst",   "edt_StdNord",  "edt_MinNord",
+                          "edt_StdOst",  "edt_MinOst",   "edt_3StdNord", "edt_3MinNord",
+                          "edt_3SecNord", "edt_3StdOst", "edt_3MinOst",  "edt_3SecOst"};
+const QStringList kBalken{"shp_grad_oben", "shp_grad_unten", "shp_gms_oben", "shp_gms_unten",
+                          "shp_oben",      "shp_mitte",      "shp_unten"};
+
+QLineEdit* feld(Tdlg_position& d, const QString& name) { return d.findChild<QLineEdit*>(name); }
+
+// "name=text" pairs
+QMap<QString, QString> paare(const QStringList& liste)
+{
+    QMap<QString, QString> m;
+    for (const QString& p : liste) {
+        const int gleich = p.indexOf('=');
+        m[p.left(gleich)] = p.mid(gleich + 1);
+    }
+    return m;
+}
+
+QColor grund(const QLineEdit* e) { return e->palette().color(QPalette::Base); }
+
+}  // namespace
+
+class TstPositionDlg : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void umrechnen_data();
+    void umrechnen();
+    void ergebnisZurueck();
+    void hover_data();
+    void hover();
+    void tabFolge();
+    void feldTexteBleibenFlagNicht();
+    void hilfe();
+};
+
+void TstPositionDlg::initTestCase() { SetzeBenutzerFormat(FormatSettings{','}); }
+
+void TstPositionDlg::umrechnen_data()
+{
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<QStringList>("eingaben");
+    QTest::addColumn<QStringList>("ergebnisse");  // every field not named here must keep its text
+    QTest::addColumn<QString>("fehler");
+
+    const QString satz = ". Es ist ein Fehler in der Berechnung aufgetreten.";
+    const QString leer = "'' ist kein gültiger Gleitkommawert" + satz;
+
+    QTest::newRow("GMS zu Grad") << "btn_gms2g"
+                                 << QStringList{"edt_3StdNord=46", "edt_3MinNord=57", "edt_3SecNord=0",
+                                                "edt_3StdOst=7", "edt_3MinOst=27", "edt_3SecOst=0"}
+                                 << QStringList{"edt_DezNord=46,9500", "edt_DezOst=7,4500"} << "";
+    QTest::newRow("GMS zu Grad, Süden und Westen")
+        << "btn_gms2g"
+        << QStringList{"edt_3StdNord=-46", "edt_3MinNord=57", "edt_3SecNord=0", "edt_3StdOst=-3", "edt_3MinOst=28",
+                       "edt_3SecOst=12"}
+        << QStringList{"edt_DezNord=-46,9500", "edt_DezOst=-3,4700"} << "";
+    // Nothing is written unless both axes convert.
+    QTest::newRow("GMS zu Grad, Sekunden Ost leer")
+        << "btn_gms2g"
+        << QStringList{"edt_3StdNord=46", "edt_3MinNord=57", "edt_3SecNord=0", "edt_3StdOst=7", "edt_3MinOst=27",
+                       "edt_3SecOst="}
+        << QStringList{} << leer;
+    QTest::newRow("Grad zu GMS") << "g2gms" << QStringList{"edt_DezNord=-3,47", "edt_DezOst=-33"}
+                                 << QStringList{"edt_3StdNord=-3", "edt_3MinNord=28", "edt_3SecNord=12,0000",
+                                                "edt_3StdOst=-33", "edt_3MinOst=0", "edt_3SecOst=0,0000"}
+                                 << "";
+    // The latitude is written before the longitude is read.
+    QTest::newRow("Grad zu GMS, Ost keine Zahl")
+        << "g2gms" << QStringList{"edt_DezNord=46,95", "edt_DezOst=abc"}
+        << QStringList{"edt_3StdNord=46", "edt_3MinNord=57", "edt_3SecNord=0,0000"}
+        << "'abc' ist kein gültiger Gleitkommawert" + satz;
+    QTest::newRow("Grad zu GMS, beide leer") << "g2gms" << QStringList{"edt_DezNord=", "edt_DezOst="}
+                                             << QStringList{} << leer;
+    QTest::newRow("Grad zu GMS, Punkt statt Komma")
+        << "g2gms" << QStringList{"edt_DezNord=46.95", "edt_DezOst=7,45"} << QStringList{}
+        << "'46.95' ist kein gültiger Gleitkommawert" + satz;
+    QTest::newRow("Grad zu GM") << "btn_grad2dez" << QStringList{"edt_DezNord=46,95", "edt_DezOst=-3,47"}
+                                << QStringList{"edt_StdNord=46", "edt_MinNord=57,0000", "edt_StdOst=-3",
+                                               "edt_MinOst=28,2000"}
+                                << "";
+    QTest::newRow("Grad zu GM, Ost keine Zahl")
+        << "btn_grad2dez" << QStringList{"edt_DezNord=15,5", "edt_DezOst=x"}
+        << QStringList{"edt_StdNord=15", "edt_MinNord=30,0000"} << "'x' ist kein gültiger Gleitkommawert" + satz;
+    QTest::newRow("GM zu Grad") << "btn_dez2Grad"
+                                << QStringList{"edt_StdNord=-3", "edt_MinNord=28,2", "edt_StdOst=46",
+                                               "edt_MinOst=57"}
+                                << QStringList{"edt_DezNord=-3,4700", "edt_DezOst=46,9500"} << "";
+    QTest::newRow("GM zu Grad, Ost leer")
+        << "btn_dez2Grad" << QStringList{"edt_StdNord=0", "edt_MinNord=30", "edt_StdOst=", "edt_MinOst=1"}
+        << QStringList{"edt_DezNord=0,5000"} << leer;
+    // The degrees pass through as text: they are not read as a number.
+    QTest::newRow("GMS zu GM") << "btn_gms2gm"
+                               << QStringList{"edt_3StdNord=046", "edt_3MinNord=57", "edt_3SecNord=30",
+                                              "edt_3StdOst=abc", "edt_3MinOst=28", "edt_3SecOst=12"}
+                               << QStringList{"edt_StdNord=046", "edt_MinNord=57,5000", "edt_StdOst=abc",
+                                              "edt_MinOst=28,2000"}
+                               << "";
+    QTest::newRow("GM zu GMS") << "btn_gm2gms"
+                               << QStringList{"edt_StdNord=46", "edt_MinNord=57,5", "edt_StdOst=-3",
+                                              "edt_MinOst=28,2"}
+                               << QStringList{"edt_3StdNord=46", "edt_3MinNord=57", "edt_3SecNord=30,0000",
+                                              "edt_3StdOst=-3", "edt_3MinOst=28", "edt_3SecOst=12,0000"}
+                               << "";
+    QTest::newRow("GM zu GMS, Minuten Ost leer")
+        << "btn_gm2gms" << QStringList{"edt_StdNord=46", "edt_MinNord=57,5", "edt_StdOst=7", "edt_MinOst="}
+        << QStringList{"edt_3StdNord=46", "edt_3MinNord=57", "edt_3SecNord=30,0000"} << leer;
+}
+
+void TstPositionDlg::umrechnen()
+{
+    QFETCH(QString, knopf);
+    QFETCH(QStringList, eingaben);
+    QFETCH(QStringList, ergebnisse);
+    QFETCH(QString, fehler);
+
+    Meldungen::Recorder rec;
+    Tdlg_position d;
+    QMap<QString, QString> erwartet;
+    for (const QString& f : kFelder) erwartet[f] = "alt " + f;  // shows every unwanted write
+    const auto ein = paare(eingaben);
+    for (auto it = ein.begin(); it != ein.end(); ++it) erwartet[it.key()] = it.value();
+    for (const QString& f : kFelder) feld(d, f)->setText(erwartet[f]);
+    const auto aus = paare(ergebnisse);
+    for (auto it = aus.begin(); it != aus.end(); ++it) erwartet[it.key()] = it.value();
+
+    QTest::mouseClick(d.findChild<QPushButton*>(knopf), Qt::LeftButton);
+
+    for (const QString& f : kFelder) QCOMPARE(feld(d, f)->text(), erwartet[f]);
+    QCOMPARE(rec.texte(), fehler.isEmpty() ? QStringList{} : QStringList{fehler});
+    if (!fehler.isEmpty()) QCOMPARE(rec.meldungen[0].titel, QString("Fehler"));
+}
+
+// A decimal result is written in the user's format and so reads back.
+void TstPositionDlg::ergebnisZurueck()
+{
+    Meldungen::Recorder rec;
+    Tdlg_position d;
+    const QStringList gms{"-3", "28", "12,0000", "46", "57", "0,0000"};
+    QList<QLineEdit*> felder{d.edt_3StdNord, d.edt_3MinNord, d.edt_3SecNord,
+                             d.edt_3StdOst,  d.edt_3MinOst,  d.edt_3SecOst};
+    for (int i = 0; i < felder.size(); ++i) felder[i]->setText(gms[i]);
+    d.btn_gms2g->click();
+    QCOMPARE(d.edt_DezNord->text(), QString("-3,4700"));
+    for (QLineEdit* e : felder) e->clear();
+    d.g2gms->click();
+    for (int i = 0; i < felder.size(); ++i) QCOMPARE(felder[i]->text(), gms[i]);
+    d.btn_grad2dez->click();
+    d.edt_DezNord->clear();
+    d.btn_dez2Grad->click();
+    QCOMPARE(d.edt_DezNord->text(), QString("-3,4700"));
+    QVERIFY(rec.meldungen.isEmpty());
+}
+
+void TstPositionDlg::hover_data()
+{
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<QStringList>("balken");
+    QTest::addColumn<QStringList>("felder");
+    const QStringList gms{"edt_3StdNord", "edt_3MinNord", "edt_3SecNord", "edt_3StdOst", "edt_3MinOst", "edt_3SecOst"};
+    const QStringList gm{"edt_StdNord", "edt_MinNord", "edt_StdOst", "edt_MinOst"};
+    const QStringList dez{"edt_DezNord", "edt_DezOst"};
+    QTest::newRow("GMS zu Grad") << "btn_gms2g" << QStringList{"shp_grad_oben", "shp_grad_unten"} << gms;
+    QTest::newRow("Grad zu GMS") << "g2gms" << QStringList{"shp_gms_oben", "shp_gms_unten"} << dez;
+    QTest::newRow("GMS zu GM") << "btn_gms2gm" << QStringList{"shp_mitte"} << gms;
+    QTest::newRow("GM zu GMS") << "btn_gm2gms" << QStringList{"shp_unten"} << gm;
+    QTest::newRow("Grad zu GM") << "btn_grad2dez" << QStringList{"shp_mitte"} << dez;
+    QTest::newRow("GM zu Grad") << "btn_dez2Grad" << QStringList{"shp_oben"} << gm;
+}
+
+void TstPositionDlg::hover()
+{
+    QFETCH(QString, knopf);
+    QFETCH(QStringList, balken);
+    QFETCH(QStringList, felder);
+    Tdlg_position d;
+    auto* b = d.findChild<QPushButton*>(knopf);
+    const QColor fenster = grund(d.edt_DezNord);
+    QVERIFY(Farben::HotLight() != fenster);
+
+    // At rest: every brush is the default; only shp_oben's pen is, the others are black.
+    for (const QString& s : kBalken) {
+        auto* f = d.findChild<Flaeche*>(s);
+        QVERIFY(!f->brush().isValid());
+        QCOMPARE(f->pen(), s == "shp_oben" ? QColor() : QColor(Qt::black));
+    }
+
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(b, &enter);
+    for (const QString& s : kBalken) {
+        auto* f = d.findChild<Flaeche*>(s);
+        if (balken.contains(s)) {
+            QCOMPARE(f->brush(), Farben::HotLight());
+            QCOMPARE(f->pen(), s == "shp_grad_oben" ? Farben::Highlight() : Farben::HotLight());
+        } else {
+            QVERIFY2(!f->brush().isValid(), qPrintable(s));
+        }
+    }
+    for (const QString& n : kFelder)
+        QCOMPARE(grund(feld(d, n)), felder.contains(n) ? Farben::HotLight() : fenster);
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(b, &leave);
+    for (const QString& s : balken) {
+        auto* f = d.findChild<Flaeche*>(s);
+        QVERIFY(!f->brush().isValid());
+        QVERIFY2(!f->pen().isValid(), qPrintable(s));  // not back to black
+    }
+    for (const QString& n : kFelder) QCOMPARE(grund(feld(d, n)), fenster);
+}
+
+void TstPositionDlg::tabFolge()
+{
+    Tdlg_position d;
+    d.show();
+    const QStringList erwartet = kFelder + QStringList{"btn_close", "btn_gms2g", "g2gms", "btn_gms2gm",
+                                                       "btn_gm2gms", "btn_grad2dez", "btn_dez2Grad",
+                                                       "btn_uebernemen", "edt_name", "edt_zone", "btn_hilfe"};
+    QStringList folge;
+    QWidget* w = d.edt_DezNord;
+    do {
+        if (w->focusPolicy() & Qt::TabFocus) folge << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != d.edt_DezNord && folge.size() <= erwartet.size());
+    QCOMPARE(folge, erwartet);
+    QCOMPARE(d.edt_zone->maxLength(), 3);
+}
+
+// The dialog lives on: its fields keep their texts from one opening to the
+// next, while the take-over flag starts false at every opening.
+void TstPositionDlg::feldTexteBleibenFlagNicht()
+{
+    Tdlg_position d;
+    for (int i = 0; i < 2; ++i) {
+        QTimer::singleShot(0, &d, [&d, i] {
+            QVERIFY(!d.PositionAufgenommen);
+            if (i == 0) {
+                QTest::keyClicks(d.edt_DezNord, "46,95");
+                d.edt_name->setText("Bern");
+                d.PositionAufgenommen = true;
+            }
+            d.btn_close->click();
+        });
+        d.exec();
+    }
+    QCOMPARE(d.edt_DezNord->text(), QString("46,95"));
+    QCOMPARE(d.edt_name->text(), QString("Bern"));
+    QCOMPARE(d.windowTitle(), QString("Position Rechnen"));
+}
+
+// The help button asks for topic 105; F1 on the fields asks for nothing.
+void TstPositionDlg::hilfe()
+{
+    QList<int> anfragen;
+    SetzeHilfeHandler([&](int k) { anfragen << k; });
+    InstalliereHilfeTaste();
+    Tdlg_position d;
+    d.show();
+    QTest::keyClick(d.edt_DezNord, Qt::Key_F1);
+    QTest::keyClick(d.btn_gms2g, Qt::Key_F1);
+    QCOMPARE(anfragen, QList<int>{});
+    QTest::mouseClick(d.btn_hilfe, Qt::LeftButton);
+    QTest::keyClick(d.btn_hilfe, Qt::Key_F1);
+    QCOMPARE(anfragen, (QList<int>{105, 105}));
+    SetzeHilfeHandler({});
+}
+
+QTEST_MAIN(TstPositionDlg)
+#include "tst_position_dlg.moc"

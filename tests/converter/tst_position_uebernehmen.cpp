@@ -1,0 +1,347 @@
+#include "meldung.h"
+#include "ort_tabelle.h"
+#include "position_befehl.h"
+#include "position_dlg.h"
+#include "zahlformat.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+namespace {
+
+const QByteArray kDatei =
+    "<Orte><ort name=\"Bern\"><Nord>46.95</Nord><ost>7.45</ost><zone>1</zone></ort>"
+    "<ort name=\"A &amp; B\"><Nord>1</Nord><ost>2</ost><zone>3</zone></ort></Orte>";
+
+// One ort as it stands in the file: its name and its children with their
+// texts, in document order, whitespace kept.
+struct RohOrt {
+    QString name;
+    QStringList kinder;  // "Nord=46.95"
+};
+
+QList<RohOrt> LeseRoh(const QString& pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QXmlStreamReader x(&f);
+    QList<RohOrt> orte;
+    int tiefe = 0;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement()) {
+            ++tiefe;
+            if (tiefe == 2) orte.append({x.attributes().value("name").toString(), {}});
+            if (tiefe == 3) {
+                const QString name = x.name().toString();
+                orte.last().kinder << name + "=" + x.readElementText();
+                --tiefe;
+            }
+        } else if (x.isEndElement()) {
+            --tiefe;
+        }
+    }
+    return orte;
+}
+
+QByteArray Inhalt(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Fuelle(Tdlg_position& d, const QString& name, const QString& nord, const QString& ost, const QString& zone)
+{
+    d.edt_name->setText(name);
+    d.edt_DezNord->setText(nord);
+    d.edt_DezOst->setText(ost);
+    d.edt_zone->setText(zone);
+}
+
+const QString kErfolg = "Position wurde erfolgreich in der Liste aufgenommen";
+const QString kSatz = ". Daten konnten nicht geschrieben werden.";
+
+}  // namespace
+
+class TstPositionUebernehmen : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { SetzeBenutzerFormat(FormatSettings{','}); }
+    void init();
+    void fehlendeAngabe_data();
+    void fehlendeAngabe();
+    void keineDatei();
+    void anhaengen_data();
+    void anhaengen();
+    void zweimal();
+    void umgerechnetMitKomma();
+    void ohneOrte();
+    void nichtSchreibbar_data();
+    void nichtSchreibbar();
+    void befehlNimmtOrtAuf();
+    void befehlOhneUebernahme();
+
+private:
+    QTemporaryDir ordner;
+    QString pfad;
+    void LegeDateiAn(const QByteArray& inhalt = kDatei);
+    std::unique_ptr<Tdlg_position> Dialog();
+};
+
+void TstPositionUebernehmen::init()
+{
+    QVERIFY(ordner.isValid());
+    pfad = QDir(ordner.path()).filePath("standort.xml");
+    QFile::remove(pfad);
+}
+
+void TstPositionUebernehmen::LegeDateiAn(const QByteArray& inhalt)
+{
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+}
+
+std::unique_ptr<Tdlg_position> TstPositionUebernehmen::Dialog()
+{
+    auto d = std::make_unique<Tdlg_position>();
+    const QString o = ordner.path();
+    d->SetzeDatenOrdner([o] { return o; });
+    return d;
+}
+
+void TstPositionUebernehmen::fehlendeAngabe_data()
+{
+    QTest::addColumn<QStringList>("felder");  // name, nord, ost, zone
+    QTest::newRow("Ost leer") << QStringList{"Bern", "46,95", "", "1"};
+    QTest::newRow("Name leer") << QStringList{"", "46,95", "7,45", "1"};
+    QTest::newRow("Zone leer") << QStringList{"Bern", "46,95", "7,45", ""};
+    QTest::newRow("Nord leer") << QStringList{"Bern", "", "7,45", "1"};
+    QTest::newRow("alles leer") << QStringList{"", "", "", ""};
+}
+
+void TstPositionUebernehmen::fehlendeAngabe()
+{
+    QFETCH(QStringList, felder);
+    LegeDateiAn();
+    Meldungen::Recorder rec;
+    auto d = Dialog();
+    Fuelle(*d, felder[0], felder[1], felder[2], felder[3]);
+    QTest::mouseClick(d->btn_uebernemen, Qt::LeftButton);
+    QCOMPARE(rec.meldungen.size(), 1);
+    QCOMPARE(rec.meldungen[0].art, Meldung::Art::Fehler);
+    QCOMPARE(rec.meldungen[0].text,
+             QString("Um ein Ort in die Ortsliste aufzunehmen müssen alle Angaben vorhanden sein."));
+    QCOMPARE(Inhalt(pfad), kDatei);
+    QVERIFY(!d->PositionAufgenommen);
+    QCOMPARE(d->edt_DezNord->text(), felder[1]);
+    QCOMPARE(d->edt_name->text(), felder[0]);
+}
+
+void TstPositionUebernehmen::keineDatei()
+{
+    Meldungen::Recorder rec;
+    auto d = Dialog();
+    Fuelle(*d, "Bern", "46,95", "7,45", "1");
+    d->btn_uebernemen->click();
+    QCOMPARE(rec.meldungen.size(), 1);
+    QCOMPARE(rec.meldungen[0].art, Meldung::Art::Box);
+    QCOMPARE(rec.meldungen[0].text, QString("Position kann nicht übernommen werden"));
+    QCOMPARE(rec.meldungen[0].titel, QString("Datei ist nicht vorhanden"));
+    QVERIFY(!QFileInfo::exists(pfad));
+    QVERIFY(!d->PositionAufgenommen);
+}
+
+void TstPositionUebernehmen::anhaengen_data()
+{
+    QTest::addColumn<QStringList>("felder");
+    QTest::newRow("Ort") << QStringList{"Zürich", "47,3769", "8,5417", "1"};
+    QTest::newRow("nur Leerzeichen") << QStringList{" ", "  ", " ", "   "};
+    QTest::newRow("Zone keine Zahl") << QStringList{"X <&> \"Y\"", "-33,9", "151,2", "abc"};
+}
+
+// The new place is the last child of Orte, Nord, ost and zone in this
+// order, its texts exactly as typed; the places before it stay.
+void TstPositionUebernehmen::anhaengen()
+{
+    QFETCH(QStringList, felder);
+    LegeDateiAn();
+    Meldungen::Recorder rec;
+    auto d = Dialog();
+    Fuelle(*d, felder[0], felder[1], felder[2], felder[3]);
+    d->btn_uebernemen->click();
+    QCOMPARE(rec.meldungen.size(), 1);
+    QCOMPARE(rec.meldungen[0].art, Meldung::Art::Box);
+    QCOMPARE(rec.meldungen[0].text, kErfolg);
+    QCOMPARE(rec.meldungen[0].titel, QString("Position eintragen"));
+    QVERIFY(d->PositionAufgenommen);
+
+    const QList<RohOrt> orte = LeseRoh(pfad);
+    QCOMPARE(orte.size(), 3);
+    QCOMPARE(orte[0].name, QString("Bern"));
+    QCOMPARE(orte[0].kinder, (QStringList{"Nord=46.95", "ost=7.45", "zone=1"}));
+    QCOMPARE(orte[1].name, QString("A & B"));
+    QCOMPARE(orte[2].name, felder[0]);
+    QCOMPARE(orte[2].kinder, (QStringList{"Nord=" + felder[1], "ost=" + felder[2], "zone=" + felder[3]}));
+    QCOMPARE(d->edt_name->text(), felder[0]);  // the fields keep their texts
+}
+
+void TstPositionUebernehmen::zweimal()
+{
+    LegeDateiAn();
+    Meldungen::Recorder rec;
+    auto d = Dialog();
+    Fuelle(*d, "Bern", "46,95", "7,45", "1");
+    d->btn_uebernemen->click();
+    d->btn_uebernemen->click();
+    QCOMPARE(rec.texte(), (QStringList{kErfolg, kErfolg}));
+    QVERIFY(d->PositionAufgenommen);
+    const QList<RohOrt> orte = LeseRoh(pfad);
+    QCOMPARE(orte.size(), 4);
+    QCOMPARE(orte[2].name, orte[3].name);
+    QCOMPARE(orte[2].kinder, orte[3].kinder);
+}
+
+// A converted latitude goes into the file with the user's decimal comma.
+void TstPositionUebernehmen::umgerechnetMitKomma()
+{
+    LegeDateiAn();
+    Meldungen::Recorder rec;
+    auto d = Dialog();
+    const QStringList gms{"46", "57", "0", "7", "27", "0"};
+    QList<QLineEdit*> felder{d->edt_3StdNord, d->edt_3MinNord, d->edt_3SecNord,
+                             d->edt_3StdOst,  d->edt_3MinOst,  d->edt_3SecOst};
+    for (int i = 0; i < 6; ++i) felder[i]->setText(gms[i]);
+    d->btn_gms2g->click();
+    d->edt_name->setText("Bern");
+    d->edt_zone->setText("1");
+    d->btn_uebernemen->click();
+    QCOMPARE(LeseRoh(pfad).last().kinder, (QStringList{"Nord=46,9500", "ost=7,4500", "zone=1"}));
+}
+
+void TstPositionUebernehmen::ohneOrte()
+{
+    const QByteArray ohne = "<Liste><ort name=\"x\"/></Liste>";
+    LegeDateiAn(ohne);
+    Meldungen::Recorder rec;
+    auto d = Dialog();
+    Fuelle(*d, "Bern", "46,95", "7,45", "1");
+    d->btn_uebernemen->click();
+    QCOMPARE(rec.meldungen.size(), 1);
+    QCOMPARE(rec.meldungen[0].art, Meldung::Art::Fehler);
+    QVERIFY2(rec.meldungen[0].text.endsWith(kSatz), qPrintable(rec.meldungen[0].text));
+    QVERIFY(rec.meldungen[0].text.size() > kSatz.size());  // the failure's own message in front
+    QVERIFY(!d->PositionAufgenommen);
+    QCOMPARE(Inhalt(pfad), ohne);
+}
+
+void TstPositionUebernehmen::nichtSchreibbar_data()
+{
+    QTest::addColumn<int>("grenze");  // bytes that can still be written
+    QTest::newRow("nichts") << 0;
+    QTest::newRow("voll nach 16 Bytes") << 16;
+}
+
+// A file that can be read but not written: the error box, no success box,
+// and the flag stays false, so the place does not enter the list either.
+void TstPositionUebernehmen::nichtSchreibbar()
+{
+    QFETCH(int, grenze);
+#ifndef Q_OS_UNIX
+    QSKIP("file size limit only on Unix");
+#else
+    LegeDateiAn();
+    Meldungen::Recorder rec;
+    auto d = Dialog();
+    Fuelle(*d, "Bern", "46,95", "7,45", "1");
+    // A file size limit stops every write, also for a privileged user.
+    rlimit alt{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &alt), 0);
+    auto* signalAlt = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit klein = alt;
+    klein.rlim_cur = static_cast<rlim_t>(grenze);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &klein), 0);
+    d->btn_uebernemen->click();
+    setrlimit(RLIMIT_FSIZE, &alt);
+    std::signal(SIGXFSZ, signalAlt);
+
+    QCOMPARE(rec.meldungen.size(), 1);
+    // The places file layer writes through a buffered QSaveFile, whose commit
+    // in Qt 6.4 neither sees a failed flush nor a short write: it reports
+    // success and replaces the file with what little was written.
+    QEXPECT_FAIL("", "the places file layer takes a failed write for success", Abort);
+    QCOMPARE(rec.meldungen[0].art, Meldung::Art::Fehler);
+    QVERIFY2(rec.meldungen[0].text.endsWith(kSatz), qPrintable(rec.meldungen[0].text));
+    QVERIFY(!d->PositionAufgenommen);
+    QCOMPARE(Inhalt(pfad), kDatei);
+#endif
+}
+
+void TstPositionUebernehmen::befehlNimmtOrtAuf()
+{
+    LegeDateiAn();
+    Meldungen::Recorder rec;
+    auto d = Dialog();
+    d->edt_DezNord->setText("alt");
+    OrtTabelle tabelle;
+    tabelle.SetzeOrte({{"Bern", "46.95", "7.45", "1"}, {"Rom", "41.9", "12.5", "1"}});
+    QComboBox cmb;
+    cmb.addItems(tabelle.Namen());
+    cmb.setCurrentIndex(1);
+    QSignalSpy wechsel(&cmb, &QComboBox::currentIndexChanged);
+
+    QTimer::singleShot(0, d.get(), [&] {
+        Fuelle(*d, "Zürich", "47,3769", "8,5417", "");
+        d->edt_zone->setText(" ");
+        QTest::mouseClick(d->btn_uebernemen, Qt::LeftButton);
+        d->btn_close->click();
+    });
+    QVERIFY(FuehrePositionAus(*d, tabelle, &cmb));
+
+    QCOMPARE(tabelle.RowCount(), 3);
+    QCOMPARE(tabelle.Ort(0), (Standort{"Bern", "46.95", "7.45", "1"}));
+    QCOMPARE(tabelle.Ort(2), (Standort{"Zürich", "47,3769", "8,5417", " "}));
+    QCOMPARE(cmb.count(), 3);
+    QCOMPARE(cmb.itemText(2), QString("Zürich"));
+    QCOMPARE(cmb.currentIndex(), 0);
+    QCOMPARE(wechsel.count(), 0);  // the place choice does not run
+    QCOMPARE(LeseRoh(pfad).size(), 3);
+}
+
+// Closed without a take-over (even after one in an earlier opening): the
+// table and the box stay as they were.
+void TstPositionUebernehmen::befehlOhneUebernahme()
+{
+    LegeDateiAn();
+    Meldungen::Recorder rec;
+    auto d = Dialog();
+    OrtTabelle tabelle;
+    tabelle.SetzeOrte({{"Bern", "46.95", "7.45", "1"}, {"Rom", "41.9", "12.5", "1"}});
+    QComboBox cmb;
+    cmb.addItems(tabelle.Namen());
+    cmb.setCurrentIndex(1);
+
+    d->PositionAufgenommen = true;  // as left by an earlier opening
+    QTimer::singleShot(0, d.get(), [&] {
+        Fuelle(*d, "Zürich", "47,3769", "8,5417", "1");
+        d->btn_close->click();
+    });
+    QVERIFY(!FuehrePositionAus(*d, tabelle, &cmb));
+    QCOMPARE(tabelle.RowCount(), 2);
+    QCOMPARE(cmb.count(), 2);
+    QCOMPARE(cmb.currentIndex(), 1);
+    QVERIFY(rec.meldungen.isEmpty());
+}
+
+QTEST_MAIN(TstPositionUebernehmen)
+#include "tst_position_uebernehmen.moc"
