@@ -58,25 +58,32 @@ void legeOrdnerAn(const QString& pfad)
 
 // Through a temporary file that replaces the old one only when everything
 // was written: a failed or interrupted write leaves the old file whole.
-void schreibeSicher(const QString& pfad, const std::function<void(QSaveFile&)>& schreibe)
+// Unbuffered, and the byte count checked: a buffered QSaveFile can report a
+// commit as done although the disk took only part of the data, and the old
+// file would be replaced by a cut-off one.
+void schreibeSicher(const QString& pfad, const QByteArray& inhalt)
 {
     QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly))
+    const auto fehler = [&] {
         wirf(QStringLiteral("Die Datei '%1' kann nicht geschrieben werden (%2)").arg(pfad, datei.errorString()));
-    schreibe(datei);
-    if (!datei.commit())
-        wirf(QStringLiteral("Die Datei '%1' kann nicht geschrieben werden (%2)").arg(pfad, datei.errorString()));
+    };
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) fehler();
+    if (datei.write(inhalt) != inhalt.size()) {
+        datei.cancelWriting();
+        fehler();
+    }
+    if (!datei.commit()) fehler();
 }
 
 void speichereDokument(const QString& pfad, const QDomDocument& dok)
 {
-    schreibeSicher(pfad, [&](QSaveFile& datei) {
-        QTextStream aus(&datei);
-        // No indentation: the places file is one line. save() writes in the
-        // encoding a kept XML declaration names, UTF-8 otherwise.
-        dok.save(aus, -1);
-        aus.flush();
-    });
+    // No indentation: the places file is one line. save() writes in the
+    // encoding a kept XML declaration names, UTF-8 otherwise.
+    QByteArray inhalt;
+    QTextStream aus(&inhalt);
+    dok.save(aus, -1);
+    aus.flush();
+    schreibeSicher(pfad, inhalt);
 }
 
 // QDom writes control characters as they are, which would give a file that
@@ -252,7 +259,7 @@ void SpeichereOrte(const QString& pfad, const OrtTabelle& tabelle)
             wirf(QStringLiteral("Die Sicherung '%1' kann nicht angelegt werden: %2")
                      .arg(sicherung, QString::fromStdString(e.Message())));
         }
-        schreibeSicher(sicherung, [&](QSaveFile& datei) { datei.write(alt); });
+        schreibeSicher(sicherung, alt);
     }
     SchreibeOrtDatei(pfad, tabelle.Orte());
 }

@@ -279,7 +279,6 @@ void TstPositionUebernehmen::nichtSchreibbar()
     // The places file layer writes through a buffered QSaveFile, whose commit
     // in Qt 6.4 neither sees a failed flush nor a short write: it reports
     // success and replaces the file with what little was written.
-    QEXPECT_FAIL("", "the places file layer takes a failed write for success", Abort);
     QCOMPARE(rec.meldungen[0].art, Meldung::Art::Fehler);
     QVERIFY2(rec.meldungen[0].text.endsWith(kSatz), qPrintable(rec.meldungen[0].text));
     QVERIFY(!d->PositionAufgenommen);
