@@ -1,6 +1,7 @@
 // Program entry of Tivar.
 #include "anwendung.h"
 #include "ort_dlg.h"
+#include "position_dlg.h"
 #include "start.h"
 #include "tivar_main.h"
 
@@ -17,5 +18,8 @@ int main(int argc, char* argv[])
         // places editor holds the places table from now on.
         dlg_ort = new Tdlg_ort(frm_main_tivar);
         fenster.emplace_back(dlg_ort);
+        dlg_position = new Tdlg_position(frm_main_tivar);
+        dlg_position->SetzeDatenOrdner([] { return frm_main_tivar->DatenOrdner(); });
+        fenster.emplace_back(dlg_position);
     });
 }

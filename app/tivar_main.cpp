@@ -3,7 +3,12 @@
 #include "bilder.h"
 #include "datum.h"
 #include "fehler.h"
+#include "hilfe.h"
 #include "hinweis.h"
+#include "info_dlg.h"
+#include "ort_dlg.h"
+#include "position_befehl.h"
+#include "position_dlg.h"
 #include "meldung.h"
 #include "rechne_tivar.h"
 #include "schutz.h"
@@ -89,6 +94,9 @@ void Tfrm_main_tivar::FormCreate(QObject*)
     dtp_tivar->setDate(QDate::currentDate());
     rechner = std::make_unique<TRechner>();
     rechner->SetDomainFehler([this](const std::string& text) { ZeigeDomainFehler(text); });
+    SetzeHilfeHandler([this](int kontext) { AppHelp(kontext); });
+    InstalliereHilfeTaste();
+    SetzeHilfeKontext(this, kHilfeKontext);
 }
 
 void Tfrm_main_tivar::FormShow(QObject*)
@@ -102,7 +110,7 @@ void Tfrm_main_tivar::FormShow(QObject*)
     frm_splash = nullptr;
 }
 
-void Tfrm_main_tivar::FormClose(QObject*) {}
+void Tfrm_main_tivar::FormClose(QObject*) { SchliesseHilfe(); }
 
 void Tfrm_main_tivar::FormDestroy(QObject*)
 {
@@ -185,14 +193,25 @@ void Tfrm_main_tivar::kurz_standortExecute(QObject* Sender) { act_standortExecut
 
 void Tfrm_main_tivar::kurz_rechnenExecute(QObject* Sender) { act_rechneExecute(Sender); }
 
-// The position converter, help and info join later.
-void Tfrm_main_tivar::act_positionExecute(QObject*) {}
+void Tfrm_main_tivar::act_positionExecute(QObject*)
+{
+    if (!dlg_position || !dlg_ort) return;
+    FuehrePositionAus(*dlg_position, dlg_ort->Tabelle(), cmb_ort);
+}
 
-void Tfrm_main_tivar::act_hilfeExecute(QObject*) {}
+void Tfrm_main_tivar::act_hilfeExecute(QObject*) { FordereHilfeAn(kHilfeKontext); }
 
-void Tfrm_main_tivar::act_infoExecute(QObject*) {}
+void Tfrm_main_tivar::act_infoExecute(QObject*) { Tdlg_info::Zeige(this); }
 
-void Tfrm_main_tivar::rib_tivarHelpButtonClick(QObject*) {}
+void Tfrm_main_tivar::rib_tivarHelpButtonClick(QObject*) { FordereHilfeAn(kHilfeKontext); }
+
+// Every help request of the program ends here: the viewer opens at the topic,
+// replacing one this program opened before.
+bool Tfrm_main_tivar::AppHelp(int kontext)
+{
+    ZeigeHilfeThema(kontext);
+    return false;
+}
 
 // ---- Calculation and inputs --------------------------------------------------
 

@@ -102,6 +102,8 @@ public:
     void act_hilfeExecute(QObject* Sender);
     void act_infoExecute(QObject* Sender);
     void rib_tivarHelpButtonClick(QObject* Sender);
+    bool AppHelp(int kontext);
+    static constexpr int kHilfeKontext = 100;
 
     // Calculation and inputs.
     void act_rechneExecute(QObject* Sender);

@@ -14,6 +14,8 @@
 #include <QShowEvent>
 #include <QStyle>
 
+Tdlg_position* dlg_position = nullptr;
+
 namespace {
 
 // Widths are given for the dialog's original 8-point font, whose average

@@ -107,3 +107,6 @@ private:
 
     std::function<QString()> datenOrdner;
 };
+
+// The position converter of the running program.
+extern Tdlg_position* dlg_position;

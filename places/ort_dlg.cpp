@@ -1,5 +1,6 @@
 #include "ort_dlg.h"
 
+#include "hilfe.h"
 #include "hinweis.h"
 #include "ort_tabelle.h"
 
@@ -94,6 +95,11 @@ Tdlg_ort::Tdlg_ort(QWidget* parent) : QDialog(parent), tabelle_(new OrtTabelle(t
     baueTabelle();
     baueKnoepfe();
     setFixedSize(428, 349);
+    // F1 on the table or the help button opens the table's topic, elsewhere
+    // in the dialog the editor's.
+    SetzeHilfeKontext(this, kHilfeEditor);
+    SetzeHilfeKontext(stg_ort, kHilfeKontext);
+    SetzeHilfeKontext(btn_hilfe, kHilfeKontext);
 }
 
 void Tdlg_ort::baueWerkzeugleiste()
@@ -280,7 +286,7 @@ void Tdlg_ort::stg_ortClick()
     btn_unten->setEnabled(zeile >= 0 && zeile < tabelle_->RowCount() - 1);
 }
 
-void Tdlg_ort::btn_hilfeClick() { emit HilfeAngefordert(kHilfeKontext); }
+void Tdlg_ort::btn_hilfeClick() { FordereHilfeAn(btn_hilfe); }
 
 void Tdlg_ort::beendeBearbeitung(bool uebernehmen)
 {

@@ -22,7 +22,8 @@ class QToolButton;
 class Tdlg_ort : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kHilfeKontext = 104;
+    static constexpr int kHilfeKontext = 104;  // the places table
+    static constexpr int kHilfeEditor = 3;
 
     explicit Tdlg_ort(QWidget* parent = nullptr);
 
@@ -39,10 +40,6 @@ public:
     QPushButton* btn_ok = nullptr;
     QPushButton* btn_cancel = nullptr;
     QPushButton* btn_hilfe = nullptr;
-
-signals:
-    // The help for the places editor was asked for; whoever shows help answers.
-    void HilfeAngefordert(int hilfeKontext);
 
 public slots:
     void FormShow();

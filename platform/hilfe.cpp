@@ -147,7 +147,10 @@ void ZeigeHilfeThema(int thema)
     }
     // Whether the viewer starts is not examined: a missing viewer shows nothing.
     auto* p = new QProcess(qApp);
-    p->setProcessChannelMode(QProcess::ForwardedChannels);
+    // The viewer lives on its own; it must not hold the program's output
+    // channels open after the program has ended.
+    p->setStandardOutputFile(QProcess::nullDevice());
+    p->setStandardErrorFile(QProcess::nullDevice());
     p->start(programm, argumente);
     betrachter() = p;
 }

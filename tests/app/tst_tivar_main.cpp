@@ -1,5 +1,6 @@
 // The main window: calculation and inputs, hints, commands, error report and
 // window placement.
+#include "hilfe.h"
 #include "meldung.h"
 #include "rechne_tivar.h"
 #include "ribbon.h"
@@ -17,6 +18,9 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QtTest>
+#include <QApplication>
+#include <QTimer>
+#include <QDialog>
 
 #include <memory>
 
@@ -372,9 +376,28 @@ void TstTivarMain::befehle()
     QTest::mouseClick(schnell, Qt::LeftButton);
     QCOMPARE(w->edt_tag->text(), QStringLiteral("15:52"));
 
-    // Commands still to come do nothing and report nothing.
-    for (QAction* a : {w->act_ort, w->act_pos, w->act_help, w->act_inf, w->kurz_standort}) a->trigger();
+    // Without the dialogs of the places list the place commands do nothing.
+    for (QAction* a : {w->act_ort, w->act_pos, w->kurz_standort}) a->trigger();
     QVERIFY(rec->meldungen.isEmpty());
+
+    // Help opens the viewer at the program's topic, the ribbon's help button too.
+    HilfeRecorder hilfe;
+    w->act_help->trigger();
+    QTest::mouseClick(w->rib_tivar->HelpButton(), Qt::LeftButton);
+    QCOMPARE(hilfe.starts.size(), 2);
+    QCOMPARE(hilfe.starts.at(1).argumente.mid(0, 2), QStringList({"-mapid", "100"}));
+    QCOMPARE(hilfe.schliessungen, 1);
+
+    // Info shows its dialog modally, as a child of this window.
+    QString infoTitel;
+    QTimer::singleShot(0, [&] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            infoTitel = d->windowTitle();
+            d->accept();
+        }
+    });
+    w->act_inf->trigger();
+    QCOMPARE(infoTitel, QStringLiteral("Info Tivar"));
     QVERIFY(w->isVisible());
 
     w->act_close->trigger();

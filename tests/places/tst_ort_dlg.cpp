@@ -1,6 +1,7 @@
 #include "meldung.h"
 #include "ort_befehle.h"
 #include "ort_datei.h"
+#include "hilfe.h"
 #include "ort_dlg.h"
 #include "ort_tabelle.h"
 
@@ -321,11 +322,15 @@ void TstOrtDlg::bestaetigenMitOffenerZelle()
 void TstOrtDlg::hilfe()
 {
     Tdlg_ort d;
-    QSignalSpy hilfe(&d, &Tdlg_ort::HilfeAngefordert);
+    QList<int> angefordert;
+    SetzeHilfeHandler([&](int kontext) { angefordert << kontext; });
     d.show();
     d.btn_hilfe->click();
-    QCOMPARE(hilfe.count(), 1);
-    QCOMPARE(hilfe.at(0).at(0).toInt(), 104);
+    // F1 on the table asks for the table's topic, elsewhere for the editor's.
+    QCOMPARE(GefundenerHilfeKontext(d.stg_ort), 104);
+    QCOMPARE(GefundenerHilfeKontext(d.btn_ok), 3);
+    SetzeHilfeHandler(nullptr);
+    QCOMPARE(angefordert, QList<int>{104});
     QVERIFY(d.isVisible());
 }
 
