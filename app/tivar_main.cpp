@@ -4,6 +4,7 @@
 #include "datum.h"
 #include "fehler.h"
 #include "hinweis.h"
+#include "lage.h"
 #include "meldung.h"
 #include "rechne_tivar.h"
 #include "schutz.h"
@@ -198,6 +199,8 @@ void Tfrm_main_tivar::act_infoExecute(QObject*) {}
 
 void Tfrm_main_tivar::rib_tivarHelpButtonClick(QObject*) {}
 
+void Tfrm_main_tivar::HilfeAnfordern(int) {}
+
 void Tfrm_main_tivar::cmb_ortChange(QObject*) {}
 
 QString Tfrm_main_tivar::DatenOrdner() { return QString(); }
@@ -229,10 +232,12 @@ void Tfrm_main_tivar::act_rechneExecute(QObject*)
         {edt_astro_ende, Ergebnis::AstroEnde, &TRechner::GetAstroEnde},
     };
     // A result that does not exist that day (the domain-error box has already
-    // told so) is shown as such, and the fields after it are still filled.
+    // told so) is shown as such, its tooltip says why, and the fields after it
+    // are still filled.
     for (const auto& e : ergebnisse) {
         const bool fehlt = std::isnan(rechner->Wert(e.ergebnis));
         e.feld->setText(fehlt ? kKeineZeit : QString::fromStdString((rechner.get()->*e.getter)()));
+        e.feld->setToolTip(fehlt ? QString::fromUtf8(ErgebnisGrund(*rechner, e.ergebnis)) : QString());
     }
 }
 
