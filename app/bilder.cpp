@@ -60,6 +60,38 @@ void kreisMitZeichen(QPainter& p, const QColor& farbe, const QString& zeichen)
     p.drawText(QRectF(1, 1, 14, 14), Qt::AlignCenter, zeichen);
 }
 
+// The year view in small: the band of daylight over the months, wide in
+// summer and narrow in winter, between the night at the top and the bottom.
+void jahresbild(QPainter& p)
+{
+    const QRectF rahmen(1.5, 1.5, 13, 13);
+    p.setBrush(QColor(0x1c, 0x2a, 0x5a));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(rahmen, 1.5, 1.5);
+    QPainterPath tag;
+    const int schritte = 24;
+    for (int i = 0; i <= schritte; ++i) {
+        const qreal x = rahmen.left() + rahmen.width() * i / schritte;
+        const qreal halb = 2.2 + 2.8 * qSin(M_PI * i / schritte);
+        if (i == 0) tag.moveTo(x, 8 - halb);
+        else tag.lineTo(x, 8 - halb);
+    }
+    for (int i = schritte; i >= 0; --i) {
+        const qreal x = rahmen.left() + rahmen.width() * i / schritte;
+        tag.lineTo(x, 8 + 2.2 + 2.8 * qSin(M_PI * i / schritte));
+    }
+    tag.closeSubpath();
+    QLinearGradient licht(0, 3, 0, 13);
+    licht.setColorAt(0, QColor(0xff, 0xb0, 0x40));
+    licht.setColorAt(0.5, QColor(0xff, 0xee, 0x88));
+    licht.setColorAt(1, QColor(0xff, 0xb0, 0x40));
+    p.setBrush(licht);
+    p.drawPath(tag);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x10, 0x18, 0x38), 0.8));
+    p.drawRoundedRect(rahmen, 1.5, 1.5);
+}
+
 void zeichne(QPainter& p, int nr)
 {
     switch (nr) {
@@ -109,6 +141,9 @@ void zeichne(QPainter& p, int nr)
         p.drawLine(QPointF(0.5, 12.5), QPointF(15.5, 12.5));
         break;
     }
+    case 8:  // year view
+        jahresbild(p);
+        break;
     default:
         break;
     }

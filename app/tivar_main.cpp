@@ -9,6 +9,7 @@
 #include "ort_dlg.h"
 #include "position_befehl.h"
 #include "position_dlg.h"
+#include "lage.h"
 #include "meldung.h"
 #include "rechne_tivar.h"
 #include "schutz.h"
@@ -240,10 +241,12 @@ void Tfrm_main_tivar::act_rechneExecute(QObject*)
         {edt_astro_ende, Ergebnis::AstroEnde, &TRechner::GetAstroEnde},
     };
     // A result that does not exist that day (the domain-error box has already
-    // told so) is shown as such, and the fields after it are still filled.
+    // told so) is shown as such, its tooltip says why, and the fields after it
+    // are still filled.
     for (const auto& e : ergebnisse) {
         const bool fehlt = std::isnan(rechner->Wert(e.ergebnis));
         e.feld->setText(fehlt ? kKeineZeit : QString::fromStdString((rechner.get()->*e.getter)()));
+        e.feld->setToolTip(fehlt ? QString::fromUtf8(ErgebnisGrund(*rechner, e.ergebnis)) : QString());
     }
 }
 

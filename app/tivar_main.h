@@ -33,6 +33,7 @@ public:
     TRibbon* rib_tivar = nullptr;
     TRibbonGruppe* grp_rechnen = nullptr;
     TRibbonGruppe* grp_fuktion = nullptr;
+    TRibbonGruppe* grp_auswertung = nullptr;  // only with the year view
     TRibbonGruppe* grp_hilfe = nullptr;
     QLabel* lbl_stunde = nullptr;
     TZonenRegler* trb_zone = nullptr;
@@ -69,7 +70,7 @@ public:
     QLineEdit* edt_astro_ende = nullptr;
     QPushButton* btn_berechne = nullptr;
     QStatusBar* stb_tivar = nullptr;
-    QList<QIcon> iml_tivar;  // the eight command pictures
+    QList<QIcon> iml_tivar;  // the command pictures
 
     // Commands, held together by acm_tivar.
     QObject* acm_tivar = nullptr;
@@ -79,6 +80,7 @@ public:
     QAction* act_pos = nullptr;
     QAction* act_help = nullptr;
     QAction* act_inf = nullptr;
+    QAction* act_jahr = nullptr;  // only with the year view
     QAction* kurz_standort = nullptr;
     QAction* kurz_rechnen = nullptr;
 
@@ -104,6 +106,7 @@ public:
     void rib_tivarHelpButtonClick(QObject* Sender);
     bool AppHelp(int kontext);
     static constexpr int kHilfeKontext = 100;
+    void act_jahrExecute(QObject* Sender);  // tivar_main_jahr.cpp
 
     // Calculation and inputs.
     void act_rechneExecute(QObject* Sender);
@@ -127,7 +130,11 @@ protected:
 private:
     // Building the window (tivar_main_aufbau.cpp, tivar_main_befehle.cpp).
     void ErzeugeSteuerelemente();
+    using Handler = void (Tfrm_main_tivar::*)(QObject*);
+    QAction* ErzeugeBefehl(const char* name, const char* kategorie, const char* caption, int bild,
+                           const char* hinweis, Handler handler);
     void ErzeugeBefehle();
+    void ErzeugeAuswertung(int tab);  // tivar_main_jahr.cpp
     void ErzeugeRibbon();
     void SetzeTabReihenfolge();
     void VerbindeEreignisse();

@@ -43,22 +43,26 @@ const Befehl kBefehle[] = {
 
 }  // namespace
 
+QAction* Tfrm_main_tivar::ErzeugeBefehl(const char* name, const char* kategorie, const char* caption, int bild,
+                                        const char* hinweis, Handler handler)
+{
+    auto* a = new QAction(QString::fromUtf8(caption), acm_tivar);
+    a->setObjectName(QLatin1String(name));
+    a->setProperty("kategorie", QString::fromUtf8(kategorie));
+    a->setProperty("bild", bild);
+    a->setIcon(iml_tivar.value(bild));
+    SetzeHinweis(a, QString::fromUtf8(hinweis));
+    connect(a, &QAction::triggered, this, [this, a, handler] { Geschuetzt([&] { (this->*handler)(a); }); });
+    return a;
+}
+
 void Tfrm_main_tivar::ErzeugeBefehle()
 {
     for (int i = 0; i < BildAnzahl; ++i) iml_tivar << Befehlsbild(i);
     acm_tivar = new QObject(this);
     acm_tivar->setObjectName(QStringLiteral("acm_tivar"));
-    for (const Befehl& b : kBefehle) {
-        auto* a = new QAction(QString::fromUtf8(b.caption), acm_tivar);
-        a->setObjectName(QLatin1String(b.name));
-        a->setProperty("kategorie", QString::fromUtf8(b.kategorie));
-        a->setProperty("bild", b.bild);
-        a->setIcon(iml_tivar.value(b.bild));
-        SetzeHinweis(a, QString::fromUtf8(b.hinweis));
-        const auto handler = b.handler;
-        connect(a, &QAction::triggered, this, [this, a, handler] { Geschuetzt([&] { (this->*handler)(a); }); });
-        this->*(b.action) = a;
-    }
+    for (const Befehl& b : kBefehle)
+        this->*(b.action) = ErzeugeBefehl(b.name, b.kategorie, b.caption, b.bild, b.hinweis, b.handler);
 }
 
 void Tfrm_main_tivar::ErzeugeRibbon()
@@ -81,6 +85,9 @@ void Tfrm_main_tivar::ErzeugeRibbon()
     grp_fuktion->AddSmall(act_ort);
     grp_fuktion->AddSmall(act_pos);
     SetzeHinweis(grp_fuktion, QStringLiteral("Funktion|Funktionen aufrufen"));
+#ifdef TIVAR_JAHRESVERLAUF
+    ErzeugeAuswertung(bearbeiten);
+#endif
 
     const int hilfe = rib_tivar->AddTab(QStringLiteral("&Hilfe"));
     grp_hilfe = rib_tivar->AddGroup(hilfe, QStringLiteral("grp_hilfe"), QStringLiteral("Hilfe"));

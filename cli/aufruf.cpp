@@ -144,8 +144,9 @@ std::string Gebrauch()
         "Berechnet Sonnenaufgang, Sonnenuntergang, Tageslänge, bürgerliche und\n"
         "astronomische Dämmerung für einen Ort und einen Tag oder eine Reihe von Tagen.\n"
         "Zahlen dürfen Punkt oder Komma tragen. Eine Zeit, die es an dem Tag nicht gibt\n"
-        "(die Sonne erreicht die Höhe nicht), steht als --:-- im Text, als leeres Feld\n"
-        "in CSV und als null in JSON.\n"
+        "(die Sonne erreicht die Höhe nicht), steht als --:-- mit dem Grund im Text, als\n"
+        "leeres Feld in CSV und als null in JSON; das JSON-Objekt \"lage\" sagt für jede\n"
+        "Höhe (sonne, buergerlich, astronomisch): normal, immer_darueber oder immer_darunter.\n"
         "\n"
         "Optionen:\n";
     for (const Option& o : kOptionen) {

@@ -2,6 +2,7 @@
 
 #include "datum.h"
 #include "fehler.h"
+#include "lage.h"
 
 #include <cmath>
 
@@ -16,7 +17,12 @@ Tageswerte BerechneTag(TRechner& rechner, double datum, int zone)
     Tageswerte tag;
     tag.datum = datum;
     if (rechner.Berechne(datum, zone) != 0) return tag;
-    for (int i = 0; i < ErgebnisAnzahl; ++i) tag.zeiten[static_cast<size_t>(i)] = Uhrzeit(rechner.Wert(ErgebnisNr(i)));
+    for (int i = 0; i < ErgebnisAnzahl; ++i) {
+        const Ergebnis e = ErgebnisNr(i);
+        tag.zeiten[static_cast<size_t>(i)] = Uhrzeit(rechner.Wert(e));
+        tag.gruende[static_cast<size_t>(i)] = ErgebnisGrund(rechner, e);
+    }
+    for (int h = 0; h < HoeheAnzahl; ++h) tag.lagen[static_cast<size_t>(h)] = rechner.GetLage(HoeheNr(h));
     return tag;
 }
 
@@ -76,7 +82,12 @@ std::string JsonObjekt(const Tageswerte& tag)
         objekt += std::string(", \"") + Spaltenname(ErgebnisNr(i)) + "\": ";
         objekt += zeit ? "\"" + *zeit + "\"" : std::string("null");
     }
-    return objekt + "}";
+    objekt += ", \"lage\": {";
+    for (int h = 0; h < HoeheAnzahl; ++h) {
+        objekt += std::string(h > 0 ? ", \"" : "\"") + HoeheWort(HoeheNr(h)) + "\": \"";
+        objekt += std::string(LageWort(tag.lagen[static_cast<size_t>(h)])) + "\"";
+    }
+    return objekt + "}}";
 }
 
 std::string TextBlock(const Tageswerte& tag)
@@ -84,7 +95,10 @@ std::string TextBlock(const Tageswerte& tag)
     std::string block;
     for (int i = 0; i < ErgebnisAnzahl; ++i) {
         const auto& zeit = tag.zeiten[static_cast<size_t>(i)];
-        block += std::string(ErgebnisName(ErgebnisNr(i))) + " " + zeit.value_or(kKeinText) + "\n";
+        block += std::string(ErgebnisName(ErgebnisNr(i))) + " " + zeit.value_or(kKeinText);
+        const char* grund = tag.gruende[static_cast<size_t>(i)];
+        if (!zeit && grund && *grund) block += std::string(" (") + grund + ")";
+        block += "\n";
     }
     return block;
 }

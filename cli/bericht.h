@@ -16,6 +16,11 @@ struct Tageswerte {
     // Clock texts in the order of Ergebnis; empty where the sun does not reach
     // the altitude of that result on that day.
     std::array<std::optional<std::string>, ErgebnisAnzahl> zeiten;
+    // How the sun stood to each altitude that day, in the order of Hoehe.
+    std::array<Lage, HoeheAnzahl> lagen{Lage::normal, Lage::normal, Lage::normal};
+    // Why a result is missing (a sentence of LageGrund); null or empty where
+    // the result exists or no reason is known.
+    std::array<const char*, ErgebnisAnzahl> gruende{};
 };
 
 // Computes the day for the place the calculator holds. The calculator's
@@ -31,9 +36,10 @@ const char* Spaltenname(Ergebnis e);
 // Lines without their line end.
 std::string CsvKopf();
 std::string CsvZeile(const Tageswerte& tag);
+// The nine results and an object "lage" with the word of each altitude.
 std::string JsonObjekt(const Tageswerte& tag);
 // Nine lines "Sonnenaufgang 5:34", ..., each ending in '\n'; "--:--" for a
-// result that does not exist.
+// result that does not exist, followed by the reason in brackets when known.
 std::string TextBlock(const Tageswerte& tag);
 
 // Header and one row per day, each line ending in '\n'.

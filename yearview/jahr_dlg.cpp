@@ -1,3 +1,4 @@
+#include "hilfe.h"
 #include "jahr_dlg.h"
 
 #include "bericht.h"
@@ -20,7 +21,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QShortcut>
 #include <QStatusTipEvent>
 #include <QVBoxLayout>
 
@@ -130,7 +130,8 @@ Tdlg_jahr::Tdlg_jahr(QWidget* parent) : QDialog(parent), dateiWahl(DateiDialog)
     connect(btn_csv, &QPushButton::clicked, this, &Tdlg_jahr::btn_csvClick);
     connect(btn_hilfe, &QPushButton::clicked, this, &Tdlg_jahr::btn_hilfeClick);
     connect(btn_schliessen, &QPushButton::clicked, this, &QDialog::accept);
-    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &Tdlg_jahr::btn_hilfeClick);
+    // F1 anywhere in the view opens its topic.
+    SetzeHilfeKontext(this, kHilfeThema);
 
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(btn_bild);
@@ -283,4 +284,4 @@ void Tdlg_jahr::btn_csvClick()
     });
 }
 
-void Tdlg_jahr::btn_hilfeClick() { emit HilfeAngefordert(kHilfeThema); }
+void Tdlg_jahr::btn_hilfeClick() { FordereHilfeAn(kHilfeThema); }

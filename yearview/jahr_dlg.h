@@ -49,7 +49,6 @@ signals:
     // The day under the mouse; empty when the mouse leaves the charts. The
     // same text goes to the status bar as a status tip.
     void Statustext(const QString& text);
-    void HilfeAngefordert(int thema);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

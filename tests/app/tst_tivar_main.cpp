@@ -45,6 +45,8 @@ private slots:
     void berechnung();
     void polnaehe_data();
     void polnaehe();
+    void gruende_data();
+    void gruende();
     void koordinaten_data();
     void koordinaten();
     void warnung_data();
@@ -198,6 +200,61 @@ void TstTivarMain::polnaehe()
 
     QCOMPARE(ergebnisse().join(' '), texte);
     QCOMPARE(rec->texte(), QStringList(boxen, QStringLiteral("acos: DOMAIN error")));
+}
+
+// The tooltip of a "--:--" field says why the time is missing; a field with
+// a time has none, also after it had one.
+void TstTivarMain::gruende_data()
+{
+    QTest::addColumn<double>("breite");
+    QTest::addColumn<double>("laenge");
+    QTest::addColumn<int>("zone");
+    QTest::addColumn<QDate>("datum");
+    // One letter per field: T polar day, N polar night, H bright night,
+    // A no astronomical night, - a time and no reason.
+    QTest::addColumn<QString>("gruende");
+
+    QTest::newRow("Hamburg Juni") << 53.6 << 10.0 << 2 << QDate(2000, 6, 21) << "-------AA";
+    QTest::newRow("Hamburg Dezember") << 53.6 << 10.0 << 2 << QDate(2000, 12, 21) << "---------";
+    QTest::newRow("70 Grad Juni") << 70.0 << 20.0 << 2 << QDate(2000, 6, 21) << "TTTHHTTAA";
+    QTest::newRow("70 Grad Dezember") << 70.0 << 20.0 << 1 << QDate(2000, 12, 21) << "NNN--NN--";
+}
+
+void TstTivarMain::gruende()
+{
+    QFETCH(double, breite);
+    QFETCH(double, laenge);
+    QFETCH(int, zone);
+    QFETCH(QDate, datum);
+    QFETCH(QString, gruende);
+
+    const QHash<QChar, QString> text = {
+        {'T', QStringLiteral("Polartag: Die Sonne geht an diesem Tag nicht unter.")},
+        {'N', QStringLiteral("Polarnacht: Die Sonne geht an diesem Tag nicht auf.")},
+        {'H', QStringLiteral("Helle Nacht: Die Sonne sinkt an diesem Tag nicht 6° unter den Horizont.")},
+        {'A', QStringLiteral("Keine astronomische Nacht: Die Sonne sinkt an diesem Tag nicht 18° unter den "
+                             "Horizont.")},
+        {'-', QString()},
+    };
+    // Tooltips left from a polar day must go once the times are there.
+    w->rechner->SetBreite(breite >= 70 ? 53.6 : 70.0);
+    w->rechner->SetLaenge(20.0);
+    w->trb_zone->setValue(2);
+    w->dtp_tivar->setDate(QDate(2000, 6, 21));
+    w->act_calc->trigger();
+
+    w->rechner->SetBreite(breite);
+    w->rechner->SetLaenge(laenge);
+    w->trb_zone->setValue(zone);
+    w->dtp_tivar->setDate(datum);
+    w->act_calc->trigger();
+
+    const QList<QLineEdit*> felder = ergebnisFelder();
+    for (int i = 0; i < felder.size(); ++i) {
+        const QString erwartet = text.value(gruende[i]);
+        QCOMPARE(felder[i]->toolTip(), erwartet);
+        QCOMPARE(felder[i]->text() == QStringLiteral("--:--"), !erwartet.isEmpty());
+    }
 }
 
 void TstTivarMain::koordinaten_data()
@@ -417,7 +474,10 @@ void TstTivarMain::ribbon()
         for (auto* k : g->Knoepfe()) l << k->Action();
         return l;
     };
-    QCOMPARE(r->Groups(0), QList<TRibbonGruppe*>({w->grp_rechnen, w->grp_fuktion}));
+    // The year view adds its group after these where it is built.
+    QList<TRibbonGruppe*> gruppen{w->grp_rechnen, w->grp_fuktion};
+    if (w->grp_auswertung) gruppen << w->grp_auswertung;
+    QCOMPARE(r->Groups(0), gruppen);
     QCOMPARE(w->grp_rechnen->Caption(), QStringLiteral("Rechnen"));
     QCOMPARE(actionsOf(w->grp_rechnen), QList<QAction*>({w->act_calc}));
     QCOMPARE(w->grp_rechnen->Knoepfe().first()->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);

@@ -29,6 +29,7 @@ private slots:
     void formate_data();
     void formate();
     void uhrzeit();
+    void ohneGrund();
     void csvMehrererTage();
     void schreiber_data();
     void schreiber();
@@ -42,19 +43,30 @@ void TstBericht::formate_data()
     QTest::addColumn<int>("zone");
     QTest::addColumn<double>("datum");
     QTest::addColumn<QString>("csv");
+    QTest::addColumn<QStringList>("lage");  // sonne, buergerlich, astronomisch
+    QTest::addColumn<QString>("ersteZeile");
     QTest::addColumn<QString>("letzteZeile");
 
+    const QString polartag = QStringLiteral("(Polartag: Die Sonne geht an diesem Tag nicht unter.)");
+    const QString keineNacht =
+        QStringLiteral("(Keine astronomische Nacht: Die Sonne sinkt an diesem Tag nicht 18° unter den Horizont.)");
     QTest::newRow("Bern") << 46.95 << 7.45 << 2 << EncodeDate(2000, 6, 21)
                           << "2000-06-21,5:34,21:27,15:52,4:54,22:07,0:40,0:40,2:38,24:23"
+                          << QStringList{"normal", "normal", "normal"} << "Sonnenaufgang 5:34"
                           << "Astronomischer Untergang 24:23";
-    QTest::newRow("Hamburg ohne astronomische Nacht") << 53.6 << 10.0 << 2 << EncodeDate(2000, 6, 21)
-                                                      << "2000-06-21,4:49,21:52,17:02,3:55,22:45,0:53,0:53,,"
-                                                      << "Astronomischer Untergang --:--";
+    QTest::newRow("Hamburg ohne astronomische Nacht")
+        << 53.6 << 10.0 << 2 << EncodeDate(2000, 6, 21) << "2000-06-21,4:49,21:52,17:02,3:55,22:45,0:53,0:53,,"
+        << QStringList{"normal", "normal", "immer_darueber"} << "Sonnenaufgang 4:49"
+        << "Astronomischer Untergang --:-- " + keineNacht;
     QTest::newRow("Polarnacht") << 70.0 << 20.0 << 1 << EncodeDate(2000, 12, 21)
                                 << "2000-12-21,,,,9:33,13:40,,,6:24,16:49"
+                                << QStringList{"immer_darunter", "normal", "normal"}
+                                << "Sonnenaufgang --:-- (Polarnacht: Die Sonne geht an diesem Tag nicht auf.)"
                                 << "Astronomischer Untergang 16:49";
     QTest::newRow("Mitternachtssonne") << 70.0 << 20.0 << 2 << EncodeDate(2000, 6, 21) << "2000-06-21,,,,,,,,,"
-                                       << "Astronomischer Untergang --:--";
+                                       << QStringList{"immer_darueber", "immer_darueber", "immer_darueber"}
+                                       << "Sonnenaufgang --:-- " + polartag
+                                       << "Astronomischer Untergang --:-- " + keineNacht;
 }
 
 void TstBericht::formate()
@@ -64,6 +76,8 @@ void TstBericht::formate()
     QFETCH(int, zone);
     QFETCH(double, datum);
     QFETCH(QString, csv);
+    QFETCH(QStringList, lage);
+    QFETCH(QString, ersteZeile);
     QFETCH(QString, letzteZeile);
     const Tageswerte t = tag(breite, laenge, zone, datum);
 
@@ -75,20 +89,31 @@ void TstBericht::formate()
     const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(JsonObjekt(t)), &fehler).object();
     QCOMPARE(fehler.error, QJsonParseError::NoError);
     const QStringList schluessel = QString(kKopf).split(',');
-    QCOMPARE(json.size(), schluessel.size());
+    QCOMPARE(json.size(), schluessel.size() + 1);
     for (int i = 0; i < schluessel.size(); ++i) {
         const QJsonValue v = json.value(schluessel[i]);
         if (felder[i].isEmpty()) QVERIFY2(v.isNull(), qPrintable(schluessel[i]));
         else QCOMPARE(v.toString(), felder[i]);
     }
+    const QJsonObject lageObjekt = json.value("lage").toObject();
+    QCOMPARE(lageObjekt.keys(), QStringList({"astronomisch", "buergerlich", "sonne"}));
+    QCOMPARE(QStringList({lageObjekt["sonne"].toString(), lageObjekt["buergerlich"].toString(),
+                          lageObjekt["astronomisch"].toString()}),
+             lage);
 
+    // A missing time carries its reason, a time none.
     const QStringList zeilen = q(TextBlock(t)).split('\n');
     QCOMPARE(zeilen.size(), ErgebnisAnzahl + 1);
     QVERIFY(zeilen.last().isEmpty());
     for (int i = 0; i < ErgebnisAnzahl; ++i) {
-        const QString zeit = felder[i + 1].isEmpty() ? QStringLiteral("--:--") : felder[i + 1];
-        QCOMPARE(zeilen[i], QString::fromUtf8(ErgebnisName(ErgebnisNr(i))) + " " + zeit);
+        const QString name = QString::fromUtf8(ErgebnisName(ErgebnisNr(i)));
+        if (felder[i + 1].isEmpty()) {
+            QVERIFY2(zeilen[i].startsWith(name + " --:-- (") && zeilen[i].endsWith(".)"), qPrintable(zeilen[i]));
+        } else {
+            QCOMPARE(zeilen[i], name + " " + felder[i + 1]);
+        }
     }
+    QCOMPARE(zeilen.first(), ersteZeile);
     QCOMPARE(zeilen[ErgebnisAnzahl - 1], letzteZeile);
 }
 
@@ -98,6 +123,20 @@ void TstBericht::uhrzeit()
     QCOMPARE(Uhrzeit(-0.25).value_or("leer"), std::string("-1:45"));
     QVERIFY(!Uhrzeit(std::numeric_limits<double>::quiet_NaN()).has_value());
     QVERIFY(!Uhrzeit(3e9).has_value());
+}
+
+// Days put together elsewhere (the year view's export) carry no reasons.
+void TstBericht::ohneGrund()
+{
+    Tageswerte t;
+    t.datum = EncodeDate(2000, 6, 21);
+    t.zeiten[0] = "4:49";
+    const QStringList zeilen = q(TextBlock(t)).split('\n');
+    QCOMPARE(zeilen[0], QStringLiteral("Sonnenaufgang 4:49"));
+    QCOMPARE(zeilen[1], QStringLiteral("Sonnenuntergang --:--"));
+    QCOMPARE(q(CsvZeile(t)), QStringLiteral("2000-06-21,4:49,,,,,,,,"));
+    QVERIFY(q(JsonObjekt(t)).endsWith(
+        R"("lage": {"sonne": "normal", "buergerlich": "normal", "astronomisch": "normal"}})"));
 }
 
 // The export of a year view: header, then one row per day in order.

@@ -59,7 +59,19 @@ void TstTivarCli::ausgabe_data()
     QTest::newRow("Text Hamburg") << kHamburg
                                   << "Sonnenaufgang 4:49\nSonnenuntergang 21:52\nTageslänge 17:02\n"
                                      "Dämmerungsbeginn 3:55\nDämmerungsende 22:45\nMorgen 0:53\nAbend 0:53\n"
-                                     "Astronomischer Aufgang --:--\nAstronomischer Untergang --:--\n";
+                                     "Astronomischer Aufgang --:-- (Keine astronomische Nacht: Die Sonne sinkt an "
+                                     "diesem Tag nicht 18° unter den Horizont.)\n"
+                                     "Astronomischer Untergang --:-- (Keine astronomische Nacht: Die Sonne sinkt an "
+                                     "diesem Tag nicht 18° unter den Horizont.)\n";
+    QTest::newRow("Text Polarnacht")
+        << QStringList{"--lat", "70", "--lon", "20", "--zone", "1", "--date", "2000-12-21"}
+        << "Sonnenaufgang --:-- (Polarnacht: Die Sonne geht an diesem Tag nicht auf.)\n"
+           "Sonnenuntergang --:-- (Polarnacht: Die Sonne geht an diesem Tag nicht auf.)\n"
+           "Tageslänge --:-- (Polarnacht: Die Sonne geht an diesem Tag nicht auf.)\n"
+           "Dämmerungsbeginn 9:33\nDämmerungsende 13:40\n"
+           "Morgen --:-- (Polarnacht: Die Sonne geht an diesem Tag nicht auf.)\n"
+           "Abend --:-- (Polarnacht: Die Sonne geht an diesem Tag nicht auf.)\n"
+           "Astronomischer Aufgang 6:24\nAstronomischer Untergang 16:49\n";
     QTest::newRow("CSV über den Jahreswechsel")
         << QStringList{"--lat", "46.95", "--lon", "7.45", "--zone", "1", "--date", "1999-12-31", "--to", "2000-01-01",
                        "--format", "csv"}
@@ -80,6 +92,7 @@ void TstTivarCli::ausgabe()
     QCOMPARE(lauf.aus, erwartet);
 }
 
+// Each day also tells how the sun stood to the three altitudes.
 void TstTivarCli::json()
 {
     const Lauf lauf = starte(kHamburg + QStringList{"--to", "2000-06-23", "--format", "json"});
@@ -88,7 +101,7 @@ void TstTivarCli::json()
     const QJsonArray tage = QJsonDocument::fromJson(lauf.aus.toUtf8(), &fehler).array();
     QCOMPARE(fehler.error, QJsonParseError::NoError);
     QCOMPARE(tage.size(), 3);
-    const QStringList schluessel = kKopf.trimmed().split(',');
+    const QStringList schluessel = kKopf.trimmed().split(',') << QStringLiteral("lage");
     for (int i = 0; i < tage.size(); ++i) {
         const QJsonObject tag = tage[i].toObject();
         QCOMPARE(tag.keys().size(), schluessel.size());
@@ -96,9 +109,23 @@ void TstTivarCli::json()
         QCOMPARE(tag["datum"].toString(), QStringLiteral("2000-06-2%1").arg(i + 1));
         QVERIFY(tag["astro_beginn"].isNull());
         QVERIFY(tag["astro_ende"].isNull());
+        const QJsonObject lage = tag["lage"].toObject();
+        QCOMPARE(lage.size(), 3);
+        QCOMPARE(lage["sonne"].toString(), QStringLiteral("normal"));
+        QCOMPARE(lage["buergerlich"].toString(), QStringLiteral("normal"));
+        QCOMPARE(lage["astronomisch"].toString(), QStringLiteral("immer_darueber"));
     }
     QCOMPARE(tage[0].toObject()["aufgang"].toString(), QStringLiteral("4:49"));
     QCOMPARE(tage[0].toObject()["morgen"].toString(), QStringLiteral("0:53"));
+
+    // Polar night: the sun stays below the horizon, the twilights still happen.
+    const Lauf nacht =
+        starte({"--lat", "70", "--lon", "20", "--zone", "1", "--date", "2000-12-21", "--format", "json"});
+    QCOMPARE(nacht.code, 0);
+    const QJsonObject lage = QJsonDocument::fromJson(nacht.aus.toUtf8()).array().at(0).toObject()["lage"].toObject();
+    QCOMPARE(lage["sonne"].toString(), QStringLiteral("immer_darunter"));
+    QCOMPARE(lage["buergerlich"].toString(), QStringLiteral("normal"));
+    QCOMPARE(lage["astronomisch"].toString(), QStringLiteral("normal"));
 }
 
 // Without --date the day is today, without --zone the zone is 0; several days

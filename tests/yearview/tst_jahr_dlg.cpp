@@ -1,3 +1,4 @@
+#include "hilfe.h"
 #include "bericht.h"
 #include "datum.h"
 #include "hinweis.h"
@@ -332,11 +333,13 @@ void TstJahrDlg::csvWieKommandozeile()
 void TstJahrDlg::hilfe()
 {
     Tdlg_jahr dlg;
-    QSignalSpy spy(&dlg, &Tdlg_jahr::HilfeAngefordert);
+    QList<int> angefordert;
+    SetzeHilfeHandler([&](int thema) { angefordert << thema; });
     for (QPushButton* b : dlg.findChildren<QPushButton*>())
         if (b->text() == QStringLiteral("&Hilfe")) b->click();
-    QCOMPARE(spy.size(), 1);
-    QCOMPARE(spy[0][0].toInt(), 106);
+    QCOMPARE(GefundenerHilfeKontext(&dlg), 106);
+    SetzeHilfeHandler(nullptr);
+    QCOMPARE(angefordert, QList<int>{106});
 }
 
 QTEST_MAIN(TstJahrDlg)

@@ -1,0 +1,38 @@
+// The year view as a command of the main window; built only where the year
+// view is (it needs Qt Charts).
+#include "tivar_main.h"
+
+#include "datum.h"
+#include "jahr_dlg.h"
+#include "rechne_tivar.h"
+#include "ribbon.h"
+#include "zahlen.h"
+
+#include <QAction>
+#include <QDate>
+#include <QDateEdit>
+#include <QLineEdit>
+
+void Tfrm_main_tivar::ErzeugeAuswertung(int tab)
+{
+    act_jahr = ErzeugeBefehl("act_jahr", "Bearbeiten", "&Jahresverlauf...", 8,
+                             "Jahresverlauf| Sonnenzeiten über das ganze Jahr zeigen",
+                             &Tfrm_main_tivar::act_jahrExecute);
+    grp_auswertung = rib_tivar->AddGroup(tab, QStringLiteral("grp_auswertung"), QStringLiteral("Auswertung"));
+    grp_auswertung->AddLarge(act_jahr);
+}
+
+// The year of the chosen date at the place the calculator holds, in the
+// zone shown: the same inputs a calculation takes.
+void Tfrm_main_tivar::act_jahrExecute(QObject*)
+{
+    const int zone = StrToInt(edt_zone->text().toStdString());
+    const QDate tag = dtp_tivar->date();
+    const double datum = EncodeDate(tag.year(), tag.month(), tag.day());
+    if (!rechner) return;
+
+    Tdlg_jahr dlg(this);
+    dlg.setObjectName(QStringLiteral("dlg_jahr"));
+    dlg.Setze(rechner->GetBreiteGrad(), rechner->GetLaengeGrad(), zone, datum);
+    dlg.exec();
+}

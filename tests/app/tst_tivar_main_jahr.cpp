@@ -1,0 +1,207 @@
+// The main window's year view command: where it sits, what it shows and what
+// it hands to the dialog.
+#include "hilfe.h"
+#include "jahr_dlg.h"
+#include "meldung.h"
+#include "rechne_tivar.h"
+#include "ribbon.h"
+#include "steuerelemente.h"
+#include "tivar_main.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+class TstTivarMainJahr : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void befehl();
+    void oeffnen_data();
+    void oeffnen();
+    void hilfe();
+    void zoneKeineZahl();
+
+private:
+    // Runs the command by the given way and, once the dialog is up, hands it
+    // to pruefe and closes it. Returns whether a dialog came up.
+    bool oeffne(const std::function<void()>& ausloesen, const std::function<void(Tdlg_jahr*)>& pruefe);
+
+    std::unique_ptr<Tfrm_main_tivar> w;
+    std::unique_ptr<Meldungen::Recorder> rec;
+};
+
+void TstTivarMainJahr::init()
+{
+    QSettings(QStringLiteral("velmarik"), QStringLiteral("tivar")).clear();
+    rec = std::make_unique<Meldungen::Recorder>();
+    w = std::make_unique<Tfrm_main_tivar>();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+}
+
+void TstTivarMainJahr::cleanup()
+{
+    w.reset();
+    rec.reset();
+}
+
+bool TstTivarMainJahr::oeffne(const std::function<void()>& ausloesen, const std::function<void(Tdlg_jahr*)>& pruefe)
+{
+    bool gesehen = false;
+    QTimer warte;
+    warte.setInterval(10);
+    connect(&warte, &QTimer::timeout, this, [&] {
+        auto* dlg = qobject_cast<Tdlg_jahr*>(QApplication::activeModalWidget());
+        if (!dlg) return;
+        warte.stop();
+        gesehen = true;
+        pruefe(dlg);
+        QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("btn_schliessen")), Qt::LeftButton);
+    });
+    warte.start();
+    // Should the dialog never close, the test must not hang.
+    QTimer::singleShot(20000, this, [] {
+        if (QWidget* m = QApplication::activeModalWidget()) m->close();
+    });
+    ausloesen();
+    warte.stop();
+    return gesehen;
+}
+
+void TstTivarMainJahr::befehl()
+{
+    QAction* a = w->act_jahr;
+    QVERIFY(a);
+    QCOMPARE(a->objectName(), QStringLiteral("act_jahr"));
+    QCOMPARE(a->parent(), w->acm_tivar);
+    QCOMPARE(a->text(), QStringLiteral("&Jahresverlauf..."));
+    QCOMPARE(a->toolTip(), QStringLiteral("Jahresverlauf"));
+    QCOMPARE(a->statusTip(), QStringLiteral(" Sonnenzeiten über das ganze Jahr zeigen"));
+    QVERIFY(!a->icon().isNull());
+    // Its own picture, not one of another command.
+    for (QAction* andere : {w->act_calc, w->act_ort, w->act_pos, w->act_help, w->act_inf, w->act_close})
+        QVERIFY(a->icon().pixmap(16).toImage() != andere->icon().pixmap(16).toImage());
+
+    // On the tab "&Bearbeiten", in its own group after "Funktionen".
+    TRibbon* r = w->rib_tivar;
+    QCOMPARE(r->TabCaption(0), QStringLiteral("&Bearbeiten"));
+    QCOMPARE(r->Groups(0), QList<TRibbonGruppe*>({w->grp_rechnen, w->grp_fuktion, w->grp_auswertung}));
+    QCOMPARE(w->grp_auswertung->objectName(), QStringLiteral("grp_auswertung"));
+    QCOMPARE(w->grp_auswertung->Caption(), QStringLiteral("Auswertung"));
+    QCOMPARE(w->grp_auswertung->Knoepfe().size(), 1);
+    TRibbonKnopf* knopf = w->grp_auswertung->Knoepfe().first();
+    QCOMPARE(knopf->Action(), a);
+    QCOMPARE(knopf->text(), QStringLiteral("Jahresverlauf..."));
+    QCOMPARE(knopf->toolTip(), QStringLiteral("Jahresverlauf"));
+}
+
+// The dialog gets the year of the chosen date, the place the calculator
+// holds (not what the fields show) and the zone of the zone field.
+void TstTivarMainJahr::oeffnen_data()
+{
+    QTest::addColumn<bool>("ueberRibbon");
+    QTest::addColumn<double>("breite");
+    QTest::addColumn<double>("laenge");
+    QTest::addColumn<int>("zone");
+    QTest::addColumn<QDate>("datum");
+    QTest::addColumn<int>("tage");
+
+    QTest::newRow("Hamburg, Schaltjahr, Ribbon") << true << 53.6 << 10.0 << 2 << QDate(2000, 6, 21) << 366;
+    QTest::newRow("70 Grad, Befehl") << false << 70.0 << 20.0 << 1 << QDate(2001, 12, 31) << 365;
+    QTest::newRow("Süden, Westen") << false << -34.0 << -58.0 << -3 << QDate(2023, 1, 1) << 365;
+}
+
+void TstTivarMainJahr::oeffnen()
+{
+    QFETCH(bool, ueberRibbon);
+    QFETCH(double, breite);
+    QFETCH(double, laenge);
+    QFETCH(int, zone);
+    QFETCH(QDate, datum);
+    QFETCH(int, tage);
+
+    w->edt_nord->setText(QStringLiteral("10"));
+    w->rechner->SetBreite(breite);
+    w->rechner->SetLaenge(laenge);
+    w->trb_zone->setValue(zone);
+    w->dtp_tivar->setDate(datum);
+
+    int jahr = 0;
+    int anzahl = 0;
+    int gewaehlt = -1;
+    bool modal = false;
+    bool vomFenster = false;
+    Jahrestag tag;
+    const auto ausloesen = [&] {
+        if (ueberRibbon)
+            QTest::mouseClick(w->grp_auswertung->Knoepfe().first(), Qt::LeftButton);
+        else
+            w->act_jahr->trigger();
+    };
+    QVERIFY(oeffne(ausloesen, [&](Tdlg_jahr* dlg) {
+        jahr = dlg->Jahr();
+        anzahl = static_cast<int>(dlg->Jahresverlauf().size());
+        gewaehlt = dlg->GewaehlterTag();
+        if (gewaehlt >= 0 && gewaehlt < anzahl) tag = dlg->Jahresverlauf()[static_cast<size_t>(gewaehlt)];
+        modal = dlg->isModal();
+        vomFenster = dlg->parentWidget() == w.get();
+    }));
+    QCOMPARE(jahr, datum.year());
+    QCOMPARE(anzahl, tage);
+    QCOMPARE(gewaehlt, datum.dayOfYear() - 1);
+    QVERIFY(modal);
+    QVERIFY(vomFenster);
+
+    // The chosen day in the dialog is what the window computes for the same inputs.
+    w->act_calc->trigger();
+    rec->clear();
+    QCOMPARE(w->rechner->GetBreiteGrad(), breite);
+    for (int i = 0; i < ErgebnisAnzahl; ++i) {
+        const double erwartet = w->rechner->Wert(ErgebnisNr(i));
+        const double gezeigt = tag.Wert(ErgebnisNr(i));
+        QCOMPARE(std::isnan(gezeigt), std::isnan(erwartet));
+        if (!std::isnan(erwartet)) QCOMPARE(gezeigt, erwartet);
+    }
+    QVERIFY(w->isVisible());
+}
+
+// The view's help opens the viewer at its topic through the window's help
+// handler, reports nothing and leaves the dialog open.
+void TstTivarMainJahr::hilfe()
+{
+    HilfeRecorder hilfe;
+    bool nochOffen = false;
+    QVERIFY(oeffne([&] { w->act_jahr->trigger(); },
+                   [&](Tdlg_jahr* dlg) {
+                       QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("btn_hilfe")), Qt::LeftButton);
+                       nochOffen = dlg->isVisible();
+                   }));
+    QCOMPARE(hilfe.starts.size(), 1);
+    QCOMPARE(hilfe.starts.first().argumente.mid(0, 2), QStringList({"-mapid", "106"}));
+    QVERIFY(nochOffen);
+    QVERIFY(rec->meldungen.isEmpty());
+}
+
+// A zone text that is no number is reported like a calculation's; no dialog opens.
+void TstTivarMainJahr::zoneKeineZahl()
+{
+    w->edt_zone->setText(QStringLiteral("x"));
+    QVERIFY(!oeffne([&] { w->act_jahr->trigger(); }, [](Tdlg_jahr*) {}));
+    QCOMPARE(rec->meldungen.size(), 1);
+    QCOMPARE(rec->meldungen.first().titel, QStringLiteral("Fehler"));
+    QCOMPARE(rec->meldungen.first().text,
+             QStringLiteral("'x' ist kein gültiger Integerwert. Es ist ein Fehler in der Berechnung aufgetreten."));
+}
+
+QTEST_MAIN(TstTivarMainJahr)
+#include "tst_tivar_main_jahr.moc"
