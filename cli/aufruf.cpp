@@ -112,7 +112,8 @@ double LeseGrad(const Rohwerte& roh, const Grad& g, const std::optional<OrtTexte
         const auto wert = ParseFloatAnySeparator(it->second);
         if (!wert) throw Aufruffehler("Der Wert '" + it->second + "' bei " + g.option + " ist keine Zahl.");
         if (*wert < -g.grenze || *wert > g.grenze)
-            throw Aufruffehler("Der Wert '" + it->second + "' bei " + g.option + " liegt nicht zwischen " + grenzen + ".");
+            throw Aufruffehler("Der Wert '" + it->second + "' bei " + g.option + " liegt nicht zwischen " + grenzen +
+                               ".");
         return *wert;
     }
     if (!ort)
@@ -138,7 +139,8 @@ int LeseZone(const Rohwerte& roh, const std::optional<OrtTexte>& ort)
     }
     if (!ort) return 0;
     const auto zone = ParseInt(ort->zone);
-    if (!zone || !ZoneImBereich(*zone)) Unbrauchbar(*ort, "Zone", ort->zone, "keine ganze Zahl von -12 bis 14", "--zone");
+    if (!zone || !ZoneImBereich(*zone))
+        Unbrauchbar(*ort, "Zone", ort->zone, "keine ganze Zahl von -12 bis 14", "--zone");
     return *zone;
 }
 
