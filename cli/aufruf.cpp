@@ -15,8 +15,9 @@ struct Option {
 };
 
 const Option kOptionen[] = {
-    {"--lat", "GRAD", "Breite in Grad, Nord positiv, -90 bis 90 (Pflicht)"},
-    {"--lon", "GRAD", "Länge in Grad, Ost positiv, -180 bis 180 (Pflicht)"},
+    {"--lat", "GRAD", "Breite in Grad, Nord positiv, -90 bis 90"},
+    {"--lon", "GRAD", "Länge in Grad, Ost positiv, -180 bis 180"},
+    {"--place", "NAME", "gespeicherter Ort: Breite, Länge und Zone aus der Ortsliste"},
     {"--zone", "STUNDEN", "Zeitzone in ganzen Stunden zu UTC, -12 bis 14 (Vorgabe 0)"},
     {"--date", "JJJJ-MM-TT", "erster Tag (Vorgabe heute)"},
     {"--to", "JJJJ-MM-TT", "letzter Tag einer Reihe, eine Zeile oder ein Block je Tag"},
@@ -65,26 +66,81 @@ Rohwerte Sammle(const std::vector<std::string>& argumente)
     return roh;
 }
 
-double LeseGrad(const Rohwerte& roh, const std::string& name, const char* was, double grenze)
+// The name given with --place and the texts stored for it; nothing without
+// --place.
+std::optional<OrtTexte> LeseOrt(const Rohwerte& roh, const OrtSuche& suche)
 {
-    const auto it = roh.find(name);
-    if (it == roh.end()) throw Aufruffehler("Die Option " + name + " mit der " + was + " in Grad fehlt.");
-    const auto wert = ParseFloatAnySeparator(it->second);
-    if (!wert) throw Aufruffehler("Der Wert '" + it->second + "' bei " + name + " ist keine Zahl.");
-    if (*wert < -grenze || *wert > grenze) {
-        const std::string g = IntToStr(static_cast<long long>(grenze));
-        throw Aufruffehler("Der Wert '" + it->second + "' bei " + name + " liegt nicht zwischen -" + g + " und " + g + ".");
+    const auto it = roh.find("--place");
+    if (it == roh.end()) return std::nullopt;
+    const std::string& name = it->second;
+    if (name.find_first_not_of(" \t") == std::string::npos)
+        throw Aufruffehler("Bei der Option --place fehlt der Name des Ortes.");
+    if (!suche) throw std::logic_error("no places lookup for --place");
+    auto ort = suche(name);
+    if (!ort) throw Aufruffehler("Den Ort '" + name + "' bei --place gibt es in der Ortsliste nicht.");
+    return ort;
+}
+
+std::string Grenzen(long long grenze) { return "-" + IntToStr(grenze) + " bis " + IntToStr(grenze); }
+
+// A stored value the calculation cannot use is the list's fault, not the
+// call's: the program would silently put in a default, a script must not.
+[[noreturn]] void Unbrauchbar(const OrtTexte& ort, const char* feld, const std::string& text, const std::string& soll,
+                              const std::string& option)
+{
+    throw Ortslistenfehler("Der Ort '" + ort.name + "' bei --place hat als " + feld + " '" + text +
+                           "' gespeichert, das ist " + soll + "; " + option + " kann den Wert angeben.");
+}
+
+struct Grad {
+    const char* option;
+    const char* was;     // "Breite", "Länge"
+    const char* feld;    // the column of the places list: "Nord", "Ost"
+    std::string OrtTexte::*gespeichert;
+    double grenze;
+};
+
+const Grad kBreite{"--lat", "Breite", "Nord", &OrtTexte::nord, 90};
+const Grad kLaenge{"--lon", "Länge", "Ost", &OrtTexte::ost, 180};
+
+// The option's own value wins over the stored one.
+double LeseGrad(const Rohwerte& roh, const Grad& g, const std::optional<OrtTexte>& ort)
+{
+    const std::string grenzen = Grenzen(static_cast<long long>(g.grenze));
+    const auto it = roh.find(g.option);
+    if (it != roh.end()) {
+        const auto wert = ParseFloatAnySeparator(it->second);
+        if (!wert) throw Aufruffehler("Der Wert '" + it->second + "' bei " + g.option + " ist keine Zahl.");
+        if (*wert < -g.grenze || *wert > g.grenze)
+            throw Aufruffehler("Der Wert '" + it->second + "' bei " + g.option + " liegt nicht zwischen " + grenzen +
+                               ".");
+        return *wert;
     }
+    if (!ort)
+        throw Aufruffehler(std::string("Die Option ") + g.option + " mit der " + g.was +
+                           " in Grad fehlt (oder --place mit einem gespeicherten Ort).");
+    const std::string& text = (*ort).*g.gespeichert;
+    const auto wert = ParseFloatAnySeparator(text);
+    if (!wert || *wert < -g.grenze || *wert > g.grenze)
+        Unbrauchbar(*ort, g.feld, text, "keine Zahl von " + grenzen, g.option);
     return *wert;
 }
 
-int LeseZone(const Rohwerte& roh)
+bool ZoneImBereich(int zone) { return zone >= -12 && zone <= 14; }
+
+int LeseZone(const Rohwerte& roh, const std::optional<OrtTexte>& ort)
 {
     const auto it = roh.find("--zone");
-    if (it == roh.end()) return 0;
-    const auto zone = ParseInt(it->second);
-    if (!zone || *zone < -12 || *zone > 14)
-        throw Aufruffehler("Der Wert '" + it->second + "' bei --zone ist keine ganze Zahl von -12 bis 14.");
+    if (it != roh.end()) {
+        const auto zone = ParseInt(it->second);
+        if (!zone || !ZoneImBereich(*zone))
+            throw Aufruffehler("Der Wert '" + it->second + "' bei --zone ist keine ganze Zahl von -12 bis 14.");
+        return *zone;
+    }
+    if (!ort) return 0;
+    const auto zone = ParseInt(ort->zone);
+    if (!zone || !ZoneImBereich(*zone))
+        Unbrauchbar(*ort, "Zone", ort->zone, "keine ganze Zahl von -12 bis 14", "--zone");
     return *zone;
 }
 
@@ -112,7 +168,7 @@ Berichtsformat LeseFormat(const Rohwerte& roh)
 
 }  // namespace
 
-Auftrag LeseAufruf(const std::vector<std::string>& argumente, double heute)
+Auftrag LeseAufruf(const std::vector<std::string>& argumente, double heute, const OrtSuche& suche)
 {
     Auftrag auftrag;
     // Asking for help needs no valid rest.
@@ -123,23 +179,26 @@ Auftrag LeseAufruf(const std::vector<std::string>& argumente, double heute)
         }
 
     const Rohwerte roh = Sammle(argumente);
-    auftrag.breite = LeseGrad(roh, "--lat", "Breite", 90);
-    auftrag.laenge = LeseGrad(roh, "--lon", "Länge", 180);
-    auftrag.zone = LeseZone(roh);
+    // The dates and the format are checked first, so that a wrong call is
+    // told as such before the places list is read.
     auftrag.von = LeseDatum(roh, "--date", heute);
     auftrag.bis = LeseDatum(roh, "--to", auftrag.von);
     if (auftrag.bis < auftrag.von)
         throw Aufruffehler("Der Tag bei --to (" + IsoDatum(auftrag.bis) + ") liegt vor dem bei --date (" +
                            IsoDatum(auftrag.von) + ").");
     auftrag.format = LeseFormat(roh);
+    const std::optional<OrtTexte> ort = LeseOrt(roh, suche);
+    auftrag.breite = LeseGrad(roh, kBreite, ort);
+    auftrag.laenge = LeseGrad(roh, kLaenge, ort);
+    auftrag.zone = LeseZone(roh, ort);
     return auftrag;
 }
 
 std::string Gebrauch()
 {
     std::string text =
-        "Aufruf: tivar-cli --lat GRAD --lon GRAD [--zone STUNDEN] [--date JJJJ-MM-TT]\n"
-        "                  [--to JJJJ-MM-TT] [--format text|csv|json]\n"
+        "Aufruf: tivar-cli (--lat GRAD --lon GRAD | --place NAME) [--zone STUNDEN]\n"
+        "                  [--date JJJJ-MM-TT] [--to JJJJ-MM-TT] [--format text|csv|json]\n"
         "\n"
         "Berechnet Sonnenaufgang, Sonnenuntergang, Tageslänge, bürgerliche und\n"
         "astronomische Dämmerung für einen Ort und einen Tag oder eine Reihe von Tagen.\n"
@@ -156,10 +215,21 @@ std::string Gebrauch()
     }
     text +=
         "\n"
+        "--place sucht den Ort in derselben Ortsliste, die das Programm lädt: standort.xml\n"
+        "im Datenordner ($XDG_DATA_HOME/velmarik/tivar, ohne XDG_DATA_HOME\n"
+        "~/.local/share/velmarik/tivar), sonst im Arbeitsordner, sonst der Ort Bern\n"
+        "(46.95, 7.45, Zone 1). Der Name gilt genau, sonst ohne Unterschied von Groß- und\n"
+        "Kleinbuchstaben. Mit --place angegebene --lat, --lon oder --zone gehen den\n"
+        "gespeicherten Werten vor. Ein gespeicherter Wert, der keine Zahl ist (bei der Zone\n"
+        "keine ganze Zahl), ist ein Fehler, es sei denn, die Option gibt ihn an.\n"
+        "\n"
         "Beispiele:\n"
         "  tivar-cli --lat 46.95 --lon 7.45 --zone 2 --date 2000-06-21\n"
         "  tivar-cli --lat 46,95 --lon 7,45 --zone 1 --date 2024-01-01 --to 2024-12-31 --format csv\n"
+        "  tivar-cli --place Bern --zone 2 --date 2000-06-21\n"
         "\n"
-        "Rückgabewert: 0 bei Erfolg, 2 bei einem fehlerhaften Aufruf.\n";
+        "Rückgabewert: 0 bei Erfolg; 1, wenn die Ortsliste nicht gelesen werden kann oder der\n"
+        "Ort unbrauchbare Werte hat; 2 bei einem fehlerhaften Aufruf, auch bei einem\n"
+        "unbekannten Ort.\n";
     return text;
 }

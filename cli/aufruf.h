@@ -1,12 +1,14 @@
 // The command line of tivar-cli. Reading happens in two steps: the arguments
 // are first gathered by name (checked against the option table), then each
 // value is interpreted. A new option is one row in the table and one step in
-// the interpretation (a place name, for instance, would fill in latitude,
-// longitude and zone before they are required).
+// the interpretation. A place name fills in latitude, longitude and zone
+// where the call does not give them itself.
 #pragma once
 
 #include "bericht.h"
 
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,7 +30,27 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A places list that cannot be read, or a stored place whose values cannot
+// be used; the call itself is fine. One German sentence.
+class Ortslistenfehler : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The texts of a stored place as the places list holds them.
+struct OrtTexte {
+    std::string name;
+    std::string nord;
+    std::string ost;
+    std::string zone;
+};
+
+// Finds a stored place by name; nothing when there is none of that name.
+// Throws Ortslistenfehler when the list cannot be read.
+using OrtSuche = std::function<std::optional<OrtTexte>(const std::string& name)>;
+
 // argumente without the program name; heute is the date value of today.
-Auftrag LeseAufruf(const std::vector<std::string>& argumente, double heute);
+// suche is asked only when the call names a place.
+Auftrag LeseAufruf(const std::vector<std::string>& argumente, double heute, const OrtSuche& suche = {});
 
 std::string Gebrauch();

@@ -2,6 +2,7 @@
 #include "aufruf.h"
 #include "bericht.h"
 #include "datum.h"
+#include "ortsuche.h"
 
 #include <ctime>
 #include <exception>
@@ -34,7 +35,8 @@ int main(int argc, char* argv[])
 {
     std::ios::sync_with_stdio(false);
     try {
-        const Auftrag auftrag = LeseAufruf(std::vector<std::string>(argv + 1, argv + argc), Heute());
+        const std::vector<std::string> argumente(argv + 1, argv + argc);
+        const Auftrag auftrag = LeseAufruf(argumente, Heute(), SucheGespeichertenOrt);
         if (auftrag.hilfe) {
             std::cout << Gebrauch();
             return 0;
@@ -43,7 +45,7 @@ int main(int argc, char* argv[])
     } catch (const Aufruffehler& e) {
         std::cerr << "tivar-cli: " << e.what() << "\n";
         return 2;
-    } catch (const std::exception& e) {
+    } catch (const std::exception& e) {  // Ortslistenfehler among them: the call was right
         std::cerr << "tivar-cli: " << e.what() << "\n";
         return 1;
     }

@@ -150,7 +150,7 @@ void TstTivarCli::vorgaben()
     const Lauf hilfe = starte({"--help"});
     QCOMPARE(hilfe.code, 0);
     QVERIFY(hilfe.aus.startsWith("Aufruf: tivar-cli"));
-    for (const char* option : {"--lat", "--lon", "--zone", "--date", "--to", "--format"})
+    for (const char* option : {"--lat", "--lon", "--place", "--zone", "--date", "--to", "--format"})
         QVERIFY2(hilfe.aus.contains(option), option);
 }
 

@@ -1,0 +1,185 @@
+// tivar-cli --place: the place comes from the places list the program loads,
+// run end to end with a data folder and a working folder of the test's own.
+#include <QtTest>
+
+namespace {
+
+// Zürich stores a decimal comma, New York a leading blank and a western
+// longitude; every value of "Kaputt" is unusable in its own way.
+const QByteArray kDatenOrdnerListe =
+    "<Orte>"
+    "<ort name=\"Zürich\"><Nord>47,37</Nord><ost>8.54</ost><zone>1</zone></ort>"
+    "<ort name=\"New York\"><Nord> 40.71</Nord><ost>-74.01</ost><zone>-5</zone></ort>"
+    "<ort name=\"Kaputt\"><Nord>abc</Nord><ost>200</ost><zone>eins</zone></ort>"
+    "</Orte>";
+// A Zürich elsewhere, so that a run shows which file it read.
+const QByteArray kArbeitsOrdnerListe =
+    "<Orte>"
+    "<ort name=\"Tromsø\"><Nord>69.65</Nord><ost>18.96</ost><zone>1</zone></ort>"
+    "<ort name=\"Zürich\"><Nord>10</Nord><ost>10</ost><zone>0</zone></ort>"
+    "</Orte>";
+const QByteArray kKaputt = "<Orte><ort name=\"Zürich\">";
+
+enum Dateien { Keine, NurDatenOrdner, NurArbeitsOrdner, Beide, DatenOrdnerKaputt, ArbeitsOrdnerKaputt };
+
+struct Lauf {
+    int code = -1;
+    QString aus;
+    QString fehler;
+};
+
+// A data folder and a working folder that hold only what the case puts there.
+class Umgebung {
+public:
+    explicit Umgebung(Dateien dateien)
+    {
+        const QByteArray daten = dateien == DatenOrdnerKaputt ? kKaputt : kDatenOrdnerListe;
+        const QByteArray arbeit = dateien == ArbeitsOrdnerKaputt ? kKaputt : kArbeitsOrdnerListe;
+        if (dateien == NurDatenOrdner || dateien == Beide || dateien == DatenOrdnerKaputt)
+            schreibe(datenOrdner_.filePath("velmarik/tivar/standort.xml"), daten);
+        if (dateien == NurArbeitsOrdner || dateien == Beide || dateien == ArbeitsOrdnerKaputt ||
+            dateien == DatenOrdnerKaputt)
+            schreibe(arbeitsOrdner_.filePath("standort.xml"), arbeit);
+    }
+
+    Lauf starte(const QStringList& argumente) const
+    {
+        QProcess p;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("XDG_DATA_HOME"), datenOrdner_.path());
+        p.setProcessEnvironment(umgebung);
+        p.setWorkingDirectory(arbeitsOrdner_.path());
+        p.start(QStringLiteral(TIVAR_CLI), argumente);
+        Lauf lauf;
+        if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit) return lauf;
+        lauf.code = p.exitCode();
+        lauf.aus = QString::fromUtf8(p.readAllStandardOutput());
+        lauf.fehler = QString::fromUtf8(p.readAllStandardError());
+        return lauf;
+    }
+
+private:
+    static void schreibe(const QString& pfad, const QByteArray& inhalt)
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(pfad).absolutePath()));
+        QFile datei(pfad);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        QCOMPARE(datei.write(inhalt), inhalt.size());
+    }
+
+    QTemporaryDir datenOrdner_;
+    QTemporaryDir arbeitsOrdner_;
+};
+
+// Midsummer, where a few minutes more or less longitude or an hour of zone
+// change every time of the day.
+const QStringList kTag = {"--date", "2000-06-21", "--format", "csv"};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Dateien)
+
+class TstCliOrt : public QObject {
+    Q_OBJECT
+private slots:
+    void ort_data();
+    void ort();
+    void fehler_data();
+    void fehler();
+};
+
+void TstCliOrt::ort_data()
+{
+    QTest::addColumn<Dateien>("dateien");
+    QTest::addColumn<QStringList>("mitOrt");
+    QTest::addColumn<QStringList>("ausgeschrieben");
+
+    QTest::newRow("Dezimalkomma") << NurDatenOrdner << QStringList{"--place", "Zürich"}
+                                  << QStringList{"--lat", "47.37", "--lon", "8.54", "--zone", "1"};
+    QTest::newRow("Blank, Westen, negative Zone")
+        << NurDatenOrdner << QStringList{"--place=New York"}
+        << QStringList{"--lat", "40.71", "--lon", "-74.01", "--zone", "-5"};
+    QTest::newRow("Groß- und Kleinbuchstaben") << NurDatenOrdner << QStringList{"--place", "zÜrich"}
+                                               << QStringList{"--lat", "47.37", "--lon", "8.54", "--zone", "1"};
+    QTest::newRow("--zone geht vor") << NurDatenOrdner << QStringList{"--zone", "3", "--place", "Zürich"}
+                                     << QStringList{"--lat", "47.37", "--lon", "8.54", "--zone", "3"};
+    QTest::newRow("--lat und --lon gehen vor")
+        << NurDatenOrdner << QStringList{"--place", "Zürich", "--lat", "60", "--lon", "-3"}
+        << QStringList{"--lat", "60", "--lon", "-3", "--zone", "1"};
+    QTest::newRow("Optionen ersetzen unbrauchbare Werte")
+        << NurDatenOrdner << QStringList{"--place", "Kaputt", "--lat", "1", "--lon", "2", "--zone", "3"}
+        << QStringList{"--lat", "1", "--lon", "2", "--zone", "3"};
+    QTest::newRow("Datenordner vor Arbeitsordner") << Beide << QStringList{"--place", "Zürich"}
+                                                   << QStringList{"--lat", "47.37", "--lon", "8.54", "--zone", "1"};
+    QTest::newRow("nur im Arbeitsordner") << NurArbeitsOrdner << QStringList{"--place", "Tromsø"}
+                                          << QStringList{"--lat", "69.65", "--lon", "18.96", "--zone", "1"};
+    QTest::newRow("ohne Datei Bern") << Keine << QStringList{"--place", "Bern"}
+                                     << QStringList{"--lat", "46.95", "--lon", "7.45", "--zone", "1"};
+}
+
+// The same times as the run that spells the coordinates and zone out.
+void TstCliOrt::ort()
+{
+    QFETCH(Dateien, dateien);
+    QFETCH(QStringList, mitOrt);
+    QFETCH(QStringList, ausgeschrieben);
+    const Umgebung umgebung(dateien);
+    const Lauf ort = umgebung.starte(mitOrt + kTag);
+    const Lauf vergleich = umgebung.starte(ausgeschrieben + kTag);
+    QCOMPARE(ort.fehler, QString());
+    QCOMPARE(ort.code, 0);
+    QCOMPARE(vergleich.code, 0);
+    QCOMPARE(ort.aus.count('\n'), 2);
+    QCOMPARE(ort.aus, vergleich.aus);
+}
+
+void TstCliOrt::fehler_data()
+{
+    QTest::addColumn<Dateien>("dateien");
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("genannt");
+
+    // Naming a place that is not there is a wrong call.
+    QTest::newRow("unbekannter Ort") << NurDatenOrdner << QStringList{"--place", "Atlantis"} << 2
+                                     << QStringList{"--place", "'Atlantis'"};
+    QTest::newRow("Bern nur ohne Datei") << NurDatenOrdner << QStringList{"--place", "Bern"} << 2
+                                         << QStringList{"--place", "'Bern'"};
+    QTest::newRow("Ort nur im anderen Ordner") << Beide << QStringList{"--place", "Tromsø"} << 2
+                                               << QStringList{"--place", "'Tromsø'"};
+    QTest::newRow("leerer Name") << Keine << QStringList{"--place="} << 2 << QStringList{"--place"};
+    QTest::newRow("falscher Aufruf vor der Ortsliste")
+        << DatenOrdnerKaputt << QStringList{"--place", "Zürich", "--format", "xml"} << 2 << QStringList{"--format"};
+
+    // The call is right, the list is not.
+    QTest::newRow("Datenordner kaputt, Arbeitsordner nicht versucht")
+        << DatenOrdnerKaputt << QStringList{"--place", "Zürich"} << 1
+        << QStringList{"--place", "velmarik/tivar/standort.xml", "kein gültiges XML"};
+    QTest::newRow("Arbeitsordner kaputt") << ArbeitsOrdnerKaputt << QStringList{"--place", "Tromsø"} << 1
+                                          << QStringList{"--place", "standort.xml", "kein gültiges XML"};
+    QTest::newRow("Nord keine Zahl") << NurDatenOrdner << QStringList{"--place", "Kaputt"} << 1
+                                     << QStringList{"'Kaputt'", "Nord", "'abc'", "--lat"};
+    QTest::newRow("Ost außerhalb") << NurDatenOrdner << QStringList{"--place", "Kaputt", "--lat", "1"} << 1
+                                   << QStringList{"Ost", "'200'", "-180 bis 180", "--lon"};
+    QTest::newRow("Zone keine ganze Zahl")
+        << NurDatenOrdner << QStringList{"--place", "Kaputt", "--lat", "1", "--lon", "2"} << 1
+        << QStringList{"Zone", "'eins'", "--zone"};
+}
+
+// One German sentence on stderr, nothing on stdout.
+void TstCliOrt::fehler()
+{
+    QFETCH(Dateien, dateien);
+    QFETCH(QStringList, argumente);
+    QFETCH(int, code);
+    QFETCH(QStringList, genannt);
+    const Lauf lauf = Umgebung(dateien).starte(argumente + kTag);
+    QCOMPARE(lauf.code, code);
+    QCOMPARE(lauf.aus, QString());
+    QCOMPARE(lauf.fehler.count('\n'), 1);
+    QVERIFY2(lauf.fehler.trimmed().endsWith('.'), qPrintable(lauf.fehler));
+    for (const QString& wort : genannt) QVERIFY2(lauf.fehler.contains(wort), qPrintable(lauf.fehler));
+}
+
+QTEST_GUILESS_MAIN(TstCliOrt)
+#include "tst_cli_ort.moc"
