@@ -42,6 +42,9 @@ const QString kKeineZeit = QStringLiteral("--:--");
 
 constexpr int kSplashPauseMs = 1000;
 
+// The window whose AppHelp is the installed help handler.
+const Tfrm_main_tivar* hilfeFenster = nullptr;
+
 struct Platzwert {
     const char* name;
     int vorgabe;
@@ -82,6 +85,12 @@ Tfrm_main_tivar::~Tfrm_main_tivar()
 {
     Geschuetzt([&] { FormDestroy(this); });
     if (fehlerberichtGesetzt_) Fehlerbericht::Setze(nullptr);
+    // The handler points at this window; a help request after it is gone
+    // must find none, unless a newer window has installed its own.
+    if (hilfeFenster == this) {
+        SetzeHilfeHandler(nullptr);
+        hilfeFenster = nullptr;
+    }
     if (frm_main_tivar == this) frm_main_tivar = nullptr;
 }
 
@@ -96,6 +105,7 @@ void Tfrm_main_tivar::FormCreate(QObject*)
     rechner = std::make_unique<TRechner>();
     rechner->SetDomainFehler([this](const std::string& text) { ZeigeDomainFehler(text); });
     SetzeHilfeHandler([this](int kontext) { AppHelp(kontext); });
+    hilfeFenster = this;
     InstalliereHilfeTaste();
     SetzeHilfeKontext(this, kHilfeKontext);
 }

@@ -78,7 +78,10 @@ QPushButton* knopf(QWidget* parent, const char* name, const QString& text, const
 {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(QString::fromLatin1(name));
-    b->setFixedSize(82, 25);
+    // At least the layout's size; wider where the font needs it for the
+    // caption ("&Abbrechen" is cut off at 82 pixels under the Luna style).
+    b->setMinimumSize(82, 25);
+    b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     SetzeHinweis(b, hinweis);
     return b;
 }

@@ -1,0 +1,495 @@
+// The assembled program: the main window with the places editor and the
+// position converter as the program entry builds them, the places file in the
+// data folder, and help from every window.
+#include "hilfe.h"
+#include "info_dlg.h"
+#include "meldung.h"
+#include "ort_datei.h"
+#include "ort_dlg.h"
+#include "ort_tabelle.h"
+#include "position_dlg.h"
+#include "rechne_tivar.h"
+#include "datum.h"
+#include "steuerelemente.h"
+#include "tivar_main.h"
+#include "zahlformat.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QList<Standort> kDreiOrte = {
+    {"Bern", "46.95", "7.45", "1"},
+    {"Thun", "46.76", "7.63", "1"},
+    {"Sydney", "-33.87", "151.21", "10"},
+};
+
+QString OrdnerPfad() { return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation); }
+QString DateiPfad() { return OrdnerPfad() + QStringLiteral("/standort.xml"); }
+
+QStringList Eintraege(const QComboBox* cmb)
+{
+    QStringList l;
+    for (int i = 0; i < cmb->count(); ++i) l << cmb->itemText(i);
+    return l;
+}
+
+QStringList Namen(const QList<Standort>& orte)
+{
+    QStringList l;
+    for (const Standort& o : orte) l << o.name;
+    return l;
+}
+
+// Types as on the keyboard into whatever has the focus, so that a table cell
+// opens its editor on the first key.
+void TippeAmFokus(const QString& text)
+{
+    for (const QChar c : text) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+}
+
+}  // namespace
+
+class TstTivarProgramm : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void ladenBeimStart();
+    void ortWaehlen_data();
+    void ortWaehlen();
+    void standorteBestaetigen();
+    void standorteAbbrechen();
+    void positionUebernehmen();
+    void positionOhneUebernahme();
+    void hilfeImHauptfenster();
+    void hilfeImOrtEditor();
+    void hilfeImUmrechner();
+
+private:
+    void starte();
+    // Runs the command and, once the dialog (or, for none, any dialog) is the
+    // active modal window, calls `bediene`; a dialog still open afterwards is
+    // cancelled, so that a failed check cannot hang the test.
+    bool imDialog(QDialog* dialog, QAction* befehl, const std::function<void()>& bediene);
+    QStringList ergebnisse() const;
+
+    std::unique_ptr<Meldungen::Recorder> rec;
+    std::unique_ptr<HilfeRecorder> hilfe;
+};
+
+void TstTivarProgramm::initTestCase()
+{
+    // Before anything asks for a path, as the program entry does.
+    QCoreApplication::setOrganizationName(QStringLiteral("velmarik"));
+    QCoreApplication::setApplicationName(QStringLiteral("tivar"));
+    SetzeBenutzerFormat(FormatSettings{','});
+    QVERIFY(OrdnerPfad().startsWith(qEnvironmentVariable("XDG_DATA_HOME")));
+}
+
+void TstTivarProgramm::init()
+{
+    QSettings(QStringLiteral("velmarik"), QStringLiteral("tivar")).clear();
+    QDir(OrdnerPfad()).removeRecursively();
+    SchreibeOrtDatei(DateiPfad(), kDreiOrte);
+    rec = std::make_unique<Meldungen::Recorder>();
+    hilfe = std::make_unique<HilfeRecorder>();
+}
+
+void TstTivarProgramm::cleanup()
+{
+    // In the reverse order of creation, as the program ends.
+    delete dlg_position;
+    dlg_position = nullptr;
+    delete dlg_ort;
+    dlg_ort = nullptr;
+    delete frm_main_tivar;
+    frm_main_tivar = nullptr;
+    hilfe.reset();
+    rec.reset();
+}
+
+// The windows as the program entry makes them, without the splash.
+void TstTivarProgramm::starte()
+{
+    frm_main_tivar = new Tfrm_main_tivar;
+    dlg_ort = new Tdlg_ort(frm_main_tivar);
+    dlg_position = new Tdlg_position(frm_main_tivar);
+    dlg_position->SetzeDatenOrdner([] { return frm_main_tivar->DatenOrdner(); });
+    frm_main_tivar->show();
+    frm_main_tivar->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frm_main_tivar));
+    QTRY_COMPARE(frm_main_tivar->cmb_ort->count(), 3);
+}
+
+bool TstTivarProgramm::imDialog(QDialog* dialog, QAction* befehl, const std::function<void()>& bediene)
+{
+    bool gesehen = false;
+    QTimer warte;
+    warte.setInterval(10);
+    connect(&warte, &QTimer::timeout, this, [&] {
+        // Without a dialog given, any modal dialog (one made by the command).
+        auto* offen = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!offen || (dialog && offen != dialog) || !offen->isActiveWindow()) return;
+        warte.stop();
+        gesehen = true;
+        bediene();
+        if (offen->isVisible()) offen->reject();
+    });
+    warte.start();
+    QTimer notfall;
+    notfall.setSingleShot(true);
+    connect(&notfall, &QTimer::timeout, this, [] {
+        if (auto* offen = qobject_cast<QDialog*>(QApplication::activeModalWidget())) offen->reject();
+    });
+    notfall.start(20000);
+    befehl->trigger();
+    warte.stop();
+    return gesehen;
+}
+
+QStringList TstTivarProgramm::ergebnisse() const
+{
+    const Tfrm_main_tivar* w = frm_main_tivar;
+    QStringList t;
+    for (const QLineEdit* f : {w->edt_aufgang, w->edt_untergang, w->edt_tag, w->edt_dam_an, w->edt_dam_aus,
+                               w->edt_zeit_anfang, w->edt_zeit_ende, w->edt_astro_begin, w->edt_astro_ende})
+        t << f->text();
+    return t;
+}
+
+void TstTivarProgramm::ladenBeimStart()
+{
+    starte();
+    Tfrm_main_tivar* w = frm_main_tivar;
+    QCOMPARE(Eintraege(w->cmb_ort), Namen(kDreiOrte));
+    QCOMPARE(w->cmb_ort->currentIndex(), -1);
+    QCOMPARE(dlg_ort->Tabelle().Orte(), kDreiOrte);
+    QCOMPARE(w->edt_nord->text(), QString());
+    QVERIFY(rec->meldungen.isEmpty());
+
+    // From now on the table is the list: a later activation, another window
+    // and a closed modal dialog must not load the changed file over it.
+    QList<Standort> geaendert = kDreiOrte;
+    geaendert[0].name = QStringLiteral("Biel");
+    geaendert << Standort{"Olten", "47.35", "7.9", "1"};
+    SchreibeOrtDatei(DateiPfad(), geaendert);
+    w->cmb_ort->setCurrentIndex(1);
+
+    QWidget anderes;
+    anderes.show();
+    anderes.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&anderes));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->hide();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(imDialog(nullptr, w->act_inf, [] {
+        auto* info = qobject_cast<Tdlg_info*>(QApplication::activeModalWidget());
+        QVERIFY(info);
+        QTest::mouseClick(info->btn_ok, Qt::LeftButton);
+    }));
+    QTest::qWait(50);
+
+    QCOMPARE(Eintraege(w->cmb_ort), Namen(kDreiOrte));
+    QCOMPARE(w->cmb_ort->currentIndex(), 1);
+    QCOMPARE(dlg_ort->Tabelle().Orte(), kDreiOrte);
+}
+
+void TstTivarProgramm::ortWaehlen_data()
+{
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<int>("index");
+    QTest::newRow("Pfeiltaste, Punkt im Text") << "Taste" << 0;
+    QTest::newRow("Liste") << "Liste" << 2;
+    QTest::newRow("Anfang getippt") << "Tippen" << 1;
+}
+
+void TstTivarProgramm::ortWaehlen()
+{
+    QFETCH(QString, weg);
+    QFETCH(int, index);
+
+    starte();
+    Tfrm_main_tivar* w = frm_main_tivar;
+    const Standort ort = kDreiOrte.at(index);
+    w->trb_zone->setValue(-4);
+    w->dtp_tivar->setDate(QDate(2000, 6, 21));
+    w->cmb_ort->setFocus(Qt::TabFocusReason);
+
+    if (weg == QLatin1String("Taste")) {
+        for (int i = 0; i <= index; ++i) QTest::keyClick(w->cmb_ort, Qt::Key_Down);
+    } else if (weg == QLatin1String("Liste")) {
+        w->cmb_ort->showPopup();
+        QAbstractItemView* liste = w->cmb_ort->view();
+        QTRY_VERIFY(liste->isVisible());
+        liste->setCurrentIndex(liste->model()->index(index, 0));
+        QTest::keyClick(liste, Qt::Key_Return);
+    } else {
+        QTest::keyClicks(w->cmb_ort->lineEdit(), ort.name.left(2));
+    }
+
+    QCOMPARE(w->edt_nord->text(), ort.nord);
+    QCOMPARE(w->edt_ost->text(), ort.ost);
+    QCOMPARE(w->trb_zone->value(), ort.zone.toInt());
+    QCOMPARE(w->edt_zone->text(), ort.zone);
+    // The stored point is read as the decimal separator under German settings.
+    QCOMPARE(w->rechner->GetBreiteGrad(), ort.nord.toDouble());
+    QCOMPARE(w->rechner->GetLaengeGrad(), ort.ost.toDouble());
+
+    QTest::mouseClick(w->btn_berechne, Qt::LeftButton);
+    TRechner erwartet;
+    erwartet.SetBreite(ort.nord.toDouble());
+    erwartet.SetLaenge(ort.ost.toDouble());
+    erwartet.Berechne(EncodeDate(2000, 6, 21), ort.zone.toInt());
+    QCOMPARE(ergebnisse().mid(0, 3), QStringList({QString::fromStdString(erwartet.GetAufgang()),
+                                                  QString::fromStdString(erwartet.GetUntergang()),
+                                                  QString::fromStdString(erwartet.GetTageslaenge())}));
+    QVERIFY(rec->meldungen.isEmpty());
+}
+
+void TstTivarProgramm::standorteBestaetigen()
+{
+    starte();
+    Tfrm_main_tivar* w = frm_main_tivar;
+    w->cmb_ort->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(w->cmb_ort, Qt::Key_Down);
+    QCOMPARE(w->rechner->GetLaengeGrad(), 151.21);
+    w->edt_nord->setText(QStringLiteral("10"));
+    w->edt_ost->setText(QStringLiteral("20"));
+    w->trb_zone->setValue(-5);
+
+    const bool gesehen = imDialog(dlg_ort, w->act_ort, [&] {
+        QTest::mouseClick(dlg_ort->btn_plus, Qt::LeftButton);
+        QCOMPARE(dlg_ort->Tabelle().RowCount(), 4);
+        dlg_ort->stg_ort->setCurrentIndex(dlg_ort->Tabelle().index(3, 0));
+        QVERIFY(dlg_ort->stg_ort->hasFocus());
+        for (const QString& zelle : {QStringLiteral("Olten"), QStringLiteral("47,35"), QStringLiteral("7,9")}) {
+            TippeAmFokus(zelle);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        // The zone cell is still being edited when OK is clicked.
+        TippeAmFokus(QStringLiteral("1"));
+        QTest::mouseClick(dlg_ort->btn_ok, Qt::LeftButton);
+    });
+    QVERIFY(gesehen);
+    QVERIFY(!dlg_ort->isVisible());
+
+    const QList<Standort> vier = kDreiOrte + QList<Standort>{{"Olten", "47,35", "7,9", "1"}};
+    QCOMPARE(LeseOrtDatei(DateiPfad()), vier);
+    QCOMPARE(Eintraege(w->cmb_ort), Namen(vier));
+    QCOMPARE(w->cmb_ort->currentIndex(), 0);
+    QCOMPARE(w->cmb_ort->currentText(), QStringLiteral("Bern"));
+    QCOMPARE(w->edt_nord->text(), QStringLiteral("46.95"));
+    QCOMPARE(w->edt_ost->text(), QStringLiteral("7.45"));
+    QCOMPARE(w->trb_zone->value(), 1);
+    QCOMPARE(w->edt_zone->text(), QStringLiteral("1"));
+    // A calculation now is for the place the window shows.
+    QCOMPARE(w->rechner->GetBreiteGrad(), 46.95);
+    QCOMPARE(w->rechner->GetLaengeGrad(), 7.45);
+    QVERIFY(rec->meldungen.isEmpty());
+
+    // The main window stays the one place list's user: no reload follows.
+    QTest::qWait(50);
+    QCOMPARE(w->cmb_ort->count(), 4);
+    QCOMPARE(w->cmb_ort->currentIndex(), 0);
+}
+
+void TstTivarProgramm::standorteAbbrechen()
+{
+    starte();
+    Tfrm_main_tivar* w = frm_main_tivar;
+    const QByteArray vorher = [] {
+        QFile f(DateiPfad());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+
+    const bool gesehen = imDialog(dlg_ort, w->kurz_standort, [&] {
+        QTest::mouseClick(dlg_ort->btn_plus, Qt::LeftButton);
+        QTest::mouseClick(dlg_ort->btn_plus, Qt::LeftButton);
+        dlg_ort->stg_ort->setCurrentIndex(dlg_ort->Tabelle().index(1, 0));
+        TippeAmFokus(QStringLiteral("Spiez"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(dlg_ort->Tabelle().Zelle(0, 1), QStringLiteral("Spiez"));
+        QTest::mouseClick(dlg_ort->btn_cancel, Qt::LeftButton);
+    });
+    QVERIFY(gesehen);
+
+    QCOMPARE(dlg_ort->Tabelle().Orte(), kDreiOrte);
+    QFile f(DateiPfad());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), vorher);
+    QCOMPARE(Eintraege(w->cmb_ort), Namen(kDreiOrte));
+    QCOMPARE(w->cmb_ort->currentIndex(), -1);
+    QCOMPARE(w->edt_nord->text(), QString());
+    QCOMPARE(w->rechner->GetBreiteGrad(), TRechner().GetBreiteGrad());
+}
+
+void TstTivarProgramm::positionUebernehmen()
+{
+    starte();
+    Tfrm_main_tivar* w = frm_main_tivar;
+    w->cmb_ort->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->cmb_ort, Qt::Key_Down);
+    QTest::keyClick(w->cmb_ort, Qt::Key_Down);
+    QCOMPARE(w->edt_nord->text(), QStringLiteral("46.76"));
+
+    Tdlg_position* d = dlg_position;
+    const bool gesehen = imDialog(d, w->act_pos, [&] {
+        const QList<std::pair<QLineEdit*, const char*>> gms = {
+            {d->edt_3StdNord, "46"}, {d->edt_3MinNord, "57"}, {d->edt_3SecNord, "0"},
+            {d->edt_3StdOst, "7"},   {d->edt_3MinOst, "27"},  {d->edt_3SecOst, "0"},
+        };
+        for (const auto& [feld, text] : gms) QTest::keyClicks(feld, QString::fromLatin1(text));
+        QTest::mouseClick(d->btn_gms2g, Qt::LeftButton);
+        QCOMPARE(d->edt_DezNord->text(), QStringLiteral("46,9500"));
+        QCOMPARE(d->edt_DezOst->text(), QStringLiteral("7,4500"));
+        QTest::keyClicks(d->edt_name, QStringLiteral("Bern Mitte"));
+        QTest::keyClicks(d->edt_zone, QStringLiteral("1"));
+        QTest::mouseClick(d->btn_uebernemen, Qt::LeftButton);
+        QCOMPARE(rec->texte(), QStringList({QStringLiteral("Position wurde erfolgreich in der Liste aufgenommen")}));
+        QTest::mouseClick(d->btn_close, Qt::LeftButton);
+    });
+    QVERIFY(gesehen);
+
+    const Standort neu{"Bern Mitte", "46,9500", "7,4500", "1"};
+    const QList<Standort> vier = kDreiOrte + QList<Standort>{neu};
+    QCOMPARE(LeseOrtDatei(DateiPfad()), vier);
+    QCOMPARE(dlg_ort->Tabelle().Orte(), vier);
+    QCOMPARE(Eintraege(w->cmb_ort), Namen(vier));
+    QCOMPARE(w->cmb_ort->currentIndex(), 0);
+    // The fields keep the place chosen before; nothing chose the new one.
+    QCOMPARE(w->edt_nord->text(), QStringLiteral("46.76"));
+    QCOMPARE(w->edt_ost->text(), QStringLiteral("7.63"));
+    QCOMPARE(w->rechner->GetBreiteGrad(), 46.76);
+
+    // The new place can be chosen like any other.
+    for (int i = 0; i < 3; ++i) QTest::keyClick(w->cmb_ort, Qt::Key_Down);
+    QCOMPARE(w->edt_nord->text(), neu.nord);
+    QCOMPARE(w->rechner->GetBreiteGrad(), 46.95);
+}
+
+void TstTivarProgramm::positionOhneUebernahme()
+{
+    starte();
+    Tfrm_main_tivar* w = frm_main_tivar;
+    Tdlg_position* d = dlg_position;
+
+    // One take-over, then an opening that converts only.
+    QVERIFY(imDialog(d, w->act_pos, [&] {
+        QTest::keyClicks(d->edt_DezNord, QStringLiteral("47,5"));
+        QTest::keyClicks(d->edt_DezOst, QStringLiteral("8"));
+        QTest::keyClicks(d->edt_name, QStringLiteral("Basel"));
+        QTest::keyClicks(d->edt_zone, QStringLiteral("1"));
+        QTest::mouseClick(d->btn_uebernemen, Qt::LeftButton);
+        d->close();
+    }));
+    QCOMPARE(w->cmb_ort->count(), 4);
+    const QList<Standort> vier = LeseOrtDatei(DateiPfad());
+    QCOMPARE(vier.size(), 4);
+
+    QVERIFY(imDialog(d, w->act_pos, [&] {
+        QVERIFY(!d->PositionAufgenommen);
+        QTest::mouseClick(d->btn_dez2Grad, Qt::LeftButton);
+        QTest::mouseClick(d->btn_close, Qt::LeftButton);
+    }));
+    QCOMPARE(LeseOrtDatei(DateiPfad()), vier);
+    QCOMPARE(dlg_ort->Tabelle().Orte(), vier);
+    QCOMPARE(Eintraege(w->cmb_ort), Namen(vier));
+}
+
+void TstTivarProgramm::hilfeImHauptfenster()
+{
+    starte();
+    Tfrm_main_tivar* w = frm_main_tivar;
+    w->edt_nord->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->edt_nord, Qt::Key_F1);
+    QCOMPARE(hilfe->starts.size(), 1);
+    const HilfeRecorder::Start start = hilfe->starts.first();
+    QCOMPARE(start.programm, HilfeBetrachterPfad());
+    QCOMPARE(start.argumente, QStringList({"-mapid", "100", HilfeDateiPfad()}));
+    QVERIFY(start.argumente.last().endsWith(QStringLiteral("/tivar_hilfe.html")));
+
+    // A second request replaces the viewer.
+    QTest::keyClick(w->cmb_ort->lineEdit(), Qt::Key_F1);
+    QCOMPARE(hilfe->starts.size(), 2);
+    QCOMPARE(hilfe->schliessungen, 1);
+    QVERIFY(HilfeLaeuft());
+
+    w->close();
+    QCOMPARE(hilfe->schliessungen, 2);
+    QVERIFY(!HilfeLaeuft());
+
+    // Once the main window is gone, no help request reaches it.
+    dlg_position = nullptr;
+    dlg_ort = nullptr;
+    delete frm_main_tivar;
+    QLineEdit uebrig;
+    SetzeHilfeKontext(&uebrig, 100);
+    uebrig.show();
+    uebrig.setFocus();
+    QTest::keyClick(&uebrig, Qt::Key_F1);
+    QCOMPARE(hilfe->starts.size(), 2);
+}
+
+void TstTivarProgramm::hilfeImOrtEditor()
+{
+    starte();
+    Tfrm_main_tivar* w = frm_main_tivar;
+    QStringList themen;
+    QVERIFY(imDialog(dlg_ort, w->act_ort, [&] {
+        dlg_ort->stg_ort->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(dlg_ort->stg_ort, Qt::Key_F1);
+        dlg_ort->btn_ok->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(dlg_ort->btn_ok, Qt::Key_F1);
+        QTest::mouseClick(dlg_ort->btn_hilfe, Qt::LeftButton);
+        // Neither F1 nor the help button closes the dialog.
+        QVERIFY(dlg_ort->isVisible());
+        QTest::mouseClick(dlg_ort->btn_cancel, Qt::LeftButton);
+    }));
+    for (const auto& s : hilfe->starts) themen << s.argumente.value(1);
+    QCOMPARE(themen, QStringList({"104", "3", "104"}));
+}
+
+void TstTivarProgramm::hilfeImUmrechner()
+{
+    starte();
+    Tfrm_main_tivar* w = frm_main_tivar;
+    Tdlg_position* d = dlg_position;
+    QVERIFY(imDialog(d, w->act_pos, [&] {
+        for (QWidget* feld : {static_cast<QWidget*>(d->edt_DezNord), static_cast<QWidget*>(d->edt_name),
+                              static_cast<QWidget*>(d->btn_gms2g)}) {
+            feld->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(feld, Qt::Key_F1);
+        }
+        QCOMPARE(hilfe->starts.size(), 0);
+        QTest::mouseClick(d->btn_hilfe, Qt::LeftButton);
+        d->btn_hilfe->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(d->btn_hilfe, Qt::Key_F1);
+        QVERIFY(d->isVisible());
+        d->close();
+    }));
+    QCOMPARE(hilfe->starts.size(), 2);
+    for (const auto& s : hilfe->starts) QCOMPARE(s.argumente.mid(0, 2), QStringList({"-mapid", "105"}));
+}
+
+QTEST_MAIN(TstTivarProgramm)
+#include "tst_tivar_programm.moc"
