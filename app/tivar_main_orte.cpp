@@ -41,12 +41,7 @@ void Tfrm_main_tivar::act_standortExecute(QObject*)
 {
     if (!dlg_ort) return;
     const QString ordner = DatenOrdner();
-    if (!ZeigeOrtEditor(*dlg_ort, ordner, cmb_ort, edt_nord, edt_ost, trb_zone)) return;
-    // The fields and the box now show the first place; a calculation must
-    // not go on with a place that is no longer shown anywhere.
-    const auto wahl = WaehleOrt(dlg_ort->Tabelle(), 0);
-    if (wahl && rechner) {
-        rechner->SetBreite(wahl->breite);
-        rechner->SetLaenge(wahl->laenge);
-    }
+    // The fields show the first place afterwards; like a typed coordinate it
+    // reaches the calculator when a field is left or the place is chosen.
+    ZeigeOrtEditor(*dlg_ort, ordner, cmb_ort, edt_nord, edt_ost, trb_zone);
 }

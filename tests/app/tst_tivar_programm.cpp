@@ -302,9 +302,9 @@ void TstTivarProgramm::standorteBestaetigen()
     QCOMPARE(w->edt_ost->text(), QStringLiteral("7.45"));
     QCOMPARE(w->trb_zone->value(), 1);
     QCOMPARE(w->edt_zone->text(), QStringLiteral("1"));
-    // A calculation now is for the place the window shows.
-    QCOMPARE(w->rechner->GetBreiteGrad(), 46.95);
-    QCOMPARE(w->rechner->GetLaengeGrad(), 7.45);
+    // The calculator keeps the place chosen before until a field is left or
+    // a place is chosen.
+    QCOMPARE(w->rechner->GetLaengeGrad(), 151.21);
     QVERIFY(rec->meldungen.isEmpty());
 
     // The main window stays the one place list's user: no reload follows.
