@@ -1,5 +1,7 @@
 // tivar-cli --place: the place comes from the places list the program loads,
 // run end to end with a data folder and a working folder of the test's own.
+#include "cli_lauf.h"
+
 #include <QtTest>
 
 namespace {
@@ -22,12 +24,6 @@ const QByteArray kKaputt = "<Orte><ort name=\"Zürich\">";
 
 enum Dateien { Keine, NurDatenOrdner, NurArbeitsOrdner, Beide, DatenOrdnerKaputt, ArbeitsOrdnerKaputt };
 
-struct Lauf {
-    int code = -1;
-    QString aus;
-    QString fehler;
-};
-
 // A data folder and a working folder that hold only what the case puts there.
 class Umgebung {
 public:
@@ -49,13 +45,7 @@ public:
         umgebung.insert(QStringLiteral("XDG_DATA_HOME"), datenOrdner_.path());
         p.setProcessEnvironment(umgebung);
         p.setWorkingDirectory(arbeitsOrdner_.path());
-        p.start(QStringLiteral(TIVAR_CLI), argumente);
-        Lauf lauf;
-        if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit) return lauf;
-        lauf.code = p.exitCode();
-        lauf.aus = QString::fromUtf8(p.readAllStandardOutput());
-        lauf.fehler = QString::fromUtf8(p.readAllStandardError());
-        return lauf;
+        return StarteCli(p, argumente);
     }
 
 private:

@@ -1,25 +1,15 @@
 // Runs the built tivar-cli as a script would and checks what it prints and
 // how it ends.
+#include "cli_lauf.h"
+
 #include <QtTest>
 
 namespace {
 
-struct Lauf {
-    int code = -1;
-    QString aus;
-    QString fehler;
-};
-
 Lauf starte(const QStringList& argumente)
 {
     QProcess p;
-    p.start(QStringLiteral(TIVAR_CLI), argumente);
-    Lauf lauf;
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit) return lauf;
-    lauf.code = p.exitCode();
-    lauf.aus = QString::fromUtf8(p.readAllStandardOutput());
-    lauf.fehler = QString::fromUtf8(p.readAllStandardError());
-    return lauf;
+    return StarteCli(p, argumente);
 }
 
 const QStringList kBern = {"--lat", "46.95", "--lon", "7.45", "--zone", "2", "--date", "2000-06-21"};
