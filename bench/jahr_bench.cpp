@@ -4,25 +4,17 @@
 
 #include <benchmark/benchmark.h>
 
-static void BM_Jahr(benchmark::State& state)
+static void BM_Jahr(benchmark::State& state, double breite, double laenge)
 {
+    size_t tage = 0;
     for (auto _ : state) {
-        auto jahr = BerechneJahr(46.95, 7.45, 1, 2000);
+        auto jahr = BerechneJahr(breite, laenge, 1, 2000);
         benchmark::DoNotOptimize(jahr.data());
         benchmark::ClobberMemory();
+        tage = jahr.size();
     }
-    state.SetItemsProcessed(state.iterations() * 366);
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(tage));
 }
-BENCHMARK(BM_Jahr)->Unit(benchmark::kMicrosecond);
-
+BENCHMARK_CAPTURE(BM_Jahr, bern, 46.95, 7.45)->Unit(benchmark::kMicrosecond);
 // Beyond the polar circle every day takes the domain-error road for some altitude.
-static void BM_JahrPolar(benchmark::State& state)
-{
-    for (auto _ : state) {
-        auto jahr = BerechneJahr(70.0, 20.0, 1, 2000);
-        benchmark::DoNotOptimize(jahr.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * 366);
-}
-BENCHMARK(BM_JahrPolar)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Jahr, polar, 70.0, 20.0)->Unit(benchmark::kMicrosecond);

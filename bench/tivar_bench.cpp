@@ -38,6 +38,26 @@ std::vector<Ortstag> Gitter(bool mitPolar)
     return gitter;
 }
 
+// The grid's place-days in turn, from the start again after the last; each
+// one's place goes to the calculator before it is handed out.
+class Runde {
+public:
+    explicit Runde(const benchmark::State& state) : gitter_(Gitter(state.range(0) != 0)) {}
+
+    const Ortstag& Naechster(TRechner& rechner)
+    {
+        const Ortstag& o = gitter_[i_];
+        i_ = i_ + 1 == gitter_.size() ? 0 : i_ + 1;
+        rechner.SetBreite(o.breite);
+        rechner.SetLaenge(o.laenge);
+        return o;
+    }
+
+private:
+    std::vector<Ortstag> gitter_;
+    size_t i_ = 0;
+};
+
 void ZaehleJeOrtstag(benchmark::State& state)
 {
     state.SetItemsProcessed(state.iterations());
@@ -54,14 +74,10 @@ void BM_BerechneUndGetter(benchmark::State& state)
         &TRechner::GetDaemmerungBeginn, &TRechner::GetDaemmerungEnde, &TRechner::GetMorgen,
         &TRechner::GetAbend,    &TRechner::GetAstroBeginn,    &TRechner::GetAstroEnde,
     };
-    const std::vector<Ortstag> gitter = Gitter(state.range(0) != 0);
+    Runde runde(state);
     TRechner rechner;
-    size_t i = 0;
     for (auto _ : state) {
-        const Ortstag& o = gitter[i];
-        i = i + 1 == gitter.size() ? 0 : i + 1;
-        rechner.SetBreite(o.breite);
-        rechner.SetLaenge(o.laenge);
+        const Ortstag& o = runde.Naechster(rechner);
         benchmark::DoNotOptimize(rechner.Berechne(o.datum, o.zone));
         for (const Getter g : getter) {
             try {
@@ -78,14 +94,10 @@ BENCHMARK(BM_BerechneUndGetter)->ArgName("mit_polar")->Arg(0)->Arg(1);
 // The road of tivar-cli and the year view: one day of the report, as CSV.
 void BM_BerichtZeile(benchmark::State& state)
 {
-    const std::vector<Ortstag> gitter = Gitter(state.range(0) != 0);
+    Runde runde(state);
     TRechner rechner;
-    size_t i = 0;
     for (auto _ : state) {
-        const Ortstag& o = gitter[i];
-        i = i + 1 == gitter.size() ? 0 : i + 1;
-        rechner.SetBreite(o.breite);
-        rechner.SetLaenge(o.laenge);
+        const Ortstag& o = runde.Naechster(rechner);
         std::string zeile = CsvZeile(BerechneTag(rechner, o.datum, o.zone));
         benchmark::DoNotOptimize(zeile);
     }
