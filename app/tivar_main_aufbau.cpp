@@ -3,6 +3,7 @@
 #include "tivar_main.h"
 
 #include "hinweis.h"
+#include "rechne_tivar.h"
 #include "schutz.h"
 #include "steuerelemente.h"
 
@@ -76,24 +77,21 @@ void Tfrm_main_tivar::ErzeugeSteuerelemente()
     lbl_osten = beschriftung(client, "lbl_osten", QStringLiteral("Ost"));
     edt_ost = feld(client, "edt_ost", false);
 
-    lbl_aufgang = beschriftung(client, "lbl_aufgang", QStringLiteral("Sonnenaufgang"));
-    edt_aufgang = feld(client, "edt_aufgang", true);
-    lbl_untergang = beschriftung(client, "lbl_untergang", QStringLiteral("Sonnenuntergang"));
-    edt_untergang = feld(client, "edt_untergang", true);
-    lbl_tag = beschriftung(client, "lbl_tag", QStringLiteral("Tageslänge"));
-    edt_tag = feld(client, "edt_tag", true);
-    lbl_anfang = beschriftung(client, "lbl_anfang", QStringLiteral("Dämmerungsbeginn"));
-    edt_dam_an = feld(client, "edt_dam_an", true);
-    lbl_ende = beschriftung(client, "lbl_ende", QStringLiteral("Dämmerungsende"));
-    edt_dam_aus = feld(client, "edt_dam_aus", true);
-    lbl_morgen = beschriftung(client, "lbl_morgen", QStringLiteral("Morgen"));
-    edt_zeit_anfang = feld(client, "edt_zeit_anfang", true);
-    lbl_abend = beschriftung(client, "lbl_abend", QStringLiteral("Abend"));
-    edt_zeit_ende = feld(client, "edt_zeit_ende", true);
-    lbl_astro_start = beschriftung(client, "lbl_astro_start", QStringLiteral("Astronomischer Aufgang"));
-    edt_astro_begin = feld(client, "edt_astro_begin", true);
-    Label2 = beschriftung(client, "Label2", QStringLiteral("Astronomischer Untergang"));
-    edt_astro_ende = feld(client, "edt_astro_ende", true);
+    // The result captions are the labels every front end puts on the nine results.
+    const auto ergebnisZeile = [client](QLabel*& lbl, const char* lblName, Ergebnis e, QLineEdit*& edt,
+                                        const char* edtName) {
+        lbl = beschriftung(client, lblName, QString::fromUtf8(ErgebnisName(e)));
+        edt = feld(client, edtName, true);
+    };
+    ergebnisZeile(lbl_aufgang, "lbl_aufgang", Ergebnis::Aufgang, edt_aufgang, "edt_aufgang");
+    ergebnisZeile(lbl_untergang, "lbl_untergang", Ergebnis::Untergang, edt_untergang, "edt_untergang");
+    ergebnisZeile(lbl_tag, "lbl_tag", Ergebnis::Tageslaenge, edt_tag, "edt_tag");
+    ergebnisZeile(lbl_anfang, "lbl_anfang", Ergebnis::DaemmerungBeginn, edt_dam_an, "edt_dam_an");
+    ergebnisZeile(lbl_ende, "lbl_ende", Ergebnis::DaemmerungEnde, edt_dam_aus, "edt_dam_aus");
+    ergebnisZeile(lbl_morgen, "lbl_morgen", Ergebnis::Morgen, edt_zeit_anfang, "edt_zeit_anfang");
+    ergebnisZeile(lbl_abend, "lbl_abend", Ergebnis::Abend, edt_zeit_ende, "edt_zeit_ende");
+    ergebnisZeile(lbl_astro_start, "lbl_astro_start", Ergebnis::AstroBeginn, edt_astro_begin, "edt_astro_begin");
+    ergebnisZeile(Label2, "Label2", Ergebnis::AstroEnde, edt_astro_ende, "edt_astro_ende");
 
     btn_berechne = benannt(new QPushButton(QStringLiteral("&Berechnen"), client), "btn_berechne");
     btn_berechne->setIcon(iml_tivar.value(1));
