@@ -7,6 +7,7 @@
 #include "hinweis.h"
 #include "info_dlg.h"
 #include "ort_dlg.h"
+#include "ort_wahl.h"
 #include "position_befehl.h"
 #include "position_dlg.h"
 #include "lage.h"
@@ -266,7 +267,7 @@ void Tfrm_main_tivar::edt_nordExit(QObject*)
 {
     // A point or a comma is taken as the decimal separator, whatever the
     // locale: coordinates are copied from everywhere.
-    const double v = StrToFloatDefAnySeparator(edt_nord->text().toStdString(), kBreiteVorgabe);
+    const double v = StrToFloatDefAnySeparator(edt_nord->text().toStdString(), kStandardBreite);
     if (v < 60.0) {
         if (rechner) rechner->SetBreite(v);
         return;
@@ -278,7 +279,7 @@ void Tfrm_main_tivar::edt_nordExit(QObject*)
 
 void Tfrm_main_tivar::edt_ostExit(QObject*)
 {
-    if (rechner) rechner->SetLaenge(StrToFloatDefAnySeparator(edt_ost->text().toStdString(), kLaengeVorgabe));
+    if (rechner) rechner->SetLaenge(StrToFloatDefAnySeparator(edt_ost->text().toStdString(), kStandardLaenge));
 }
 
 void Tfrm_main_tivar::ZeigeDomainFehler(const std::string& text)

@@ -118,10 +118,6 @@ public:
     // The folder of the places file.
     QString DatenOrdner();
 
-    // Fallbacks for coordinate texts that are no number.
-    static constexpr double kBreiteVorgabe = 47.0;
-    static constexpr double kLaengeVorgabe = 7.5;
-
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -13,10 +13,12 @@ struct OrtWahl {
     QString nord;
     QString ost;
     int zone = 0;         // 0 for a text that is no integer
-    double breite = 0.0;  // 47.0 for a text that is no number
-    double laenge = 0.0;  // 7.5 for a text that is no number
+    double breite = 0.0;  // kStandardBreite for a text that is no number
+    double laenge = 0.0;  // kStandardLaenge for a text that is no number
 };
 
+// What a latitude or longitude text that is no number stands for, wherever
+// the program reads one: a chosen place or a typed field.
 constexpr double kStandardBreite = 47.0;
 constexpr double kStandardLaenge = 7.5;
 
