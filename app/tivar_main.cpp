@@ -229,9 +229,8 @@ bool Tfrm_main_tivar::AppHelp(int kontext)
 
 void Tfrm_main_tivar::act_rechneExecute(QObject*)
 {
-    const int zone = StrToInt(edt_zone->text().toStdString());
-    const QDate tag = dtp_tivar->date();
-    const double datum = EncodeDate(tag.year(), tag.month(), tag.day());
+    const int zone = GezeigteZone();
+    const double datum = GezeigtesDatum();
     if (!rechner) return;
     rechner->Berechne(datum, zone);
 
@@ -259,6 +258,14 @@ void Tfrm_main_tivar::act_rechneExecute(QObject*)
         e.feld->setText(fehlt ? kKeineZeit : QString::fromStdString((rechner.get()->*e.getter)()));
         e.feld->setToolTip(fehlt ? QString::fromUtf8(ErgebnisGrund(*rechner, e.ergebnis)) : QString());
     }
+}
+
+int Tfrm_main_tivar::GezeigteZone() const { return StrToInt(edt_zone->text().toStdString()); }
+
+double Tfrm_main_tivar::GezeigtesDatum() const
+{
+    const QDate tag = dtp_tivar->date();
+    return EncodeDate(tag.year(), tag.month(), tag.day());
 }
 
 void Tfrm_main_tivar::trb_zoneChange(QObject*) { edt_zone->setText(QString::asprintf("%i", trb_zone->value())); }

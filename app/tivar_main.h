@@ -135,6 +135,11 @@ private:
     void SetzeTabReihenfolge();
     void VerbindeEreignisse();
 
+    // The day and zone a calculation takes, as the controls show them; the
+    // zone throws EConvertError for a text that is no whole number.
+    int GezeigteZone() const;
+    double GezeigtesDatum() const;
+
     void LiesPlatzierung();
     void SchreibePlatzierung();
     void ZeigeDomainFehler(const std::string& text);

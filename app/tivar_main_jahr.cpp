@@ -2,16 +2,11 @@
 // view is (it needs Qt Charts).
 #include "tivar_main.h"
 
-#include "datum.h"
 #include "jahr_dlg.h"
 #include "rechne_tivar.h"
 #include "ribbon.h"
-#include "zahlen.h"
 
 #include <QAction>
-#include <QDate>
-#include <QDateEdit>
-#include <QLineEdit>
 
 void Tfrm_main_tivar::ErzeugeAuswertung(int tab)
 {
@@ -26,9 +21,8 @@ void Tfrm_main_tivar::ErzeugeAuswertung(int tab)
 // zone shown: the same inputs a calculation takes.
 void Tfrm_main_tivar::act_jahrExecute(QObject*)
 {
-    const int zone = StrToInt(edt_zone->text().toStdString());
-    const QDate tag = dtp_tivar->date();
-    const double datum = EncodeDate(tag.year(), tag.month(), tag.day());
+    const int zone = GezeigteZone();
+    const double datum = GezeigtesDatum();
     if (!rechner) return;
 
     Tdlg_jahr dlg(this);
