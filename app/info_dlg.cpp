@@ -1,5 +1,6 @@
 #include "info_dlg.h"
 
+#include "benannt.h"
 #include "hilfe.h"
 #include "hinweis.h"
 #include "verweis.h"
@@ -44,13 +45,6 @@ QPixmap Bild()
     return bild;
 }
 
-QLabel* Text(QWidget* parent, const char* name, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
 }  // namespace
 
 Tdlg_info::Tdlg_info(QWidget* parent) : QDialog(parent)
@@ -59,20 +53,20 @@ Tdlg_info::Tdlg_info(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Info Tivar"));
     SetzeHilfeKontext(this, 100);
 
-    img_info = Text(this, "img_info", QString());
+    img_info = Beschriftung(this, "img_info", QString());
     img_info->setPixmap(Bild());
     img_info->setFixedSize(153, 113);
-    lbl_name = Text(this, "lbl_name", QStringLiteral("Tivar"));
+    lbl_name = Beschriftung(this, "lbl_name", QStringLiteral("Tivar"));
     QFont gross = lbl_name->font();
     gross.setPointSize(12);
     gross.setBold(true);
     lbl_name->setFont(gross);
-    lbl_version = Text(this, "lbl_version", QStringLiteral("V1.6.24"));
+    lbl_version = Beschriftung(this, "lbl_version", QStringLiteral("V1.6.24"));
     lbl_beschreibung =
-        Text(this, "lbl_beschreibung", QStringLiteral("Berechnet den Sonnenaufgang und den Sonnenuntergang."));
-    Label1 = Text(this, "Label1", QStringLiteral("Weitere Informationen :"));
+        Beschriftung(this, "lbl_beschreibung", QStringLiteral("Berechnet den Sonnenaufgang und den Sonnenuntergang."));
+    Label1 = Beschriftung(this, "Label1", QStringLiteral("Weitere Informationen :"));
     const QString adresse = QString::fromLatin1(kHerstellerAdresse);
-    link_lbl_info = Text(this, "link_lbl_info",
+    link_lbl_info = Beschriftung(this, "link_lbl_info",
                          QStringLiteral("<a href=\"%1\">%1</a>").arg(adresse.toHtmlEscaped()));
     link_lbl_info->setTextFormat(Qt::RichText);
     link_lbl_info->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);

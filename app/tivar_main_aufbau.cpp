@@ -2,6 +2,7 @@
 // window has always had them, kept by layouts rather than pixel positions.
 #include "tivar_main.h"
 
+#include "benannt.h"
 #include "hinweis.h"
 #include "rechne_tivar.h"
 #include "schutz.h"
@@ -20,21 +21,9 @@
 
 namespace {
 
-template <typename W>
-W* benannt(W* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
-QLabel* beschriftung(QWidget* parent, const char* name, const QString& text)
-{
-    return benannt(new QLabel(text, parent), name);
-}
-
 QLineEdit* feld(QWidget* parent, const char* name, bool nurLesen)
 {
-    auto* e = benannt(new QLineEdit(parent), name);
+    auto* e = Benannt(new QLineEdit(parent), name);
     e->setReadOnly(nurLesen);
     return e;
 }
@@ -43,44 +32,44 @@ QLineEdit* feld(QWidget* parent, const char* name, bool nurLesen)
 
 void Tfrm_main_tivar::ErzeugeSteuerelemente()
 {
-    auto* client = benannt(new QWidget(this), "client");
+    auto* client = Benannt(new QWidget(this), "client");
     setCentralWidget(client);
 
-    lbl_stunde = beschriftung(client, "lbl_stunde", QStringLiteral("Stunden"));
-    trb_zone = benannt(new TZonenRegler(client), "trb_zone");
+    lbl_stunde = Beschriftung(client, "lbl_stunde", QStringLiteral("Stunden"));
+    trb_zone = Benannt(new TZonenRegler(client), "trb_zone");
     trb_zone->setRange(-12, 12);
     trb_zone->setValue(0);
     trb_zone->SetSelection(-6, 6);
     SetzeHinweis(trb_zone, QStringLiteral("Zeitzohne|In welcher Zeitzohne befindet sich der Standort"));
-    lbl_minus = beschriftung(client, "lbl_minus", QStringLiteral("-12"));
-    lbl_name = beschriftung(client, "lbl_name", QStringLiteral("0"));
-    lbl_plus = beschriftung(client, "lbl_plus", QStringLiteral("12"));
+    lbl_minus = Beschriftung(client, "lbl_minus", QStringLiteral("-12"));
+    lbl_name = Beschriftung(client, "lbl_name", QStringLiteral("0"));
+    lbl_plus = Beschriftung(client, "lbl_plus", QStringLiteral("12"));
 
-    lbl_datum = beschriftung(client, "lbl_datum", QStringLiteral("Datum"));
-    dtp_tivar = benannt(new TDatumsWahl(client), "dtp_tivar");
+    lbl_datum = Beschriftung(client, "lbl_datum", QStringLiteral("Datum"));
+    dtp_tivar = Benannt(new TDatumsWahl(client), "dtp_tivar");
     // Month names stay German whatever language the desktop speaks.
     dtp_tivar->setLocale(QLocale(QLocale::German, QLocale::Germany));
     dtp_tivar->setDisplayFormat(QStringLiteral("d. MMMM yyyy"));
     dtp_tivar->setCalendarPopup(true);
     SetzeHinweis(dtp_tivar, QStringLiteral("Datum| Wähle ein Datum"));
-    lbl_zone = beschriftung(client, "lbl_zone", QStringLiteral("Zeitzohne"));
+    lbl_zone = Beschriftung(client, "lbl_zone", QStringLiteral("Zeitzohne"));
     edt_zone = feld(client, "edt_zone", true);
     edt_zone->setText(QStringLiteral("0"));
 
-    lbl_ort = beschriftung(client, "lbl_ort", QStringLiteral("Ort"));
-    cmb_ort = benannt(new QComboBox(client), "cmb_ort");
+    lbl_ort = Beschriftung(client, "lbl_ort", QStringLiteral("Ort"));
+    cmb_ort = Benannt(new QComboBox(client), "cmb_ort");
     cmb_ort->setEditable(true);
     cmb_ort->setInsertPolicy(QComboBox::NoInsert);
     SetzeHinweis(cmb_ort, QStringLiteral("Ort| Wähle ein Ort"));
-    lbl_Nord = beschriftung(client, "lbl_Nord", QStringLiteral("Nord"));
+    lbl_Nord = Beschriftung(client, "lbl_Nord", QStringLiteral("Nord"));
     edt_nord = feld(client, "edt_nord", false);
-    lbl_osten = beschriftung(client, "lbl_osten", QStringLiteral("Ost"));
+    lbl_osten = Beschriftung(client, "lbl_osten", QStringLiteral("Ost"));
     edt_ost = feld(client, "edt_ost", false);
 
     // The result captions are the labels every front end puts on the nine results.
     const auto ergebnisZeile = [client](QLabel*& lbl, const char* lblName, Ergebnis e, QLineEdit*& edt,
                                         const char* edtName) {
-        lbl = beschriftung(client, lblName, QString::fromUtf8(ErgebnisName(e)));
+        lbl = Beschriftung(client, lblName, QString::fromUtf8(ErgebnisName(e)));
         edt = feld(client, edtName, true);
     };
     ergebnisZeile(lbl_aufgang, "lbl_aufgang", Ergebnis::Aufgang, edt_aufgang, "edt_aufgang");
@@ -93,11 +82,11 @@ void Tfrm_main_tivar::ErzeugeSteuerelemente()
     ergebnisZeile(lbl_astro_start, "lbl_astro_start", Ergebnis::AstroBeginn, edt_astro_begin, "edt_astro_begin");
     ergebnisZeile(Label2, "Label2", Ergebnis::AstroEnde, edt_astro_ende, "edt_astro_ende");
 
-    btn_berechne = benannt(new QPushButton(QStringLiteral("&Berechnen"), client), "btn_berechne");
+    btn_berechne = Benannt(new QPushButton(QStringLiteral("&Berechnen"), client), "btn_berechne");
     btn_berechne->setIcon(iml_tivar.value(1));
     SetzeHinweis(btn_berechne, QStringLiteral("Berechnen| Berechne die Zeiten"));
 
-    stb_tivar = benannt(new QStatusBar(this), "stb_tivar");
+    stb_tivar = Benannt(new QStatusBar(this), "stb_tivar");
     setStatusBar(stb_tivar);
 
     // The slider with its hour marks under its ends and its middle.

@@ -2,6 +2,7 @@
 // access bar that offer them.
 #include "tivar_main.h"
 
+#include "benannt.h"
 #include "bilder.h"
 #include "hinweis.h"
 #include "ribbon.h"
@@ -46,8 +47,7 @@ const Befehl kBefehle[] = {
 QAction* Tfrm_main_tivar::ErzeugeBefehl(const char* name, const char* kategorie, const char* caption, int bild,
                                         const char* hinweis, Handler handler)
 {
-    auto* a = new QAction(QString::fromUtf8(caption), acm_tivar);
-    a->setObjectName(QLatin1String(name));
+    auto* a = Benannt(new QAction(QString::fromUtf8(caption), acm_tivar), name);
     a->setProperty("kategorie", QString::fromUtf8(kategorie));
     a->setProperty("bild", bild);
     a->setIcon(iml_tivar.value(bild));

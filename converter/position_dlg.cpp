@@ -1,5 +1,6 @@
 #include "position_dlg.h"
 
+#include "benannt.h"
 #include "flaeche.h"
 #include "hilfe.h"
 #include "hinweis.h"
@@ -24,23 +25,14 @@ int Breite(const QWidget* w, int pixel) { return qRound(pixel * w->fontMetrics()
 
 QLineEdit* Feld(QWidget* parent, const char* name, int breite)
 {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
+    auto* e = Benannt(new QLineEdit(parent), name);
     e->setFixedWidth(Breite(e, breite));
     return e;
 }
 
-QLabel* Beschriftung(QWidget* parent, const char* name, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
 QPushButton* Knopf(QWidget* parent, const char* name, const QString& text, int breite = 75)
 {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
+    auto* b = Benannt(new QPushButton(text, parent), name);
     b->setMinimumWidth(Breite(b, breite));
     // No button answers the Enter key of an edit: a conversion runs only when asked for.
     b->setAutoDefault(false);
@@ -49,8 +41,7 @@ QPushButton* Knopf(QWidget* parent, const char* name, const QString& text, int b
 
 Flaeche* Balken(QWidget* parent, const char* name, Qt::Orientation richtung)
 {
-    auto* f = new Flaeche(parent);
-    f->setObjectName(QString::fromLatin1(name));
+    auto* f = Benannt(new Flaeche(parent), name);
     if (richtung == Qt::Horizontal) {
         f->setFixedHeight(9);
         f->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -1,5 +1,6 @@
 #include "ort_dlg.h"
 
+#include "benannt.h"
 #include "hilfe.h"
 #include "hinweis.h"
 #include "ort_tabelle.h"
@@ -65,8 +66,7 @@ QIcon zeichne(Bild bild)
 
 QToolButton* werkzeugKnopf(QWidget* parent, const char* name, Bild bild, const QString& hinweis)
 {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
+    auto* b = Benannt(new QToolButton(parent), name);
     b->setIcon(zeichne(bild));
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
@@ -76,8 +76,7 @@ QToolButton* werkzeugKnopf(QWidget* parent, const char* name, Bild bild, const Q
 
 QPushButton* knopf(QWidget* parent, const char* name, const QString& text, const QString& hinweis)
 {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
+    auto* b = Benannt(new QPushButton(text, parent), name);
     // At least the layout's size; wider where the font needs it for the
     // caption ("&Abbrechen" is cut off at 82 pixels under the Luna style).
     b->setMinimumSize(82, 25);
