@@ -38,9 +38,6 @@ Tfrm_main_tivar* frm_main_tivar = nullptr;
 
 namespace {
 
-// Shown for a result the sun does not reach on that day.
-const QString kKeineZeit = QStringLiteral("--:--");
-
 constexpr int kSplashPauseMs = 1000;
 
 // The window whose AppHelp is the installed help handler.
@@ -255,7 +252,7 @@ void Tfrm_main_tivar::act_rechneExecute(QObject*)
     // are still filled.
     for (const auto& e : ergebnisse) {
         const bool fehlt = std::isnan(rechner->Wert(e.ergebnis));
-        e.feld->setText(fehlt ? kKeineZeit : QString::fromStdString((rechner.get()->*e.getter)()));
+        e.feld->setText(fehlt ? QString::fromLatin1(kKeineUhrzeit) : QString::fromStdString((rechner.get()->*e.getter)()));
         e.feld->setToolTip(fehlt ? QString::fromUtf8(ErgebnisGrund(*rechner, e.ergebnis)) : QString());
     }
 }

@@ -26,6 +26,8 @@ constexpr int ErgebnisAnzahl = 9;
 Ergebnis ErgebnisNr(int i);
 // The German label the windows put above a result ("Sonnenaufgang", ...).
 const char* ErgebnisName(Ergebnis e);
+// What every front end shows in place of a time that does not exist that day.
+constexpr const char* kKeineUhrzeit = "--:--";
 
 class TRechner {
 public:

@@ -6,12 +6,6 @@
 
 #include <cmath>
 
-namespace {
-
-const char* const kKeinText = "--:--";
-
-}  // namespace
-
 Tageswerte BerechneTag(TRechner& rechner, double datum, int zone)
 {
     Tageswerte tag;
@@ -95,7 +89,7 @@ std::string TextBlock(const Tageswerte& tag)
     std::string block;
     for (int i = 0; i < ErgebnisAnzahl; ++i) {
         const auto& zeit = tag.zeiten[static_cast<size_t>(i)];
-        block += std::string(ErgebnisName(ErgebnisNr(i))) + " " + zeit.value_or(kKeinText);
+        block += std::string(ErgebnisName(ErgebnisNr(i))) + " " + zeit.value_or(kKeineUhrzeit);
         const char* grund = tag.gruende[static_cast<size_t>(i)];
         if (!zeit && grund && *grund) block += std::string(" (") + grund + ")";
         block += "\n";
