@@ -33,7 +33,7 @@ public:
     TRibbon* rib_tivar = nullptr;
     TRibbonGruppe* grp_rechnen = nullptr;
     TRibbonGruppe* grp_fuktion = nullptr;
-    TRibbonGruppe* grp_auswertung = nullptr;  // only with the year view
+    TRibbonGruppe* grp_auswertung = nullptr;
     TRibbonGruppe* grp_hilfe = nullptr;
     QLabel* lbl_stunde = nullptr;
     TZonenRegler* trb_zone = nullptr;
@@ -80,7 +80,7 @@ public:
     QAction* act_pos = nullptr;
     QAction* act_help = nullptr;
     QAction* act_inf = nullptr;
-    QAction* act_jahr = nullptr;  // only with the year view
+    QAction* act_jahr = nullptr;
     QAction* kurz_standort = nullptr;
     QAction* kurz_rechnen = nullptr;
 

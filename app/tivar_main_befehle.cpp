@@ -85,9 +85,7 @@ void Tfrm_main_tivar::ErzeugeRibbon()
     grp_fuktion->AddSmall(act_ort);
     grp_fuktion->AddSmall(act_pos);
     SetzeHinweis(grp_fuktion, QStringLiteral("Funktion|Funktionen aufrufen"));
-#ifdef TIVAR_JAHRESVERLAUF
     ErzeugeAuswertung(bearbeiten);
-#endif
 
     const int hilfe = rib_tivar->AddTab(QStringLiteral("&Hilfe"));
     grp_hilfe = rib_tivar->AddGroup(hilfe, QStringLiteral("grp_hilfe"), QStringLiteral("Hilfe"));

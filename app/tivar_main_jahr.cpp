@@ -1,5 +1,4 @@
-// The year view as a command of the main window; built only where the year
-// view is (it needs Qt Charts).
+// The year view as a command of the main window.
 #include "tivar_main.h"
 
 #include "jahr_dlg.h"
