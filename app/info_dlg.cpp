@@ -3,6 +3,7 @@
 #include "benannt.h"
 #include "hilfe.h"
 #include "hinweis.h"
+#include "tivar_version.h"
 #include "verweis.h"
 
 #include <QGridLayout>
@@ -61,7 +62,7 @@ Tdlg_info::Tdlg_info(QWidget* parent) : QDialog(parent)
     gross.setPointSize(12);
     gross.setBold(true);
     lbl_name->setFont(gross);
-    lbl_version = Beschriftung(this, "lbl_version", QStringLiteral("V1.6.24"));
+    lbl_version = Beschriftung(this, "lbl_version", QStringLiteral("V") + QLatin1String(kTivarVersion));
     lbl_beschreibung =
         Beschriftung(this, "lbl_beschreibung", QStringLiteral("Berechnet den Sonnenaufgang und den Sonnenuntergang."));
     Label1 = Beschriftung(this, "Label1", QStringLiteral("Weitere Informationen :"));
