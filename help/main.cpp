@@ -18,7 +18,7 @@ const char* const kGebrauch =
     "  -mapid THEMA   zeigt das Thema mit dieser Nummer: 100 Programm und Hauptfenster,\n"
     "                 3 Standorte bearbeiten, 104 Liste der Orte, 105 Position umrechnen,\n"
     "                 106 Jahresverlauf\n"
-    "  DATEI          die Hilfedatei (Vorgabe: tivar_hilfe.html neben dem Programm,\n"
+    "  DATEI          die Hilfedatei (Vorgabe: tivar_hilfe.html neben tivar-hilfe,\n"
     "                 sonst ../share/tivar/tivar_hilfe.html)\n"
     "  --help         diese Hilfe\n"
     "  --version      Name und Version\n";
