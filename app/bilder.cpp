@@ -61,7 +61,7 @@ QIcon Befehlsbild(int nr)
     return AusThemaOderEigen(kBefehlsbilder[nr].themenname, kBefehlsbilder[nr].datei);
 }
 
-QIcon Programmsymbol() { return AusThemaOderEigen("tivar", "tivar"); }
+QIcon Programmsymbol() { return QIcon(Pfad(kBefehlsbilder[7].datei)); }
 
 QPixmap Startbild(const QSize& groesse) { return Zeichne("start", groesse); }
 

@@ -15,7 +15,8 @@
 constexpr int BildAnzahl = 9;
 QIcon Befehlsbild(int nr);
 
-// The application icon, from the icon theme when Tivar is installed there.
+// The window's icon, also shown by the ribbon's application button: the
+// calculate picture of the quick access bar.
 QIcon Programmsymbol();
 
 // The splash and the info dialog's pictures, drawn for the given size in
