@@ -13,7 +13,7 @@ vervollst=$(pkg-config --variable=completionsdir bash-completion)
 vervollst=${vervollst#"$(pkg-config --variable=prefix bash-completion)"/}
 for f in bin/tivar bin/tivar-cli bin/tivar-hilfe share/tivar/tivar_hilfe.html \
          share/applications/tivar.desktop share/icons/hicolor/scalable/apps/tivar.svg \
-         share/metainfo/tivar.metainfo.xml share/man/man1/tivar.1.gz share/man/man1/tivar-cli.1.gz \
+         share/metainfo/example.velmarik.tivar.metainfo.xml share/man/man1/tivar.1.gz share/man/man1/tivar-cli.1.gz \
          share/man/man1/tivar-hilfe.1.gz share/doc/tivar/copyright share/doc/tivar/changelog.gz \
          "$vervollst/tivar-cli"; do
     if [ ! -s "$prefix/$f" ]; then
@@ -31,10 +31,11 @@ hinweise=$(desktop-file-validate "$desktop")
 [ -z "$hinweise" ] || { echo "$hinweise"; fehler=1; }
 grep -q '^Exec=tivar$' "$desktop" || { echo "Exec falsch"; fehler=1; }
 grep -q '^Categories=Science;Astronomy;$' "$desktop" || { echo "Kategorien falsch"; fehler=1; }
-metainfo=$prefix/share/metainfo/tivar.metainfo.xml
-pruefung=$(appstreamcli validate --pedantic --no-net --no-color "$metainfo" 2>&1) || {
+metainfo=$prefix/share/metainfo/example.velmarik.tivar.metainfo.xml
+# The installed tree as a software centre reads it, file names included.
+pruefung=$(appstreamcli validate-tree --pedantic --no-net --no-color "$prefix" 2>&1) || {
     echo "$pruefung"; fehler=1; }
-if printf '%s\n' "$pruefung" | grep -qE '^[EWP]:'; then echo "$pruefung"; fehler=1; fi
+if printf '%s\n' "$pruefung" | grep -qE '^ *[EWP]:'; then echo "$pruefung"; fehler=1; fi
 
 # The newest release of the metainfo and the changelog is this version.
 grep -m1 '<release ' "$metainfo" | grep -q "version=\"$version\"" || {
