@@ -22,7 +22,9 @@ const Option kOptionen[] = {
     {"--date", "JJJJ-MM-TT", "erster Tag (Vorgabe heute)"},
     {"--to", "JJJJ-MM-TT", "letzter Tag einer Reihe, eine Zeile oder ein Block je Tag"},
     {"--format", "text|csv|json", "Ausgabeform (Vorgabe text)"},
+    {"--list-places", nullptr, "die Namen der gespeicherten Orte, einer je Zeile"},
     {"--help", nullptr, "diese Hilfe"},
+    {"--version", nullptr, "Name und Version"},
 };
 
 const Option* FindeOption(const std::string& name)
@@ -171,12 +173,17 @@ Berichtsformat LeseFormat(const Rohwerte& roh)
 Auftrag LeseAufruf(const std::vector<std::string>& argumente, double heute, const OrtSuche& suche)
 {
     Auftrag auftrag;
-    // Asking for help needs no valid rest.
+    // Asking for help, the version or the names needs no valid rest.
     for (const std::string& arg : argumente)
         if (arg == "--help" || arg == "-h") {
             auftrag.hilfe = true;
             return auftrag;
         }
+    for (const std::string& arg : argumente) {
+        auftrag.version = auftrag.version || arg == "--version";
+        auftrag.ortsnamen = auftrag.ortsnamen || arg == "--list-places";
+    }
+    if (auftrag.version || auftrag.ortsnamen) return auftrag;
 
     const Rohwerte roh = Sammle(argumente);
     // The dates and the format are checked first, so that a wrong call is
@@ -199,6 +206,7 @@ std::string Gebrauch()
     std::string text =
         "Aufruf: tivar-cli (--lat GRAD --lon GRAD | --place NAME) [--zone STUNDEN]\n"
         "                  [--date JJJJ-MM-TT] [--to JJJJ-MM-TT] [--format text|csv|json]\n"
+        "        tivar-cli --list-places | --help | --version\n"
         "\n"
         "Berechnet Sonnenaufgang, Sonnenuntergang, Tageslänge, bürgerliche und\n"
         "astronomische Dämmerung für einen Ort und einen Tag oder eine Reihe von Tagen.\n"

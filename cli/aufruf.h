@@ -15,6 +15,8 @@
 
 struct Auftrag {
     bool hilfe = false;
+    bool version = false;
+    bool ortsnamen = false;  // list the names of the stored places
     double breite = 0;   // degrees, north positive
     double laenge = 0;   // degrees, east positive
     int zone = 0;        // hours added to universal time

@@ -1,5 +1,6 @@
 // tivar-cli: the solar calculator for scripts.
 #include "aufruf.h"
+#include "auskunft.h"
 #include "bericht.h"
 #include "datum.h"
 #include "ortsuche.h"
@@ -40,6 +41,14 @@ int main(int argc, char* argv[])
         if (auftrag.hilfe) {
             std::cout << Gebrauch();
             return 0;
+        }
+        if (auftrag.version) {
+            std::cout << VersionZeile("tivar-cli") << "\n";
+            return 0;
+        }
+        if (auftrag.ortsnamen) {
+            for (const std::string& name : GespeicherteOrtNamen()) std::cout << name << "\n";
+            return std::cout.flush() ? 0 : 1;
         }
         return Rechne(auftrag);
     } catch (const Aufruffehler& e) {

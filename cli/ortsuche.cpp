@@ -2,6 +2,7 @@
 
 #include "fehler.h"
 #include "ort_datei.h"
+#include "ort_tabelle.h"
 
 #include <QCoreApplication>
 
@@ -19,4 +20,19 @@ std::optional<OrtTexte> SucheGespeichertenOrt(const std::string& name)
     }
     if (!ort) return std::nullopt;
     return OrtTexte{ort->name.toStdString(), ort->nord.toStdString(), ort->ost.toStdString(), ort->zone.toStdString()};
+}
+
+std::vector<std::string> GespeicherteOrtNamen()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("velmarik"));
+    QCoreApplication::setApplicationName(QStringLiteral("tivar"));
+    OrtTabelle tabelle;
+    try {
+        FuelleOrte(tabelle, DatenOrdnerOhneMeldung());
+    } catch (const Exception& e) {
+        throw Ortslistenfehler("Die Ortsliste für --list-places kann nicht gelesen werden: " + e.Message() + ".");
+    }
+    std::vector<std::string> namen;
+    for (const Standort& ort : tabelle.Orte()) namen.push_back(ort.name.toStdString());
+    return namen;
 }

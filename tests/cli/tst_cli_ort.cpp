@@ -76,6 +76,8 @@ private slots:
     void ort();
     void fehler_data();
     void fehler();
+    void namen_data();
+    void namen();
 };
 
 void TstCliOrt::ort_data()
@@ -154,6 +156,8 @@ void TstCliOrt::fehler_data()
     QTest::newRow("Zone keine ganze Zahl")
         << NurDatenOrdner << QStringList{"--place", "Kaputt", "--lat", "1", "--lon", "2"} << 1
         << QStringList{"Zone", "'eins'", "--zone"};
+    QTest::newRow("Namen aus kaputter Liste") << DatenOrdnerKaputt << QStringList{"--list-places"} << 1
+                                              << QStringList{"--list-places", "kein gültiges XML"};
 }
 
 // One German sentence on stderr, nothing on stdout.
@@ -169,6 +173,28 @@ void TstCliOrt::fehler()
     QCOMPARE(lauf.fehler.count('\n'), 1);
     QVERIFY2(lauf.fehler.trimmed().endsWith('.'), qPrintable(lauf.fehler));
     for (const QString& wort : genannt) QVERIFY2(lauf.fehler.contains(wort), qPrintable(lauf.fehler));
+}
+
+// --list-places names the places of the list --place reads, in its order.
+void TstCliOrt::namen_data()
+{
+    QTest::addColumn<Dateien>("dateien");
+    QTest::addColumn<QString>("erwartet");
+
+    QTest::newRow("Datenordner") << NurDatenOrdner << "Zürich\nNew York\nKaputt\n";
+    QTest::newRow("Datenordner vor Arbeitsordner") << Beide << "Zürich\nNew York\nKaputt\n";
+    QTest::newRow("nur Arbeitsordner") << NurArbeitsOrdner << "Tromsø\nZürich\n";
+    QTest::newRow("ohne Datei") << Keine << "Bern\n";
+}
+
+void TstCliOrt::namen()
+{
+    QFETCH(Dateien, dateien);
+    QFETCH(QString, erwartet);
+    const Lauf lauf = Umgebung(dateien).starte({"--list-places"});
+    QCOMPARE(lauf.fehler, QString());
+    QCOMPARE(lauf.code, 0);
+    QCOMPARE(lauf.aus, erwartet);
 }
 
 QTEST_GUILESS_MAIN(TstCliOrt)

@@ -26,6 +26,7 @@ private slots:
     void ausgabe();
     void json();
     void vorgaben();
+    void version();
     void fehlaufruf_data();
     void fehlaufruf();
 };
@@ -140,8 +141,21 @@ void TstTivarCli::vorgaben()
     const Lauf hilfe = starte({"--help"});
     QCOMPARE(hilfe.code, 0);
     QVERIFY(hilfe.aus.startsWith("Aufruf: tivar-cli"));
-    for (const char* option : {"--lat", "--lon", "--place", "--zone", "--date", "--to", "--format"})
+    for (const char* option : {"--lat", "--lon", "--place", "--zone", "--date", "--to", "--format", "--list-places",
+                               "--version"})
         QVERIFY2(hilfe.aus.contains(option), option);
+}
+
+// The version is the project's, whatever else the call holds.
+void TstTivarCli::version()
+{
+    const QString zeile = QStringLiteral("tivar-cli " TIVAR_PROJEKT_VERSION "\n");
+    for (const QStringList& argumente : {QStringList{"--version"}, kBern + QStringList{"--version", "--format", "xml"}}) {
+        const Lauf lauf = starte(argumente);
+        QCOMPARE(lauf.code, 0);
+        QCOMPARE(lauf.aus, zeile);
+        QCOMPARE(lauf.fehler, QString());
+    }
 }
 
 void TstTivarCli::fehlaufruf_data()
