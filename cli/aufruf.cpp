@@ -8,10 +8,26 @@
 
 namespace {
 
+// An option whose value is one of the words of its placeholder
+// ("text|csv|json"): puts the word's meaning into the order, false for a word
+// it does not know. Such an option needs nothing but its row.
+using Wahl = bool (*)(Auftrag& auftrag, const std::string& wort);
+
+bool WaehleFormat(Auftrag& auftrag, const std::string& wort)
+{
+    if (wort == "text") auftrag.format = Berichtsformat::Text;
+    else if (wort == "csv") auftrag.format = Berichtsformat::Csv;
+    else if (wort == "json") auftrag.format = Berichtsformat::Json;
+    else return false;
+    return true;
+}
+
 struct Option {
     const char* name;
     const char* wert;  // placeholder of the value in the usage; nullptr: a switch
     const char* hilfe;
+    const char* nomen = nullptr;  // of a choice, for its message: "Das Format"
+    Wahl wahl = nullptr;
 };
 
 const Option kOptionen[] = {
@@ -21,7 +37,8 @@ const Option kOptionen[] = {
     {"--zone", "STUNDEN", "Zeitzone in ganzen Stunden zu UTC, -12 bis 14 (Vorgabe 0)"},
     {"--date", "JJJJ-MM-TT", "erster Tag (Vorgabe heute)"},
     {"--to", "JJJJ-MM-TT", "letzter Tag einer Reihe, eine Zeile oder ein Block je Tag"},
-    {"--format", "text|csv|json", "Ausgabeform (Vorgabe text)"},
+    {"--format", "text|csv|json", "Ausgabeform (Vorgabe text)", "Das Format", WaehleFormat},
+    {"--erweitert", nullptr, "auch Mittag, nautische Dämmerung, goldene und blaue Stunde"},
     {"--list-places", nullptr, "die Namen der gespeicherten Orte, einer je Zeile"},
     {"--help", nullptr, "diese Hilfe"},
     {"--version", nullptr, "Name und Version"},
@@ -159,13 +176,24 @@ double LeseDatum(const Rohwerte& roh, const std::string& name, double vorgabe)
     return EncodeDate(jahr, monat, tag);
 }
 
-Berichtsformat LeseFormat(const Rohwerte& roh)
+// "text|csv|json" as "text, csv und json".
+std::string Aufzaehlung(const std::string& woerter)
 {
-    const auto it = roh.find("--format");
-    if (it == roh.end() || it->second == "text") return Berichtsformat::Text;
-    if (it->second == "csv") return Berichtsformat::Csv;
-    if (it->second == "json") return Berichtsformat::Json;
-    throw Aufruffehler("Das Format '" + it->second + "' bei --format gibt es nicht; möglich sind text, csv und json.");
+    std::string text;
+    size_t anfang = 0;
+    for (size_t ende; (ende = woerter.find('|', anfang)) != std::string::npos; anfang = ende + 1)
+        text += (text.empty() ? "" : ", ") + woerter.substr(anfang, ende - anfang);
+    return text.empty() ? woerter : text + " und " + woerter.substr(anfang);
+}
+
+void LeseWahlen(const Rohwerte& roh, Auftrag& auftrag)
+{
+    for (const Option& o : kOptionen) {
+        const auto it = o.wahl ? roh.find(o.name) : roh.end();
+        if (it == roh.end() || o.wahl(auftrag, it->second)) continue;
+        throw Aufruffehler(std::string(o.nomen) + " '" + it->second + "' bei " + o.name + " gibt es nicht; möglich sind " +
+                           Aufzaehlung(o.wert) + ".");
+    }
 }
 
 }  // namespace
@@ -186,14 +214,15 @@ Auftrag LeseAufruf(const std::vector<std::string>& argumente, double heute, cons
     if (auftrag.version || auftrag.ortsnamen) return auftrag;
 
     const Rohwerte roh = Sammle(argumente);
-    // The dates and the format are checked first, so that a wrong call is
+    // The dates and the choices are checked first, so that a wrong call is
     // told as such before the places list is read.
     auftrag.von = LeseDatum(roh, "--date", heute);
     auftrag.bis = LeseDatum(roh, "--to", auftrag.von);
     if (auftrag.bis < auftrag.von)
         throw Aufruffehler("Der Tag bei --to (" + IsoDatum(auftrag.bis) + ") liegt vor dem bei --date (" +
                            IsoDatum(auftrag.von) + ").");
-    auftrag.format = LeseFormat(roh);
+    LeseWahlen(roh, auftrag);
+    auftrag.erweitert = roh.count("--erweitert") > 0;
     const std::optional<OrtTexte> ort = LeseOrt(roh, suche);
     auftrag.breite = LeseGrad(roh, kBreite, ort);
     auftrag.laenge = LeseGrad(roh, kLaenge, ort);
@@ -206,6 +235,7 @@ std::string Gebrauch()
     std::string text =
         "Aufruf: tivar-cli (--lat GRAD --lon GRAD | --place NAME) [--zone STUNDEN]\n"
         "                  [--date JJJJ-MM-TT] [--to JJJJ-MM-TT] [--format text|csv|json]\n"
+        "                  [--erweitert]\n"
         "        tivar-cli --list-places | --help | --version\n"
         "\n"
         "Berechnet Sonnenaufgang, Sonnenuntergang, Tageslänge, bürgerliche und\n"
@@ -214,6 +244,9 @@ std::string Gebrauch()
         "(die Sonne erreicht die Höhe nicht), steht als --:-- mit dem Grund im Text, als\n"
         "leeres Feld in CSV und als null in JSON; das JSON-Objekt \"lage\" sagt für jede\n"
         "Höhe (sonne, buergerlich, astronomisch): normal, immer_darueber oder immer_darunter.\n"
+        "JSON nennt stets auch mittag, nautisch_beginn, nautisch_ende und die Objekte\n"
+        "goldene_stunde und blaue_stunde (morgen_beginn, morgen_ende, abend_beginn,\n"
+        "abend_ende); Text und CSV hängen sie mit --erweitert hinten an.\n"
         "\n"
         "Optionen:\n";
     for (const Option& o : kOptionen) {
