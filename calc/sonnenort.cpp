@@ -338,8 +338,8 @@ Sonnenlauf::Sonnenlauf(double utMitte) : utMitte_(utMitte)
     // Taylor series in x of the right ascension and of the sine and cosine
     // of the declination, from the longitude's: l(x) = l0 + l1 x + l2 x^2 / 2.
     // Nutation, aberration and obliquity change too little within the day to
-    // be followed. The third-order terms left out stay below 0.05 arc seconds
-    // within a day either side.
+    // be followed. The third-order terms left out stay below 0.1 arc seconds
+    // within three quarters of a day either side.
     const double l1 = o.laengeRate;
     const double l2 = o.laengeBeschl;
     const double sinEps = std::sin(o.schiefe);
