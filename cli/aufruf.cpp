@@ -22,6 +22,7 @@ const Option kOptionen[] = {
     {"--date", "JJJJ-MM-TT", "erster Tag (Vorgabe heute)"},
     {"--to", "JJJJ-MM-TT", "letzter Tag einer Reihe, eine Zeile oder ein Block je Tag"},
     {"--format", "text|csv|json", "Ausgabeform (Vorgabe text)"},
+    {"--erweitert", nullptr, "auch Mittag, nautische Dämmerung, goldene und blaue Stunde"},
     {"--help", nullptr, "diese Hilfe"},
 };
 
@@ -187,6 +188,7 @@ Auftrag LeseAufruf(const std::vector<std::string>& argumente, double heute, cons
         throw Aufruffehler("Der Tag bei --to (" + IsoDatum(auftrag.bis) + ") liegt vor dem bei --date (" +
                            IsoDatum(auftrag.von) + ").");
     auftrag.format = LeseFormat(roh);
+    auftrag.erweitert = roh.count("--erweitert") > 0;
     const std::optional<OrtTexte> ort = LeseOrt(roh, suche);
     auftrag.breite = LeseGrad(roh, kBreite, ort);
     auftrag.laenge = LeseGrad(roh, kLaenge, ort);
@@ -199,6 +201,7 @@ std::string Gebrauch()
     std::string text =
         "Aufruf: tivar-cli (--lat GRAD --lon GRAD | --place NAME) [--zone STUNDEN]\n"
         "                  [--date JJJJ-MM-TT] [--to JJJJ-MM-TT] [--format text|csv|json]\n"
+        "                  [--erweitert]\n"
         "\n"
         "Berechnet Sonnenaufgang, Sonnenuntergang, Tageslänge, bürgerliche und\n"
         "astronomische Dämmerung für einen Ort und einen Tag oder eine Reihe von Tagen.\n"
@@ -206,6 +209,9 @@ std::string Gebrauch()
         "(die Sonne erreicht die Höhe nicht), steht als --:-- mit dem Grund im Text, als\n"
         "leeres Feld in CSV und als null in JSON; das JSON-Objekt \"lage\" sagt für jede\n"
         "Höhe (sonne, buergerlich, astronomisch): normal, immer_darueber oder immer_darunter.\n"
+        "JSON nennt stets auch mittag, nautisch_beginn, nautisch_ende und die Objekte\n"
+        "goldene_stunde und blaue_stunde (morgen_beginn, morgen_ende, abend_beginn,\n"
+        "abend_ende); Text und CSV hängen sie mit --erweitert hinten an.\n"
         "\n"
         "Optionen:\n";
     for (const Option& o : kOptionen) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "bericht.h"
+#include "tagesergebnis.h"
 
 #include <functional>
 #include <optional>
@@ -21,6 +22,8 @@ struct Auftrag {
     double von = 0;      // first day, date value
     double bis = 0;      // last day, date value, not before von
     Berichtsformat format = Berichtsformat::Text;
+    bool erweitert = false;  // CSV and text also give noon, nautical twilight, golden and blue hour
+    Modell modell = Modell::kompakt;
 };
 
 // A command line that cannot be carried out; the message is one German

@@ -2,6 +2,7 @@
 #include "aufruf.h"
 #include "bericht.h"
 #include "datum.h"
+#include "modell.h"
 #include "ortsuche.h"
 
 #include <ctime>
@@ -19,12 +20,16 @@ double Heute()
 
 int Rechne(const Auftrag& auftrag)
 {
-    TRechner rechner;  // no domain-error callback: a missing time is shown as such
-    rechner.SetBreite(auftrag.breite);
-    rechner.SetLaenge(auftrag.laenge);
-    Berichtschreiber schreiber(std::cout, auftrag.format, auftrag.bis > auftrag.von);
-    for (double tag = auftrag.von; tag <= auftrag.bis; tag += 1.0)
-        schreiber.Tag(BerechneTag(rechner, tag, auftrag.zone));
+    const Rechenort ort(auftrag.breite, auftrag.laenge);
+    const Umfang umfang = BenoetigterUmfang(auftrag.format, auftrag.erweitert);
+    Berichtschreiber schreiber(std::cout, auftrag.format, auftrag.bis > auftrag.von, auftrag.erweitert);
+    for (double datum = auftrag.von; datum <= auftrag.bis; datum += 1.0) {
+        // A day the model cannot compute is written without times.
+        Tagesergebnis tag;
+        tag.datum = datum;
+        BerechneTag(auftrag.modell, ort, datum, auftrag.zone * 60, umfang, tag);
+        schreiber.Tag(tag);
+    }
     schreiber.Ende();
     return std::cout ? 0 : 1;
 }

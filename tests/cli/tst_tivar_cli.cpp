@@ -91,7 +91,9 @@ void TstTivarCli::json()
     const QJsonArray tage = QJsonDocument::fromJson(lauf.aus.toUtf8(), &fehler).array();
     QCOMPARE(fehler.error, QJsonParseError::NoError);
     QCOMPARE(tage.size(), 3);
-    const QStringList schluessel = kKopf.trimmed().split(',') << QStringLiteral("lage");
+    const QStringList schluessel = kKopf.trimmed().split(',')
+                                   << "mittag" << "nautisch_beginn" << "nautisch_ende" << "goldene_stunde"
+                                   << "blaue_stunde" << "lage";
     for (int i = 0; i < tage.size(); ++i) {
         const QJsonObject tag = tage[i].toObject();
         QCOMPARE(tag.keys().size(), schluessel.size());

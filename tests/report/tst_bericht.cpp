@@ -1,5 +1,6 @@
 #include "bericht.h"
 #include "datum.h"
+#include "modell.h"
 
 #include <QtTest>
 
@@ -8,12 +9,12 @@
 
 namespace {
 
-Tageswerte tag(double breite, double laenge, int zone, double datum)
+Tagesergebnis tag(double breite, double laenge, int zone, double datum)
 {
-    TRechner r;
-    r.SetBreite(breite);
-    r.SetLaenge(laenge);
-    return BerechneTag(r, datum, zone);
+    Tagesergebnis t;
+    if (!BerechneTag(Modell::kompakt, Rechenort(breite, laenge), datum, zone * 60, Umfang::Alle, t))
+        qFatal("Tag nicht berechnet");
+    return t;
 }
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -79,7 +80,7 @@ void TstBericht::formate()
     QFETCH(QStringList, lage);
     QFETCH(QString, ersteZeile);
     QFETCH(QString, letzteZeile);
-    const Tageswerte t = tag(breite, laenge, zone, datum);
+    const Tagesergebnis t = tag(breite, laenge, zone, datum);
 
     QCOMPARE(q(CsvKopf()), QString(kKopf));
     QCOMPARE(q(CsvZeile(t)), csv);
@@ -89,7 +90,7 @@ void TstBericht::formate()
     const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(JsonObjekt(t)), &fehler).object();
     QCOMPARE(fehler.error, QJsonParseError::NoError);
     const QStringList schluessel = QString(kKopf).split(',');
-    QCOMPARE(json.size(), schluessel.size() + 1);
+    QCOMPARE(json.size(), schluessel.size() + 6);  // "lage" and the five keys of the further events
     for (int i = 0; i < schluessel.size(); ++i) {
         const QJsonValue v = json.value(schluessel[i]);
         if (felder[i].isEmpty()) QVERIFY2(v.isNull(), qPrintable(schluessel[i]));
@@ -125,12 +126,12 @@ void TstBericht::uhrzeit()
     QVERIFY(!Uhrzeit(3e9).has_value());
 }
 
-// Days put together elsewhere (the year view's export) carry no reasons.
+// A missing time whose altitude counts as crossed has no reason to give.
 void TstBericht::ohneGrund()
 {
-    Tageswerte t;
+    Tagesergebnis t;
     t.datum = EncodeDate(2000, 6, 21);
-    t.zeiten[0] = "4:49";
+    t.werte[0] = 4.0 + 49.5 / 60;
     const QStringList zeilen = q(TextBlock(t)).split('\n');
     QCOMPARE(zeilen[0], QStringLiteral("Sonnenaufgang 4:49"));
     QCOMPARE(zeilen[1], QStringLiteral("Sonnenuntergang --:--"));
@@ -143,7 +144,7 @@ void TstBericht::ohneGrund()
 void TstBericht::csvMehrererTage()
 {
     const double von = EncodeDate(2000, 6, 20);
-    std::vector<Tageswerte> tage;
+    std::vector<Tagesergebnis> tage;
     for (int i = 0; i < 3; ++i) tage.push_back(tag(53.6, 10.0, 2, von + i));
     const QStringList zeilen = q(Csv(tage)).split('\n');
     QCOMPARE(zeilen.size(), 5);
@@ -176,8 +177,8 @@ void TstBericht::schreiber()
     QFETCH(bool, datumZeilen);
     QFETCH(int, tage);
     QFETCH(QString, erwartet);
-    const Tageswerte t1 = tag(46.95, 7.45, 2, EncodeDate(2000, 6, 21));
-    const Tageswerte t2 = tag(46.95, 7.45, 2, EncodeDate(2000, 6, 22));
+    const Tagesergebnis t1 = tag(46.95, 7.45, 2, EncodeDate(2000, 6, 21));
+    const Tagesergebnis t2 = tag(46.95, 7.45, 2, EncodeDate(2000, 6, 22));
 
     std::ostringstream out;
     Berichtschreiber schreiber(out, static_cast<Berichtsformat>(format), datumZeilen);

@@ -1,0 +1,41 @@
+#include "modell.h"
+
+#include "kreis.h"
+#include "modell_kompakt.h"
+
+#include <cmath>
+
+Rechenort::Rechenort(double breiteGrad, double laengeGrad)
+    : breiteGrad(breiteGrad),
+      laengeGrad(laengeGrad),
+      breite(kRad * breiteGrad),
+      sinBreite(std::sin(breite)),
+      cosBreite(std::cos(breite))
+{
+}
+
+bool BerechneTag(Modell modell, const Rechenort& ort, double datum, int versatzMinuten, Umfang umfang,
+                 Tagesergebnis& tag)
+{
+    switch (modell) {
+    case Modell::kompakt: return BerechneKompakt(ort, datum, versatzMinuten, umfang, tag);
+    case Modell::genau: break;  // not part of this build yet: the day cannot be computed
+    }
+    return false;
+}
+
+const char* ModellWort(Modell modell)
+{
+    switch (modell) {
+    case Modell::kompakt: return "kompakt";
+    case Modell::genau: return "genau";
+    }
+    return "";
+}
+
+std::optional<Modell> ModellAusWort(std::string_view wort)
+{
+    for (Modell m : {Modell::kompakt, Modell::genau})
+        if (wort == ModellWort(m)) return m;
+    return std::nullopt;
+}
