@@ -1,14 +1,13 @@
 #include "lauf_genau.h"
 
+#include "kreis.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kPi2 = 6.28318530717958647692;
-constexpr double kRad = kPi / 180.0;
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // The sun's equatorial horizontal parallax at one astronomical unit, 8.794

@@ -1,6 +1,7 @@
 #include "modell.h"
 
 #include "kreis.h"
+#include "modell_genau.h"
 #include "modell_kompakt.h"
 
 #include <cmath>
@@ -19,7 +20,7 @@ bool BerechneTag(Modell modell, const Rechenort& ort, double datum, int versatzM
 {
     switch (modell) {
     case Modell::kompakt: return BerechneKompakt(ort, datum, versatzMinuten, umfang, tag);
-    case Modell::genau: break;  // not part of this build yet: the day cannot be computed
+    case Modell::genau: return BerechneGenau(ort, datum, versatzMinuten, umfang, tag);
     }
     return false;
 }

@@ -1,13 +1,12 @@
 #include "sonnenort.h"
 
+#include "kreis.h"
+
 #include <cmath>
 #include <iterator>
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kPi2 = 6.28318530717958647692;
-constexpr double kRad = kPi / 180.0;          // radians per degree
 constexpr double kBogensekunde = kRad / 3600.0;  // radians per arc second
 
 constexpr double kTageJahrhundert = 36525.0;    // days per Julian century
