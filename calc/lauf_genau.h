@@ -27,8 +27,10 @@ public:
     double SeitMitternacht(double x) const { return mitteSeitMitternacht_ + x; }
 
     double Mittag() const { return mittag_; }
-    // The crossings of the altitude whose ZielSinus is given.
-    Durchgang Hoehe(double zielSinus) const;
+    // The crossings of the altitude whose ZielSinus is given. nachbar: the
+    // crossings of a nearby altitude (a few degrees away), where the search
+    // for each side starts instead of at the transit, which saves a pass.
+    Durchgang Hoehe(double zielSinus, const Durchgang* nachbar = nullptr) const;
 
     // hoeheGrad: altitude of the sun's centre seen from the place, degrees,
     // without refraction. Returns the sine of the altitude the sun's centre
@@ -43,7 +45,7 @@ private:
     };
     Bogen BogenAm(double x, double zielSinus) const;
     double Schritt(double x, const Bogen& b, int seite) const;
-    double Seite(double zielSinus, int seite, double x) const;
+    double Seite(double zielSinus, int seite, double x, double grob) const;
     double Stundenwinkel(double x) const;  // since the transit, continuous
 
     double sinBreite_;

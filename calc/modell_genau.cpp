@@ -17,6 +17,12 @@ namespace {
 // degrees are conventions about the sun's centre.
 constexpr double kHoehen[HoeheAnzahlErweitert] = {-0.833, -6.0, -18.0, -12.0, 6.0, -4.0, -8.0};
 
+// The altitudes from the highest down, all of them and those of the nine.
+constexpr Hoehe kVonMittagAus[HoeheAnzahlErweitert] = {Hoehe::Gold,     Hoehe::Sonne, Hoehe::GoldBlau,
+                                                       Hoehe::Buergerlich, Hoehe::Blau, Hoehe::Nautisch,
+                                                       Hoehe::Astronomisch};
+constexpr Hoehe kNeunVonMittagAus[HoeheAnzahl] = {Hoehe::Sonne, Hoehe::Buergerlich, Hoehe::Astronomisch};
+
 struct Zielsinus {
     double wert[HoeheAnzahlErweitert];
     Zielsinus()
@@ -60,19 +66,23 @@ bool BerechneGenau(const Rechenort& ort, double datum, int versatzMinuten, Umfan
     tag.datum = datum;
     tag.modell = Modell::genau;
     tag.umfang = umfang;
-    const int hoehen = umfang == Umfang::Alle ? HoeheAnzahlErweitert : HoeheAnzahl;
     double morgen[HoeheAnzahlErweitert];
     double abend[HoeheAnzahlErweitert];
     for (int h = 0; h < HoeheAnzahlErweitert; ++h) {
-        if (h >= hoehen) {
-            morgen[h] = abend[h] = kNaN;
-            tag.lagen[static_cast<size_t>(h)] = Lage::normal;
-            continue;
-        }
-        const Durchgang d = genau.Hoehe(ziel.wert[h]);
+        morgen[h] = abend[h] = kNaN;
+        tag.lagen[static_cast<size_t>(h)] = Lage::normal;
+    }
+    // From the transit outward, each altitude's search starting at the one before.
+    const bool alle = umfang == Umfang::Alle;
+    const Hoehe* reihe = alle ? kVonMittagAus : kNeunVonMittagAus;
+    Durchgang nachbar{};
+    for (int i = 0; i < (alle ? HoeheAnzahlErweitert : HoeheAnzahl); ++i) {
+        const int h = static_cast<int>(reihe[i]);
+        const Durchgang d = genau.Hoehe(ziel.wert[h], i == 0 ? nullptr : &nachbar);
         morgen[h] = minute(d.morgen);
         abend[h] = minute(d.abend);
         tag.lagen[static_cast<size_t>(h)] = LageAus(d);
+        nachbar = d;
     }
 
     const auto setze = [&](Ergebnis e, double minuten) { tag.werte[static_cast<size_t>(e)] = stunden(minuten); };

@@ -78,54 +78,92 @@ struct Reihe {
     double beschl = 0;
 };
 
-// The series share few frequencies, and some are multiples of the year's:
-// each frequency's sine and cosine is taken once per evaluation and every
-// term turns it by its own phase, whose sine and cosine are fixed.
+// The terms' frequencies are sums of a few fundamental ones: the year's and
+// those of the planets' pulls combined with it (5753.3849 = 6283.0758 -
+// 529.6910, 11506.7698 twice that, 7860.4194 twice 3930.2097). Only the
+// fundamental ones take a sine and a cosine per evaluation; the others come
+// from them by the addition theorems, and every term turns its frequency by
+// its own phase, whose sine and cosine are fixed.
+constexpr double kGrundfrequenzen[] = {6283.07585, 529.6910, 3930.2097, 398.149, 775.523,
+                                       1577.3435, 77713.7715, 26.298, 3.5231, 0.067};
+constexpr int kGrundAnzahl = static_cast<int>(std::size(kGrundfrequenzen));
+
 class Frequenzen {
 public:
-    static constexpr int kMax = 24;
+    static constexpr int kMax = 32;
 
+    // The index of frequency c. Where c is k1 f1 + k2 f2 of two fundamental
+    // ones with small whole k (within 0.001 radians per millennium, below the
+    // precision the table gives it with), it is taken from them.
     int Index(double c)
     {
         for (int i = 0; i < anzahl_; ++i)
-            if (std::fabs(c_[i] - c) < 0.01) return i;
+            if (std::fabs(c_[i] - c) < kGleich) return i;
+        Summe& z = summe_[anzahl_];
+        z = {0, 0, 0, 0};
+        if (c != 0.0) z = Zerlegung(c);
         c_[anzahl_] = c;
-        vielfaches_[anzahl_] = 0;
-        for (int k = 2; k <= 3; ++k)
-            for (int i = 0; i < anzahl_; ++i)
-                if (vielfaches_[i] == 0 && c_[i] != 0 && std::fabs(k * c_[i] - c) < 0.01) {
-                    vielfaches_[anzahl_] = k;
-                    basis_[anzahl_] = i;
-                }
         return anzahl_++;
     }
 
     // cos and sin of c tau for every frequency.
     void Werte(double tau, double* cs, double* sn) const
     {
+        double gc[kGrundAnzahl];
+        double gs[kGrundAnzahl];
+        for (int i = 0; i < kGrundAnzahl; ++i) {
+            gc[i] = std::cos(kGrundfrequenzen[i] * tau);
+            gs[i] = std::sin(kGrundfrequenzen[i] * tau);
+        }
         for (int i = 0; i < anzahl_; ++i) {
-            if (vielfaches_[i] == 0) {
+            const Summe& z = summe_[i];
+            if (z.i1 < 0) {
                 cs[i] = std::cos(c_[i] * tau);
                 sn[i] = std::sin(c_[i] * tau);
                 continue;
             }
-            const double c1 = cs[basis_[i]];
-            const double s1 = sn[basis_[i]];
-            if (vielfaches_[i] == 2) {
-                cs[i] = c1 * c1 - s1 * s1;
-                sn[i] = 2.0 * s1 * c1;
-            } else {
-                cs[i] = c1 * (4.0 * c1 * c1 - 3.0);
-                sn[i] = s1 * (3.0 - 4.0 * s1 * s1);
-            }
+            double re = 1.0;
+            double im = 0.0;
+            Mal(re, im, gc[z.i1], gs[z.i1], z.k1);
+            Mal(re, im, gc[z.i2], gs[z.i2], z.k2);
+            cs[i] = re;
+            sn[i] = im;
         }
     }
-    int Anzahl() const { return anzahl_; }
 
 private:
+    static constexpr double kGleich = 1e-3;
+    struct Summe {
+        int i1, k1, i2, k2;
+    };
+
+    static Summe Zerlegung(double c)
+    {
+        for (int i1 = 0; i1 < kGrundAnzahl; ++i1)
+            for (int k1 = 1; k1 <= 3; ++k1)
+                for (int i2 = 0; i2 < kGrundAnzahl; ++i2)
+                    for (int k2 = -2; k2 <= 2; ++k2)
+                        if (std::fabs(k1 * kGrundfrequenzen[i1] + k2 * kGrundfrequenzen[i2] - c) < kGleich)
+                            return {i1, k1, i2, k2};
+        return {-1, 0, 0, 0};
+    }
+
+    // (re + i im) times (c + i s) to the power k, k from -2 to 3.
+    static void Mal(double& re, double& im, double c, double s, int k)
+    {
+        if (k < 0) {
+            s = -s;
+            k = -k;
+        }
+        for (int j = 0; j < k; ++j) {
+            const double r = re * c - im * s;
+            im = re * s + im * c;
+            re = r;
+        }
+    }
+
     double c_[kMax] = {};
-    int vielfaches_[kMax] = {};
-    int basis_[kMax] = {};
+    Summe summe_[kMax] = {};
     int anzahl_ = 0;
 };
 

@@ -26,6 +26,7 @@ private slots:
     void pole();
     void reihenfolge_data();
     void reihenfolge();
+    void vomNachbarn();
 };
 
 namespace {
@@ -190,6 +191,29 @@ void TstSonnenort::reihenfolge()
         morgen = d.morgen;
         abend = d.abend;
     }
+}
+
+// A search that starts at the crossing of the altitude before ends where
+// one from the transit ends, to 0.01 s, wherever the sun crosses both.
+void TstSonnenort::vomNachbarn()
+{
+    double groesste = 0;
+    for (double breite = -66.0; breite <= 66.0; breite += 3.3)
+        for (double ut = 9131.5; ut < 9131.5 + 365; ut += 7) {
+            const GenauerTag tag(std::sin(breite * kGrad), std::cos(breite * kGrad), breite * 2.7, ut);
+            Durchgang nachbar = tag.Hoehe(GenauerTag::ZielSinus(kHoehen[0]));
+            for (size_t i = 1; i < std::size(kHoehen); ++i) {
+                const double ziel = GenauerTag::ZielSinus(kHoehen[i]);
+                const Durchgang allein = tag.Hoehe(ziel);
+                const Durchgang gekettet = tag.Hoehe(ziel, &nachbar);
+                QCOMPARE(std::isnan(gekettet.morgen), std::isnan(allein.morgen));
+                QCOMPARE(std::isnan(gekettet.abend), std::isnan(allein.abend));
+                if (!std::isnan(allein.morgen)) groesste = std::max(groesste, std::fabs(gekettet.morgen - allein.morgen));
+                if (!std::isnan(allein.abend)) groesste = std::max(groesste, std::fabs(gekettet.abend - allein.abend));
+                nachbar = gekettet;
+            }
+        }
+    QVERIFY2(groesste * 86400.0 < 0.01, qPrintable(QString::number(groesste * 86400.0)));
 }
 
 QTEST_APPLESS_MAIN(TstSonnenort)
