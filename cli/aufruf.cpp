@@ -1,6 +1,7 @@
 #include "aufruf.h"
 
 #include "datum.h"
+#include "modell.h"
 #include "zahlen.h"
 
 #include <algorithm>
@@ -23,6 +24,7 @@ const Option kOptionen[] = {
     {"--to", "JJJJ-MM-TT", "letzter Tag einer Reihe, eine Zeile oder ein Block je Tag"},
     {"--format", "text|csv|json", "Ausgabeform (Vorgabe text)"},
     {"--erweitert", nullptr, "auch Mittag, nautische Dämmerung, goldene und blaue Stunde"},
+    {"--modell", "kompakt|genau", "Sonnenmodell (Vorgabe kompakt), siehe unten"},
     {"--help", nullptr, "diese Hilfe"},
 };
 
@@ -158,6 +160,14 @@ double LeseDatum(const Rohwerte& roh, const std::string& name, double vorgabe)
     return EncodeDate(jahr, monat, tag);
 }
 
+Modell LeseModell(const Rohwerte& roh)
+{
+    const auto it = roh.find("--modell");
+    if (it == roh.end()) return Modell::kompakt;
+    if (const auto modell = ModellAusWort(it->second)) return *modell;
+    throw Aufruffehler("Das Modell '" + it->second + "' bei --modell gibt es nicht; möglich sind kompakt und genau.");
+}
+
 Berichtsformat LeseFormat(const Rohwerte& roh)
 {
     const auto it = roh.find("--format");
@@ -189,6 +199,7 @@ Auftrag LeseAufruf(const std::vector<std::string>& argumente, double heute, cons
                            IsoDatum(auftrag.von) + ").");
     auftrag.format = LeseFormat(roh);
     auftrag.erweitert = roh.count("--erweitert") > 0;
+    auftrag.modell = LeseModell(roh);
     const std::optional<OrtTexte> ort = LeseOrt(roh, suche);
     auftrag.breite = LeseGrad(roh, kBreite, ort);
     auftrag.laenge = LeseGrad(roh, kLaenge, ort);
@@ -201,7 +212,7 @@ std::string Gebrauch()
     std::string text =
         "Aufruf: tivar-cli (--lat GRAD --lon GRAD | --place NAME) [--zone STUNDEN]\n"
         "                  [--date JJJJ-MM-TT] [--to JJJJ-MM-TT] [--format text|csv|json]\n"
-        "                  [--erweitert]\n"
+        "                  [--erweitert] [--modell kompakt|genau]\n"
         "\n"
         "Berechnet Sonnenaufgang, Sonnenuntergang, Tageslänge, bürgerliche und\n"
         "astronomische Dämmerung für einen Ort und einen Tag oder eine Reihe von Tagen.\n"
@@ -220,6 +231,11 @@ std::string Gebrauch()
         text += links + o.hilfe + "\n";
     }
     text +=
+        "\n"
+        "--modell kompakt rechnet mit dem kompakten Modell der bisherigen Versionen: ein\n"
+        "Sonnenstand je Tag, Sonnenaufgang bei -0,8°, Minuten abgeschnitten. --modell genau\n"
+        "nimmt den Sonnenstand im Augenblick jedes Ereignisses, die Standardhöhen (-0,833°\n"
+        "für Auf- und Untergang) und rundet auf die nächste Minute, wie Jahrbücher es tun.\n"
         "\n"
         "--place sucht den Ort in derselben Ortsliste, die das Programm lädt: standort.xml\n"
         "im Datenordner ($XDG_DATA_HOME/velmarik/tivar, ohne XDG_DATA_HOME\n"
