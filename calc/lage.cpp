@@ -2,13 +2,6 @@
 
 Hoehe HoeheNr(int i) { return static_cast<Hoehe>(i); }
 
-Lage LageAusArgument(double argument)
-{
-    if (argument < -1.0) return Lage::immer_darueber;
-    if (argument > 1.0) return Lage::immer_darunter;
-    return Lage::normal;
-}
-
 const char* LageWort(Lage l)
 {
     switch (l) {

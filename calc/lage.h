@@ -22,7 +22,12 @@ enum class Lage {
 
 // The classification of the arc-cosine argument of the half day arc: beyond
 // -1 the sun never sinks to the altitude, beyond +1 it never reaches it.
-Lage LageAusArgument(double argument);
+inline Lage LageAusArgument(double argument)
+{
+    if (argument < -1.0) return Lage::immer_darueber;
+    if (argument > 1.0) return Lage::immer_darunter;
+    return Lage::normal;
+}
 
 // Words for machine-readable output: "normal", "immer_darueber", "immer_darunter".
 const char* LageWort(Lage l);

@@ -6,7 +6,21 @@
 
 #include <cmath>
 
-Rechenort::Rechenort(double breiteGrad, double laengeGrad)
+namespace {
+
+// Every model has the one signature; a model missing from this build has none.
+Modellfunktion FunktionVon(Modell modell)
+{
+    switch (modell) {
+    case Modell::kompakt: return BerechneKompakt;
+    case Modell::genau: return BerechneGenau;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Rechenort::Rechenort(double breiteGrad, double laengeGrad) noexcept
     : breiteGrad(breiteGrad),
       laengeGrad(laengeGrad),
       breite(kRad * breiteGrad),
@@ -18,11 +32,8 @@ Rechenort::Rechenort(double breiteGrad, double laengeGrad)
 bool BerechneTag(Modell modell, const Rechenort& ort, double datum, int versatzMinuten, Umfang umfang,
                  Tagesergebnis& tag)
 {
-    switch (modell) {
-    case Modell::kompakt: return BerechneKompakt(ort, datum, versatzMinuten, umfang, tag);
-    case Modell::genau: return BerechneGenau(ort, datum, versatzMinuten, umfang, tag);
-    }
-    return false;
+    const Modellfunktion funktion = FunktionVon(modell);
+    return funktion && funktion(ort, datum, versatzMinuten, umfang, tag);
 }
 
 const char* ModellWort(Modell modell)

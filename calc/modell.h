@@ -10,7 +10,7 @@
 // A place as the models use it. The sine and cosine of the latitude are
 // taken once here, so that a run of days at one place does not repeat them.
 struct Rechenort {
-    Rechenort(double breiteGrad, double laengeGrad);
+    Rechenort(double breiteGrad, double laengeGrad) noexcept;
     double breiteGrad;  // degrees, north positive
     double laengeGrad;  // degrees, east positive
     double breite;      // radians

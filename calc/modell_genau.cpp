@@ -51,7 +51,7 @@ Lage LageAus(const Durchgang& d)
 
 }  // namespace
 
-bool BerechneGenau(const Rechenort& ort, double datum, int versatzMinuten, Umfang umfang, Tagesergebnis& tag)
+bool BerechneGenau(const Rechenort& ort, double datum, int versatzMinuten, Umfang umfang, Tagesergebnis& tag) noexcept
 {
     static const Zielsinus ziel;
     if (!std::isfinite(ort.breiteGrad) || !std::isfinite(ort.laengeGrad)) return false;

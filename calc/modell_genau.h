@@ -12,4 +12,4 @@
 // evening; when it crosses on one side only (the sun just grazes it around
 // midnight, which the other side's lower culmination misses), it counts as
 // staying above it, and the crossing that exists keeps its time.
-bool BerechneGenau(const Rechenort& ort, double datum, int versatzMinuten, Umfang umfang, Tagesergebnis& tag);
+bool BerechneGenau(const Rechenort& ort, double datum, int versatzMinuten, Umfang umfang, Tagesergebnis& tag) noexcept;

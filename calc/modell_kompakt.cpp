@@ -90,7 +90,7 @@ double HalberTagbogen(const Tagesbogen& b, int hoehe, Lage& lage)
 }  // namespace
 
 bool BerechneKompakt(const Rechenort& ort, double datum, int versatzMinuten, Umfang umfang, Tagesergebnis& tag,
-                     KompaktZwischenwerte& zw)
+                     KompaktZwischenwerte& zw) noexcept
 {
     const double tageGenau = datum - kBezugsdatum;
     if (!ImIntBereich(tageGenau)) return false;
@@ -191,7 +191,8 @@ bool BerechneKompakt(const Rechenort& ort, double datum, int versatzMinuten, Umf
     return true;
 }
 
-bool BerechneKompakt(const Rechenort& ort, double datum, int versatzMinuten, Umfang umfang, Tagesergebnis& tag)
+bool BerechneKompakt(const Rechenort& ort, double datum, int versatzMinuten, Umfang umfang,
+                     Tagesergebnis& tag) noexcept
 {
     KompaktZwischenwerte zw;
     return BerechneKompakt(ort, datum, versatzMinuten, umfang, tag, zw);

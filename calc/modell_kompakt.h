@@ -8,7 +8,8 @@
 
 // A Modellfunktion. The day count is the date minus 1 January 2000, cut
 // toward zero (not floored), so a time of day after 2000 is dropped.
-bool BerechneKompakt(const Rechenort& ort, double datum, int versatzMinuten, Umfang umfang, Tagesergebnis& tag);
+bool BerechneKompakt(const Rechenort& ort, double datum, int versatzMinuten, Umfang umfang,
+                     Tagesergebnis& tag) noexcept;
 
 // What the calculator object keeps of a computation besides the results.
 struct KompaktZwischenwerte {
@@ -22,4 +23,4 @@ struct KompaktZwischenwerte {
 
 // BerechneKompakt, also handing out the intermediate values.
 bool BerechneKompakt(const Rechenort& ort, double datum, int versatzMinuten, Umfang umfang, Tagesergebnis& tag,
-                     KompaktZwischenwerte& zwischen);
+                     KompaktZwischenwerte& zwischen) noexcept;

@@ -5,9 +5,8 @@
 
 namespace {
 
-// Writes the decimal digits of v (not negative) backwards from ende; returns
-// the new start.
-char* ZiffernRueckwaerts(unsigned long long v, char* ende)
+// Writes the decimal digits of v backwards from ende; returns the new start.
+char* ZiffernRueckwaerts(unsigned long long v, char* ende) noexcept
 {
     do {
         *--ende = static_cast<char>('0' + v % 10);
@@ -16,19 +15,10 @@ char* ZiffernRueckwaerts(unsigned long long v, char* ende)
     return ende;
 }
 
-}  // namespace
-
-bool SchreibeZeitText(double stunden, Uhrtext& ziel)
+// The text of an hour count that is not an everyday one: negative or of
+// three digits and more.
+void SchreibeSelten(int stunde, int minute, Uhrtext& ziel) noexcept
 {
-    ziel.laenge = 0;
-    const double h = std::floor(stunden);
-    if (!(h >= static_cast<double>(INT_MIN) && h <= static_cast<double>(INT_MAX))) return false;
-    const int stunde = static_cast<int>(h);
-    int minute = static_cast<int>(std::floor((stunden - h) * 60.0));
-    // A negative value a hair below zero leaves stunden - h rounded up to a
-    // whole hour; its minutes are still the last of that hour.
-    if (minute > 59) minute = 59;
-
     char puffer[16];
     char* const ende = puffer + sizeof puffer;
     char* p = ende;
@@ -41,10 +31,37 @@ bool SchreibeZeitText(double stunden, Uhrtext& ziel)
     const auto laenge = static_cast<size_t>(ende - p);
     for (size_t i = 0; i < laenge; ++i) ziel.zeichen[i] = p[i];
     ziel.laenge = static_cast<unsigned char>(laenge);
+}
+
+}  // namespace
+
+bool SchreibeZeitText(double stunden, Uhrtext& ziel) noexcept
+{
+    ziel.laenge = 0;
+    const double h = std::floor(stunden);
+    if (!(h >= static_cast<double>(INT_MIN) && h <= static_cast<double>(INT_MAX))) return false;
+    const int stunde = static_cast<int>(h);
+    // stunden - h is never negative, so the cut toward zero is the floor.
+    int minute = static_cast<int>((stunden - h) * 60.0);
+    // A negative value a hair below zero leaves stunden - h rounded up to a
+    // whole hour; its minutes are still the last of that hour.
+    if (minute > 59) minute = 59;
+
+    if (stunde < 0 || stunde > 99) {
+        SchreibeSelten(stunde, minute, ziel);
+        return true;
+    }
+    char* z = ziel.zeichen.data();
+    if (stunde > 9) *z++ = static_cast<char>('0' + stunde / 10);
+    *z++ = static_cast<char>('0' + stunde % 10);
+    *z++ = ':';
+    *z++ = static_cast<char>('0' + minute / 10);
+    *z++ = static_cast<char>('0' + minute % 10);
+    ziel.laenge = static_cast<unsigned char>(z - ziel.zeichen.data());
     return true;
 }
 
-void SchreibeTexte(const Tagesergebnis& tag, Tagestexte& texte)
+void SchreibeTexte(const Tagesergebnis& tag, Tagestexte& texte) noexcept
 {
     const int anzahl = tag.Anzahl();
     for (int i = 0; i < anzahl; ++i) SchreibeZeitText(tag.werte[static_cast<size_t>(i)], texte.texte[static_cast<size_t>(i)]);

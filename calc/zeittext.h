@@ -23,11 +23,11 @@ struct Uhrtext {
 };
 
 // Writes the text of stunden; false (and an empty text) where there is none.
-bool SchreibeZeitText(double stunden, Uhrtext& ziel);
+bool SchreibeZeitText(double stunden, Uhrtext& ziel) noexcept;
 
 // The clock texts of a day's results, as many as the day holds.
 struct Tagestexte {
     std::array<Uhrtext, ErgebnisAnzahlErweitert> texte;
     const Uhrtext& Text(Ergebnis e) const { return texte[static_cast<int>(e)]; }
 };
-void SchreibeTexte(const Tagesergebnis& tag, Tagestexte& texte);
+void SchreibeTexte(const Tagesergebnis& tag, Tagestexte& texte) noexcept;

@@ -26,6 +26,7 @@ private slots:
     void ausgabe_data();
     void ausgabe();
     void json();
+    void erweitert();
     void vorgaben();
     void fehlaufruf_data();
     void fehlaufruf();
@@ -131,6 +132,50 @@ void TstTivarCli::json()
     QCOMPARE(lage["sonne"].toString(), QStringLiteral("immer_darunter"));
     QCOMPARE(lage["buergerlich"].toString(), QStringLiteral("normal"));
     QCOMPARE(lage["astronomisch"].toString(), QStringLiteral("normal"));
+}
+
+// --erweitert appends noon, nautical twilight and the golden and blue hours
+// to CSV and text and leaves what was there in its place; JSON has them anyway.
+void TstTivarCli::erweitert()
+{
+    const QStringList norden = {"--lat", "60", "--lon", "10", "--zone", "2", "--date", "2000-06-21", "--to", "2000-06-22"};
+
+    const Lauf csv = starte(norden + QStringList{"--format", "csv"});
+    const Lauf csvMehr = starte(norden + QStringList{"--format", "csv", "--erweitert"});
+    QCOMPARE(csvMehr.code, 0);
+    const QStringList zeilen = csv.aus.split('\n'), zeilenMehr = csvMehr.aus.split('\n');
+    QCOMPARE(zeilenMehr.size(), zeilen.size());
+    QCOMPARE(zeilenMehr[0], kKopf.trimmed() + ",mittag,nautisch_beginn,nautisch_ende,goldene_stunde_morgen_beginn,"
+                                              "goldene_stunde_morgen_ende,goldene_stunde_abend_beginn,"
+                                              "goldene_stunde_abend_ende,blaue_stunde_morgen_beginn,"
+                                              "blaue_stunde_morgen_ende,blaue_stunde_abend_beginn,blaue_stunde_abend_ende");
+    for (int i = 1; i < 3; ++i) {
+        QVERIFY2(zeilenMehr[i].startsWith(zeilen[i] + ","), qPrintable(zeilenMehr[i]));
+        QCOMPARE(zeilenMehr[i].count(','), 20);
+    }
+
+    const Lauf text = starte(norden);
+    const Lauf textMehr = starte(norden + QStringList{"--erweitert"});
+    QCOMPARE(textMehr.code, 0);
+    const QStringList bloecke = text.aus.split("\n\n"), bloeckeMehr = textMehr.aus.split("\n\n");
+    QCOMPARE(bloeckeMehr.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(bloeckeMehr[i].startsWith(bloecke[i].trimmed() + "\nMittag "));
+        QCOMPARE(bloeckeMehr[i].trimmed().count('\n'), 20);  // the date line and twenty results
+    }
+    QVERIFY(bloeckeMehr[0].contains("\nNautischer Dämmerungsbeginn --:-- (Keine nautische Nacht: Die Sonne sinkt an "
+                                    "diesem Tag nicht 12° unter den Horizont.)\n"));
+    QVERIFY(bloeckeMehr[0].contains("\nBlaue Stunde abends bis --:-- (Blaue Nacht: Die Sonne sinkt an diesem Tag "
+                                    "nicht 8° unter den Horizont.)"));
+
+    const Lauf json = starte(norden + QStringList{"--format", "json"});
+    const Lauf jsonMehr = starte(norden + QStringList{"--format", "json", "--erweitert"});
+    QCOMPARE(jsonMehr.code, 0);
+    QCOMPARE(jsonMehr.aus, json.aus);
+    const QJsonObject tag = QJsonDocument::fromJson(json.aus.toUtf8()).array().at(0).toObject();
+    QVERIFY(tag["nautisch_beginn"].isNull());
+    QCOMPARE(tag["goldene_stunde"].toObject()["morgen_beginn"].toString(), zeilenMehr[1].section(',', 13, 13));
+    QCOMPARE(tag["blaue_stunde"].toObject()["morgen_ende"].toString(), zeilenMehr[1].section(',', 13, 13));
 }
 
 // Without --date the day is today, without --zone the zone is 0; several days

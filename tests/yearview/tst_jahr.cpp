@@ -89,8 +89,9 @@ void TstJahr::lage()
     QCOMPARE(QString::fromUtf8(ErgebnisGrund(r.Ergebnisse(), Ergebnis::AstroEnde)), grundAstro);
 }
 
-// Over whole years at several latitudes, a result is missing exactly when its
-// altitude is classified as not reached, and then it has a reason text.
+// Over whole years at several latitudes, a result (the further events
+// included) is missing exactly when its altitude is classified as not
+// reached, and then it has a reason text.
 void TstJahr::fehlendeWerteHabenEinenGrund_data()
 {
     QTest::addColumn<double>("breite");
@@ -107,10 +108,11 @@ void TstJahr::fehlendeWerteHabenEinenGrund()
     const double erster = EncodeDate(2001, 1, 1);
     for (int i = 0; i < 365; ++i) {
         r.Berechne(erster + i, 1);
-        for (int e = 0; e < ErgebnisAnzahl; ++e) {
+        const Tagesergebnis& tag = r.Ergebnisse();
+        for (int e = 0; e < ErgebnisAnzahlErweitert; ++e) {
             const Ergebnis erg = ErgebnisNr(e);
             const bool fehlt = std::isnan(r.Wert(erg));
-            if (fehlt != (ErgebnisLage(r.Ergebnisse(), erg) != Lage::normal) || fehlt != (*ErgebnisGrund(r.Ergebnisse(), erg) != '\0'))
+            if (fehlt != (ErgebnisLage(tag, erg) != Lage::normal) || fehlt != (*ErgebnisGrund(tag, erg) != '\0'))
                 QFAIL(qPrintable(QStringLiteral("Tag %1, %2").arg(i).arg(ErgebnisName(erg))));
         }
     }
