@@ -48,13 +48,13 @@ GenauerTag::GenauerTag(double sinBreite, double cosBreite, double laengeGrad, do
     : sinBreite_(sinBreite),
       cosBreite_(cosBreite),
       mitteSeitMitternacht_(0.5 - laengeGrad / 360.0),
-      lauf_(tag + mitteSeitMitternacht_),
-      laenge_(laengeGrad * kRad)
+      lauf_(tag + mitteSeitMitternacht_)
 {
     // The transit: hour angle 0, by Newton's method on the hour angle.
+    const double laenge = laengeGrad * kRad;
     double x = 0.0;
     for (int i = 0; i < 3; ++i) {
-        const double h = Umgelegt(lauf_.Sternzeit(x) + laenge_ - lauf_.Rektaszension(x));
+        const double h = Umgelegt(lauf_.Sternzeit(x) + laenge - lauf_.Rektaszension(x));
         const double schritt = h / (Sonnenlauf::kSternTag - lauf_.RektaszensionRate(x));
         x -= schritt;
         if (std::fabs(schritt) < kGenugGenau) break;

@@ -52,7 +52,6 @@ private:
     double cosBreite_;
     double mitteSeitMitternacht_;
     Sonnenlauf lauf_;
-    double laenge_;  // radians, east positive
     double mittag_;
     double alphaMittag_;
     double halberTag_;   // transit to lower culmination, days

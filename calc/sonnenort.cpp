@@ -358,19 +358,17 @@ SonnenOrt ScheinbarerOrt(double tt)
     o.laenge = Umlauf(l.wert + kPi + (-0.09033 - 20.4898 / o.abstand) * kBogensekunde + n.laenge);
     o.laengeRate = l.rate / kTageJahrtausend;
     o.laengeBeschl = l.beschl / (kTageJahrtausend * kTageJahrtausend);
-    o.breite = 0.0;
     double sinDelta = 0;
     Aequatorial(o.laenge, o.schiefe, o.rektaszension, sinDelta);
     o.deklination = std::asin(sinDelta);
     return o;
 }
 
-Sonnenlauf::Sonnenlauf(double utMitte) : utMitte_(utMitte)
+Sonnenlauf::Sonnenlauf(double utMitte)
 {
     const double jahr = 2000.0 + utMitte / 365.25;
     const double tt = utMitte + DeltaT(jahr) / 86400.0;
     const SonnenOrt o = ScheinbarerOrt(tt);
-    abstand_ = o.abstand;
 
     // Taylor series in x of the right ascension and of the sine and cosine
     // of the declination, from the longitude's: l(x) = l0 + l1 x + l2 x^2 / 2.
