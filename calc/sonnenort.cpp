@@ -83,7 +83,8 @@ struct Reihe {
 // 529.6910, 11506.7698 twice that, 7860.4194 twice 3930.2097). Only the
 // fundamental ones take a sine and a cosine per evaluation; the others come
 // from them by the addition theorems, and every term turns its frequency by
-// its own phase, whose sine and cosine are fixed.
+// its own phase, whose sine and cosine are fixed. Radians per Julian
+// millennium, from the same table.
 constexpr double kGrundfrequenzen[] = {6283.07585, 529.6910, 3930.2097, 398.149, 775.523,
                                        1577.3435, 77713.7715, 26.298, 3.5231, 0.067};
 constexpr int kGrundAnzahl = static_cast<int>(std::size(kGrundfrequenzen));
@@ -366,7 +367,7 @@ SonnenOrt ScheinbarerOrt(double tt)
 
 Sonnenlauf::Sonnenlauf(double utMitte)
 {
-    const double jahr = 2000.0 + utMitte / 365.25;
+    const double jahr = 2000.0 + utMitte / 365.25;  // Julian years; ample for Delta T
     const double tt = utMitte + DeltaT(jahr) / 86400.0;
     const SonnenOrt o = ScheinbarerOrt(tt);
 
