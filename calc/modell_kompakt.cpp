@@ -10,10 +10,10 @@ namespace {
 
 // The model's constants, in the order the calculation uses them. Every
 // expression below keeps the model's own order of terms, so that a time near
-// a whole minute prints the same as it always has.
-constexpr double kBezugsdatum = 36526.0;                  // date value of 1 January 2000, 0:00
+// a whole minute prints the same as it always has. T counts Julian centuries
+// since the epoch kBezugsdatum (modell_kompakt.h).
 constexpr double kTageJeJahrhundert = 36525.0;            // days in a Julian century
-constexpr double kAnomalieBezug = 0.993133;               // mean anomaly at the reference date, turns
+constexpr double kAnomalieBezug = 0.993133;               // mean anomaly at the epoch, turns
 constexpr double kAnomalieJeJahrhundert = 99.997361;      // its motion, turns per century
 constexpr double kLaengeBezug = 0.7859453;                // ecliptic longitude less anomaly, turns
 constexpr double kMittelpunkt1 = 6893.0;                  // equation of centre, arc seconds times sin M
@@ -32,7 +32,7 @@ constexpr double kRektaszensionT1 = 2400.0513369;         // hours times T
 constexpr double kRektaszensionT2 = 0.000025862;          // hours times T squared
 constexpr double kRektaszensionT3 = -1.72e-9;             // hours times T cubed
 constexpr double kHalbtag = 12.0;                         // hours; also the clock at the meridian passage
-constexpr double kZeitgleichungsFaktor = 1.0027379;       // solar hours per sidereal hour
+constexpr double kZeitgleichungsFaktor = 1.0027379;       // sidereal per solar day, applied to the equation of time
 constexpr double kGradJeStunde = 15.0;                    // degrees of longitude per clock hour
 constexpr double kMinutenJeStunde = 60.0;
 

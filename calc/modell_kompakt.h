@@ -6,6 +6,10 @@
 
 #include "modell.h"
 
+// The model's epoch, 1 January 2000 0:00, as a date value; its day count
+// starts here.
+constexpr double kBezugsdatum = 36526.0;
+
 // A Modellfunktion. The day count is the date minus 1 January 2000, cut
 // toward zero (not floored), so a time of day after 2000 is dropped.
 bool BerechneKompakt(const Rechenort& ort, double datum, int versatzMinuten, Umfang umfang,

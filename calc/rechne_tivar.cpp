@@ -7,7 +7,7 @@
 
 #include <climits>
 
-TRechner::TRechner() : pi(kPi), pi2(kPi2), rad(pi / 180.0), bezugsdatum(36526.0)
+TRechner::TRechner() : pi(kPi), pi2(kPi2), rad(pi / 180.0), bezugsdatum(kBezugsdatum)
 {
     // Before the first computation the results read as the members do.
     tag.werte.fill(0.0);

@@ -9,10 +9,33 @@
 
 namespace {
 
+// An option whose value is one of the words of its placeholder
+// ("text|csv|json"): puts the word's meaning into the order, false for a word
+// it does not know. Such an option needs nothing but its row.
+using Wahl = bool (*)(Auftrag& auftrag, const std::string& wort);
+
+bool WaehleFormat(Auftrag& auftrag, const std::string& wort)
+{
+    if (wort == "text") auftrag.format = Berichtsformat::Text;
+    else if (wort == "csv") auftrag.format = Berichtsformat::Csv;
+    else if (wort == "json") auftrag.format = Berichtsformat::Json;
+    else return false;
+    return true;
+}
+
+bool WaehleModell(Auftrag& auftrag, const std::string& wort)
+{
+    const auto modell = ModellAusWort(wort);
+    if (modell) auftrag.modell = *modell;
+    return modell.has_value();
+}
+
 struct Option {
     const char* name;
     const char* wert;  // placeholder of the value in the usage; nullptr: a switch
     const char* hilfe;
+    const char* nomen = nullptr;  // of a choice, for its message: "Das Format"
+    Wahl wahl = nullptr;
 };
 
 const Option kOptionen[] = {
@@ -22,9 +45,9 @@ const Option kOptionen[] = {
     {"--zone", "STUNDEN", "Zeitzone in ganzen Stunden zu UTC, -12 bis 14 (Vorgabe 0)"},
     {"--date", "JJJJ-MM-TT", "erster Tag (Vorgabe heute)"},
     {"--to", "JJJJ-MM-TT", "letzter Tag einer Reihe, eine Zeile oder ein Block je Tag"},
-    {"--format", "text|csv|json", "Ausgabeform (Vorgabe text)"},
+    {"--format", "text|csv|json", "Ausgabeform (Vorgabe text)", "Das Format", WaehleFormat},
     {"--erweitert", nullptr, "auch Mittag, nautische Dämmerung, goldene und blaue Stunde"},
-    {"--modell", "kompakt|genau", "Sonnenmodell (Vorgabe kompakt), siehe unten"},
+    {"--modell", "kompakt|genau", "Sonnenmodell (Vorgabe kompakt), siehe unten", "Das Modell", WaehleModell},
     {"--help", nullptr, "diese Hilfe"},
 };
 
@@ -160,21 +183,24 @@ double LeseDatum(const Rohwerte& roh, const std::string& name, double vorgabe)
     return EncodeDate(jahr, monat, tag);
 }
 
-Modell LeseModell(const Rohwerte& roh)
+// "text|csv|json" as "text, csv und json".
+std::string Aufzaehlung(const std::string& woerter)
 {
-    const auto it = roh.find("--modell");
-    if (it == roh.end()) return Modell::kompakt;
-    if (const auto modell = ModellAusWort(it->second)) return *modell;
-    throw Aufruffehler("Das Modell '" + it->second + "' bei --modell gibt es nicht; möglich sind kompakt und genau.");
+    std::string text;
+    size_t anfang = 0;
+    for (size_t ende; (ende = woerter.find('|', anfang)) != std::string::npos; anfang = ende + 1)
+        text += (text.empty() ? "" : ", ") + woerter.substr(anfang, ende - anfang);
+    return text.empty() ? woerter : text + " und " + woerter.substr(anfang);
 }
 
-Berichtsformat LeseFormat(const Rohwerte& roh)
+void LeseWahlen(const Rohwerte& roh, Auftrag& auftrag)
 {
-    const auto it = roh.find("--format");
-    if (it == roh.end() || it->second == "text") return Berichtsformat::Text;
-    if (it->second == "csv") return Berichtsformat::Csv;
-    if (it->second == "json") return Berichtsformat::Json;
-    throw Aufruffehler("Das Format '" + it->second + "' bei --format gibt es nicht; möglich sind text, csv und json.");
+    for (const Option& o : kOptionen) {
+        const auto it = o.wahl ? roh.find(o.name) : roh.end();
+        if (it == roh.end() || o.wahl(auftrag, it->second)) continue;
+        throw Aufruffehler(std::string(o.nomen) + " '" + it->second + "' bei " + o.name + " gibt es nicht; möglich sind " +
+                           Aufzaehlung(o.wert) + ".");
+    }
 }
 
 }  // namespace
@@ -190,16 +216,15 @@ Auftrag LeseAufruf(const std::vector<std::string>& argumente, double heute, cons
         }
 
     const Rohwerte roh = Sammle(argumente);
-    // The dates and the format are checked first, so that a wrong call is
+    // The dates and the choices are checked first, so that a wrong call is
     // told as such before the places list is read.
     auftrag.von = LeseDatum(roh, "--date", heute);
     auftrag.bis = LeseDatum(roh, "--to", auftrag.von);
     if (auftrag.bis < auftrag.von)
         throw Aufruffehler("Der Tag bei --to (" + IsoDatum(auftrag.bis) + ") liegt vor dem bei --date (" +
                            IsoDatum(auftrag.von) + ").");
-    auftrag.format = LeseFormat(roh);
+    LeseWahlen(roh, auftrag);
     auftrag.erweitert = roh.count("--erweitert") > 0;
-    auftrag.modell = LeseModell(roh);
     const std::optional<OrtTexte> ort = LeseOrt(roh, suche);
     auftrag.breite = LeseGrad(roh, kBreite, ort);
     auftrag.laenge = LeseGrad(roh, kLaenge, ort);

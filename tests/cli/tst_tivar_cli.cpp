@@ -219,6 +219,7 @@ void TstTivarCli::fehlaufruf_data()
                                               << "--date";
     QTest::newRow("Ende vor Anfang") << kBern + QStringList{"--to", "2000-06-20"} << "--to";
     QTest::newRow("unbekanntes Format") << kBern + QStringList{"--format", "xml"} << "--format";
+    QTest::newRow("Schalter mit Wert") << kBern + QStringList{"--erweitert=ja"} << "--erweitert";
     QTest::newRow("unbekannte Option") << kBern + QStringList{"--ort", "Bern"} << "--ort";
     QTest::newRow("unbekanntes Modell") << kBern + QStringList{"--modell", "exakt"} << "--modell";
 }
