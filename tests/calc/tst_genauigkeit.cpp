@@ -4,9 +4,11 @@
 // minute. The precise model must give the same minute for at least 99 % of
 // the events up to 60 degrees of latitude, be at most one minute off for
 // 99.9 %, never more than two minutes off and never disagree on whether an
-// event exists, except on days where the sun only grazes the altitude. The
+// event exists, except on days where the sun only grazes the altitude; and
+// before rounding its times must be good to well under a second. The
 // compact model's figures are printed for comparison.
 #include "datum.h"
+#include "lauf_genau.h"
 #include "modell.h"
 #include "zeittext.h"
 
@@ -25,6 +27,7 @@ class TstGenauigkeit : public QObject {
 private slots:
     void initTestCase();
     void genau();
+    void sekunden();
     void kompakt();
 };
 
@@ -41,6 +44,8 @@ struct Referenz {
     double datum;
     Ergebnis ergebnis;
     Hoehe hoehe;
+    double hoeheGrad;  // NaN for noon
+    bool morgens;
     bool vorhanden;
     double minuten;  // after 0:00 UT of the date, unrounded
     std::string lage;
@@ -97,6 +102,8 @@ std::vector<Referenz> LeseReferenz(QString& fehler)
             fehler = QString::fromStdString("unbekanntes Ereignis: " + zeile);
             return {};
         }
+        r.hoeheGrad = f[4].empty() ? NAN : std::stod(f[4]);
+        r.morgens = f[3] == "morgen";
         r.vorhanden = !f[5].empty();
         r.minuten = r.vorhanden ? std::stod(f[5]) : 0.0;
         r.lage = f[6];
@@ -205,6 +212,36 @@ void TstGenauigkeit::genau()
     QVERIFY(b.groesstNichtStreifend <= 2);
     QCOMPARE(b.existenzFalsch, 0);
     QCOMPARE(b.lageFalsch, 0);
+}
+
+// Before rounding: the precise model's times against the reference's, in
+// seconds. Same minutes need times good to well under a second; here the
+// solver is asked directly, so that a worse sun cannot hide behind lucky
+// rounding.
+void TstGenauigkeit::sekunden()
+{
+    std::vector<double> fehler;
+    for (const Referenz& r : gReferenz) {
+        if (!r.vorhanden || r.streifend) continue;
+        const double breite = r.breite * 3.14159265358979323846 / 180.0;
+        const GenauerTag tag(std::sin(breite), std::cos(breite), r.laenge, std::floor(r.datum) - kJ2000Datum);
+        double x = tag.Mittag();
+        if (r.ergebnis != Ergebnis::Mittag) {
+            const Durchgang d = tag.Hoehe(GenauerTag::ZielSinus(r.hoeheGrad));
+            x = r.morgens ? d.morgen : d.abend;
+        }
+        fehler.push_back(std::fabs(tag.SeitMitternacht(x) * 1440.0 - r.minuten) * 60.0);
+    }
+    std::sort(fehler.begin(), fehler.end());
+    const auto anteil = [&](double p) { return fehler[static_cast<size_t>(p * (fehler.size() - 1))]; };
+    qInfo().noquote() << QStringLiteral("genau vor dem Runden, %1 Ereignisse ohne streifende Tage: Median %2 s, "
+                                        "99. Perzentil %3 s, größter Fehler %4 s")
+                             .arg(fehler.size())
+                             .arg(anteil(0.5), 0, 'f', 3)
+                             .arg(anteil(0.99), 0, 'f', 3)
+                             .arg(fehler.back(), 0, 'f', 3);
+    QVERIFY(anteil(0.99) < 0.5);
+    QVERIFY(fehler.back() < 2.0);
 }
 
 // Only printed: the compact model keeps its own constants, -0.8° for
