@@ -8,6 +8,7 @@
 // before rounding its times must be good to well under a second. The
 // compact model's figures are printed for comparison.
 #include "datum.h"
+#include "kreis.h"
 #include "lauf_genau.h"
 #include "modell.h"
 #include "zeittext.h"
@@ -223,7 +224,7 @@ void TstGenauigkeit::sekunden()
     std::vector<double> fehler;
     for (const Referenz& r : gReferenz) {
         if (!r.vorhanden || r.streifend) continue;
-        const double breite = r.breite * 3.14159265358979323846 / 180.0;
+        const double breite = r.breite * kRad;
         const GenauerTag tag(std::sin(breite), std::cos(breite), r.laenge, std::floor(r.datum) - kJ2000Datum);
         double x = tag.Mittag();
         if (r.ergebnis != Ergebnis::Mittag) {

@@ -4,6 +4,7 @@
 // the day's interpolated course against the exact place, and the events of
 // one day where the sun's path is simple enough to know them without an
 // ephemeris.
+#include "kreis.h"
 #include "lauf_genau.h"
 #include "sonnenort.h"
 
@@ -31,11 +32,10 @@ private slots:
 
 namespace {
 
-constexpr double kGrad = 3.14159265358979323846 / 180.0;
 constexpr double kJD2000 = 2451545.0;
 
 // Radians as arc seconds, reduced into (-648000, 648000].
-double Bogensekunden(double r) { return std::remainder(r, 2 * 180 * kGrad) / kGrad * 3600.0; }
+double Bogensekunden(double r) { return std::remainder(r, kPi2) / kRad * 3600.0; }
 
 const double kHoehen[] = {6, -0.833, -4, -6, -8, -12, -18};
 
@@ -54,7 +54,7 @@ void TstSonnenort::sternzeit()
 {
     QFETCH(double, jd);
     QFETCH(double, sekunden);
-    const double ist = MittlereSternzeit(jd - kJD2000) / (2 * 180 * kGrad) * 86400.0;
+    const double ist = MittlereSternzeit(jd - kJD2000) / kPi2 * 86400.0;
     QVERIFY2(std::fabs(ist - sekunden) < 1e-3, qPrintable(QString::number(ist, 'f', 4)));
 }
 
@@ -93,8 +93,8 @@ void TstSonnenort::deltaTStetig()
 void TstSonnenort::ort()
 {
     const SonnenOrt o = ScheinbarerOrt(2448908.5 - kJD2000);
-    const double alpha = (13 * 3600 + 13 * 60 + 30.749) * 15.0 / 3600.0 * kGrad;
-    const double delta = -(7 * 3600 + 47 * 60 + 1.74) / 3600.0 * kGrad;
+    const double alpha = (13 * 3600 + 13 * 60 + 30.749) * 15.0 / 3600.0 * kRad;
+    const double delta = -(7 * 3600 + 47 * 60 + 1.74) / 3600.0 * kRad;
     const double dAlpha = Bogensekunden(o.rektaszension - alpha);
     const double dDelta = Bogensekunden(o.deklination - delta);
     QVERIFY2(std::fabs(dAlpha) < 0.3 && std::fabs(dDelta) < 1.0, qPrintable(QStringLiteral("%1\" %2\"").arg(dAlpha).arg(dDelta)));
@@ -145,8 +145,8 @@ void TstSonnenort::pole()
 {
     QFETCH(double, breite);
     QFETCH(double, ut);
-    const GenauerTag tag(std::sin(breite * kGrad), std::cos(breite * kGrad), 0.0, ut);
-    const double hoehe = (breite > 0 ? 1 : -1) * ScheinbarerOrt(ut + 0.5).deklination / kGrad;
+    const GenauerTag tag(std::sin(breite * kRad), std::cos(breite * kRad), 0.0, ut);
+    const double hoehe = (breite > 0 ? 1 : -1) * ScheinbarerOrt(ut + 0.5).deklination / kRad;
     for (const double h : kHoehen) {
         const Durchgang d = tag.Hoehe(GenauerTag::ZielSinus(h));
         QVERIFY(std::isnan(d.morgen) && std::isnan(d.abend));
@@ -176,7 +176,7 @@ void TstSonnenort::reihenfolge()
     QFETCH(double, breite);
     QFETCH(double, laenge);
     QFETCH(double, ut);
-    const GenauerTag tag(std::sin(breite * kGrad), std::cos(breite * kGrad), laenge, ut);
+    const GenauerTag tag(std::sin(breite * kRad), std::cos(breite * kRad), laenge, ut);
     // The transit falls near 12:00 local mean time, give or take the
     // equation of time (at most 17 minutes).
     QVERIFY(std::fabs(tag.SeitMitternacht(tag.Mittag()) - (0.5 - laenge / 360.0)) < 17.0 / 1440.0);
@@ -200,7 +200,7 @@ void TstSonnenort::vomNachbarn()
     double groesste = 0;
     for (double breite = -66.0; breite <= 66.0; breite += 3.3)
         for (double ut = 9131.5; ut < 9131.5 + 365; ut += 7) {
-            const GenauerTag tag(std::sin(breite * kGrad), std::cos(breite * kGrad), breite * 2.7, ut);
+            const GenauerTag tag(std::sin(breite * kRad), std::cos(breite * kRad), breite * 2.7, ut);
             Durchgang nachbar = tag.Hoehe(GenauerTag::ZielSinus(kHoehen[0]));
             for (size_t i = 1; i < std::size(kHoehen); ++i) {
                 const double ziel = GenauerTag::ZielSinus(kHoehen[i]);
