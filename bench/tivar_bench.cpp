@@ -90,6 +90,10 @@ BENCHMARK_CAPTURE(BM_Tag, kompakt_neun_ohne_texte, Modell::kompakt, Umfang::Neun
 BENCHMARK_CAPTURE(BM_Tag, kompakt_neun_mit_texten, Modell::kompakt, Umfang::Neun, true);
 BENCHMARK_CAPTURE(BM_Tag, kompakt_alle_ohne_texte, Modell::kompakt, Umfang::Alle, false);
 BENCHMARK_CAPTURE(BM_Tag, kompakt_alle_mit_texten, Modell::kompakt, Umfang::Alle, true);
+BENCHMARK_CAPTURE(BM_Tag, genau_neun_ohne_texte, Modell::genau, Umfang::Neun, false);
+BENCHMARK_CAPTURE(BM_Tag, genau_neun_mit_texten, Modell::genau, Umfang::Neun, true);
+BENCHMARK_CAPTURE(BM_Tag, genau_alle_ohne_texte, Modell::genau, Umfang::Alle, false);
+BENCHMARK_CAPTURE(BM_Tag, genau_alle_mit_texten, Modell::genau, Umfang::Alle, true);
 
 // The main window's road: Berechne, then the nine throwing getters in their
 // order; a missing time costs an exception.

@@ -1,6 +1,7 @@
 #include "modell.h"
 
 #include "kreis.h"
+#include "modell_genau.h"
 #include "modell_kompakt.h"
 
 #include <cmath>
@@ -12,7 +13,7 @@ Modellfunktion FunktionVon(Modell modell)
 {
     switch (modell) {
     case Modell::kompakt: return BerechneKompakt;
-    case Modell::genau: return nullptr;
+    case Modell::genau: return BerechneGenau;
     }
     return nullptr;
 }

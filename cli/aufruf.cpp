@@ -1,6 +1,7 @@
 #include "aufruf.h"
 
 #include "datum.h"
+#include "modell.h"
 #include "zahlen.h"
 
 #include <algorithm>
@@ -22,6 +23,13 @@ bool WaehleFormat(Auftrag& auftrag, const std::string& wort)
     return true;
 }
 
+bool WaehleModell(Auftrag& auftrag, const std::string& wort)
+{
+    const auto modell = ModellAusWort(wort);
+    if (modell) auftrag.modell = *modell;
+    return modell.has_value();
+}
+
 struct Option {
     const char* name;
     const char* wert;  // placeholder of the value in the usage; nullptr: a switch
@@ -39,6 +47,7 @@ const Option kOptionen[] = {
     {"--to", "JJJJ-MM-TT", "letzter Tag einer Reihe, eine Zeile oder ein Block je Tag"},
     {"--format", "text|csv|json", "Ausgabeform (Vorgabe text)", "Das Format", WaehleFormat},
     {"--erweitert", nullptr, "auch Mittag, nautische Dämmerung, goldene und blaue Stunde"},
+    {"--modell", "kompakt|genau", "Sonnenmodell (Vorgabe kompakt), siehe unten", "Das Modell", WaehleModell},
     {"--list-places", nullptr, "die Namen der gespeicherten Orte, einer je Zeile"},
     {"--help", nullptr, "diese Hilfe"},
     {"--version", nullptr, "Name und Version"},
@@ -235,7 +244,7 @@ std::string Gebrauch()
     std::string text =
         "Aufruf: tivar-cli (--lat GRAD --lon GRAD | --place NAME) [--zone STUNDEN]\n"
         "                  [--date JJJJ-MM-TT] [--to JJJJ-MM-TT] [--format text|csv|json]\n"
-        "                  [--erweitert]\n"
+        "                  [--erweitert] [--modell kompakt|genau]\n"
         "        tivar-cli --list-places | --help | --version\n"
         "\n"
         "Berechnet Sonnenaufgang, Sonnenuntergang, Tageslänge, bürgerliche und\n"
@@ -255,6 +264,11 @@ std::string Gebrauch()
         text += links + o.hilfe + "\n";
     }
     text +=
+        "\n"
+        "--modell kompakt rechnet mit dem kompakten Modell der bisherigen Versionen: ein\n"
+        "Sonnenstand je Tag, Sonnenaufgang bei -0,8°, Minuten abgeschnitten. --modell genau\n"
+        "nimmt den Sonnenstand im Augenblick jedes Ereignisses, die Standardhöhen (-0,833°\n"
+        "für Auf- und Untergang) und rundet auf die nächste Minute, wie Jahrbücher es tun.\n"
         "\n"
         "--place sucht den Ort in derselben Ortsliste, die das Programm lädt: standort.xml\n"
         "im Datenordner ($XDG_DATA_HOME/velmarik/tivar, ohne XDG_DATA_HOME\n"

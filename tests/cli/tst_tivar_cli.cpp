@@ -14,6 +14,7 @@ Lauf starte(const QStringList& argumente)
 
 const QStringList kBern = {"--lat", "46.95", "--lon", "7.45", "--zone", "2", "--date", "2000-06-21"};
 const QStringList kHamburg = {"--lat", "53.6", "--lon", "10", "--zone", "2", "--date", "2000-06-21"};
+const QStringList kBern2025 = {"--lat", "46.95", "--lon", "7.45", "--zone", "2", "--date", "2025-06-22"};
 const QString kKopf =
     "datum,aufgang,untergang,tageslaenge,daemmerung_beginn,daemmerung_ende,morgen,abend,astro_beginn,astro_ende\n";
 
@@ -30,6 +31,7 @@ private slots:
     void version();
     void fehlaufruf_data();
     void fehlaufruf();
+    void modell();
 };
 
 void TstTivarCli::ausgabe_data()
@@ -72,6 +74,17 @@ void TstTivarCli::ausgabe_data()
     QTest::newRow("westlich und südlich")
         << QStringList{"--lat", "-34", "--lon", "151", "--zone", "10", "--date", "2000-06-21", "--format", "csv"}
         << kKopf + "2000-06-21,7:00,16:53,9:52,6:32,17:21,0:27,0:27,5:30,18:22\n";
+    // The precise model; times as in tests/data/sonne_referenz.csv.
+    QTest::newRow("genau CSV") << kBern2025 + QStringList{"--modell", "genau", "--format", "csv"}
+                               << kKopf + "2025-06-22,5:36,21:29,15:53,4:56,22:09,0:40,0:40,2:39,24:25\n";
+    QTest::newRow("genau Text erweitert")
+        << kBern2025 + QStringList{"--modell=genau", "--erweitert"}
+        << "Sonnenaufgang 5:36\nSonnenuntergang 21:29\nTageslänge 15:53\nDämmerungsbeginn 4:56\n"
+           "Dämmerungsende 22:09\nMorgen 0:40\nAbend 0:40\nAstronomischer Aufgang 2:39\n"
+           "Astronomischer Untergang 24:25\nMittag 13:32\nNautischer Dämmerungsbeginn 4:01\n"
+           "Nautisches Dämmerungsende 23:03\nGoldene Stunde morgens von 5:12\nGoldene Stunde morgens bis 6:23\n"
+           "Goldene Stunde abends von 20:41\nGoldene Stunde abends bis 21:53\nBlaue Stunde morgens von 4:39\n"
+           "Blaue Stunde morgens bis 5:12\nBlaue Stunde abends von 21:53\nBlaue Stunde abends bis 22:26\n";
 }
 
 void TstTivarCli::ausgabe()
@@ -222,6 +235,7 @@ void TstTivarCli::fehlaufruf_data()
     QTest::newRow("unbekanntes Format") << kBern + QStringList{"--format", "xml"} << "--format";
     QTest::newRow("Schalter mit Wert") << kBern + QStringList{"--erweitert=ja"} << "--erweitert";
     QTest::newRow("unbekannte Option") << kBern + QStringList{"--ort", "Bern"} << "--ort";
+    QTest::newRow("unbekanntes Modell") << kBern + QStringList{"--modell", "exakt"} << "--modell";
 }
 
 void TstTivarCli::fehlaufruf()
@@ -234,6 +248,34 @@ void TstTivarCli::fehlaufruf()
     QCOMPARE(lauf.fehler.count('\n'), 1);
     QVERIFY2(lauf.fehler.contains(genannt), qPrintable(lauf.fehler));
     QVERIFY2(lauf.fehler.trimmed().endsWith('.'), qPrintable(lauf.fehler));
+}
+
+// The compact model is the default; the precise one fills JSON's extra keys
+// and its missing times like the compact one (Hamburg in June: no
+// astronomical night; times as astronomy-engine gives them); --help
+// explains both.
+void TstTivarCli::modell()
+{
+    const Lauf vorgabe = starte(kBern2025 + QStringList{"--format", "csv"});
+    const Lauf kompakt = starte(kBern2025 + QStringList{"--format", "csv", "--modell", "kompakt"});
+    const Lauf genau = starte(kBern2025 + QStringList{"--format", "csv", "--modell", "genau"});
+    QCOMPARE(kompakt.code, 0);
+    QCOMPARE(vorgabe.aus, kompakt.aus);
+    QVERIFY(genau.aus != kompakt.aus);
+
+    const Lauf json = starte({"--lat", "53.6", "--lon", "10", "--zone", "2", "--date", "2025-06-22", "--modell", "genau",
+                              "--format", "json"});
+    QCOMPARE(json.code, 0);
+    const QJsonObject tag = QJsonDocument::fromJson(json.aus.toUtf8()).array().at(0).toObject();
+    QCOMPARE(tag["aufgang"].toString(), QStringLiteral("4:50"));
+    QCOMPARE(tag["mittag"].toString(), QStringLiteral("13:22"));
+    QVERIFY(tag["astro_beginn"].isNull());
+    QCOMPARE(tag["lage"].toObject()["astronomisch"].toString(), QStringLiteral("immer_darueber"));
+    QCOMPARE(tag["goldene_stunde"].toObject()["morgen_beginn"].toString(), QStringLiteral("4:19"));
+    QCOMPARE(tag["blaue_stunde"].toObject()["abend_ende"].toString(), QStringLiteral("23:12"));
+
+    const Lauf hilfe = starte({"--help"});
+    QVERIFY(hilfe.aus.contains("--modell kompakt|genau"));
 }
 
 QTEST_GUILESS_MAIN(TstTivarCli)
