@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -200,10 +201,11 @@ void TstOrtDatei::sicherung()
     QCOMPARE(inhalt(pfad + QStringLiteral(".bak")), alt);
     QCOMPARE(LeseOrtDatei(pfad), t.Orte());
 
-    const QByteArray zweiter = inhalt(pfad);
+    // A later save of the same run keeps the file as it was before the first.
     t.SetzeOrte({{"B", "1", "2", "3"}});
     SpeichereOrte(pfad, t);
-    QCOMPARE(inhalt(pfad + QStringLiteral(".bak")), zweiter);
+    QCOMPARE(inhalt(pfad + QStringLiteral(".bak")), alt);
+    QCOMPARE(LeseOrtDatei(pfad), t.Orte());
 }
 
 void TstOrtDatei::fehlgeschlagenesSchreibenLaesstAlteDatei()
