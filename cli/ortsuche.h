@@ -6,4 +6,4 @@
 
 // The OrtSuche of tivar-cli: the data folder's standort.xml, else the working
 // folder's, else the default place, as the program loads them.
-std::optional<OrtTexte> SucheGespeichertenOrt(const std::string& name);
+std::optional<Standort> SucheGespeichertenOrt(const std::string& name);
