@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QStorageInfo>
 
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -100,8 +101,16 @@ void SchreibeDateiSicher(const QString& pfad, const QByteArray& inhalt, std::opt
         datei.cancelWriting();
         fehler(grund);
     }
-    if (datei.write(inhalt) != inhalt.size()) {
-        const QString grund = DeutscherDateifehler(datei.errorString());
+    errno = 0;
+    const qint64 geschrieben = datei.write(inhalt);
+    const int nummer = errno;
+    if (geschrieben != inhalt.size()) {
+        // After a part was written Qt reports no error of its own; the
+        // system's error number of the write that stopped tells why.
+        QString grund = datei.error() != QFileDevice::NoError ? DeutscherDateifehler(datei.errorString()) : QString();
+        if (grund.isEmpty())
+            grund = nummer != 0 ? deutsch(nummer)
+                                : QStringLiteral("nur %1 von %2 Bytes geschrieben").arg(geschrieben).arg(inhalt.size());
         datei.cancelWriting();
         fehler(grund);
     }

@@ -25,7 +25,8 @@ QByteArray leseOrtBytes(const QString& pfad)
 }
 
 // Reads the file into the table. `ersetzbar`: the file is the one the
-// editor's save replaces, so a file read only in part is kept aside first.
+// editor's save replaces, so a file read only in part is kept aside first,
+// and the message says so.
 void ladeDatei(OrtTabelle& tabelle, const QString& pfad, bool ersetzbar, OrtDateiStand& stand)
 {
     const QByteArray inhalt = leseOrtBytes(pfad);
@@ -108,16 +109,15 @@ void FuelleAusLesung(OrtTabelle& tabelle, const OrtLesung& lesung)
     }
 }
 
-void LadeOrtDatei(OrtTabelle& tabelle, const QString& pfad, OrtDateiStand& stand)
-{
-    ladeDatei(tabelle, pfad, true, stand);
-}
+namespace {
 
-OrtQuelle FuelleOrte(OrtTabelle& tabelle, const QString& datenOrdner, OrtDateiStand& stand)
+// The list from the data folder, the working folder or the default place.
+// `fuerDenEditor`: the program's own list, whose file the editor replaces.
+OrtQuelle ladeOrte(OrtTabelle& tabelle, const QString& datenOrdner, OrtDateiStand& stand, bool fuerDenEditor)
 {
     const QString imDatenOrdner = OrtDateiPfad(datenOrdner);
     if (OrtDateiVorhanden(imDatenOrdner)) {
-        LadeOrtDatei(tabelle, imDatenOrdner, stand);
+        ladeDatei(tabelle, imDatenOrdner, fuerDenEditor, stand);
         return OrtQuelle::DatenOrdner;
     }
     OrtQuelle quelle = OrtQuelle::Standard;
@@ -137,6 +137,18 @@ OrtQuelle FuelleOrte(OrtTabelle& tabelle, const QString& datenOrdner, OrtDateiSt
     // The editor saves to the data folder, where there was no file.
     stand.Merke(imDatenOrdner, std::nullopt, tabelle.Orte());
     return quelle;
+}
+
+}  // namespace
+
+void LadeOrtDatei(OrtTabelle& tabelle, const QString& pfad, OrtDateiStand& stand)
+{
+    ladeDatei(tabelle, pfad, true, stand);
+}
+
+OrtQuelle FuelleOrte(OrtTabelle& tabelle, const QString& datenOrdner, OrtDateiStand& stand)
+{
+    return ladeOrte(tabelle, datenOrdner, stand, true);
 }
 
 void SchreibeOrtDatei(const QString& pfad, const QList<Standort>& orte)
@@ -211,7 +223,7 @@ std::optional<Standort> SucheOrt(const QString& name, const QString& datenOrdner
     // A lookup is no load of the program's list: it keeps its own memory.
     OrtDateiStand stand;
     OrtTabelle tabelle;
-    FuelleOrte(tabelle, datenOrdner, stand);
+    ladeOrte(tabelle, datenOrdner, stand, false);
     const QString gesucht = name.trimmed();
     const QList<Standort> orte = tabelle.Orte();
     for (const Standort& o : orte)

@@ -1,5 +1,7 @@
 #include "ort_mischen.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <vector>
 
@@ -48,6 +50,12 @@ std::vector<qsizetype> Paare(const QList<Standort>& a, const QList<Standort>& b)
     return paar;
 }
 
+// One text for the four fields, for looking places up in a set.
+QString schluessel(const Standort& o)
+{
+    return o.name + QChar(0x1f) + o.nord + QChar(0x1f) + o.ost + QChar(0x1f) + o.zone;
+}
+
 QList<Standort> Stueck(const QList<Standort>& l, qsizetype von, qsizetype bis) { return l.mid(von, bis - von); }
 
 }  // namespace
@@ -73,8 +81,10 @@ Mischung MischeOrte(const QList<Standort>& basis, const QList<Standort>& unsere,
         } else {
             ++m.ueberschneidungen;
             m.orte += sie;
+            QSet<QString> inDerDatei;
+            for (const Standort& o : sie) inDerDatei.insert(schluessel(o));
             for (const Standort& o : wir)
-                if (!sie.contains(o)) m.orte.append(o);
+                if (!inDerDatei.contains(schluessel(o))) m.orte.append(o);
         }
         if (!ende) m.orte.append(basis[i]);
         b = i + 1;

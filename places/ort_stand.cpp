@@ -14,7 +14,8 @@ QString OrtDateiStand::schluessel(const QString& pfad) { return QFileInfo(pfad).
 std::optional<QByteArray> OrtDateiStand::pruefsumme(const std::optional<QByteArray>& inhalt)
 {
     if (!inhalt) return std::nullopt;
-    return QCryptographicHash::hash(*inhalt, QCryptographicHash::Sha256);
+    // Only to tell versions of one file apart, and fast on a long list.
+    return QCryptographicHash::hash(*inhalt, QCryptographicHash::Sha1);
 }
 
 void OrtDateiStand::Merke(const QString& pfad, const std::optional<QByteArray>& inhalt, const QList<Standort>& zeilen,

@@ -10,6 +10,13 @@
 
 const char* const OrtTabelle::kMimeTyp = "application/x-tivar-ortzeilen";
 
+namespace {
+
+// The roles a changed text touches; made once, as a load changes every row.
+const QList<int> kTextRollen{Qt::DisplayRole, Qt::EditRole};
+
+}  // namespace
+
 OrtTabelle::OrtTabelle(QObject* parent) : QAbstractTableModel(parent) { orte_.append(Standort{}); }
 
 void OrtTabelle::vergissLeere(int abZeile)
@@ -53,7 +60,7 @@ void OrtTabelle::SetzeZelle(int spalte, int zeile, const QString& text)
     zelle = text;
     if (text.isEmpty()) ersteLeere_[spalte] = std::min(ersteLeere_[spalte], zeile);
     const QModelIndex i = index(zeile, spalte);
-    emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+    emit dataChanged(i, i, kTextRollen);
 }
 
 void OrtTabelle::SpalteAnfuegen(int spalte, const QString& text)
@@ -73,7 +80,7 @@ void OrtTabelle::NimmOrtAuf(int zeile, const Standort& ort, int felder)
         const QString& text = ort.Text(spalte);
         ziel.Text(spalte) = text.isEmpty() ? QStringLiteral(" ") : text;
     }
-    if (felder > 0) emit dataChanged(index(zeile, 0), index(zeile, felder - 1), {Qt::DisplayRole, Qt::EditRole});
+    if (felder > 0) emit dataChanged(index(zeile, 0), index(zeile, felder - 1), kTextRollen);
 }
 
 Standort OrtTabelle::Ort(int zeile) const
@@ -93,7 +100,7 @@ void OrtTabelle::SetzeOrte(const QList<Standort>& orte)
         orte_ = orte;
     }
     vergissLeere(0);
-    emit dataChanged(index(0, 0), index(RowCount() - 1, kSpalten - 1), {Qt::DisplayRole, Qt::EditRole});
+    emit dataChanged(index(0, 0), index(RowCount() - 1, kSpalten - 1), kTextRollen);
 }
 
 QStringList OrtTabelle::Namen() const
@@ -121,7 +128,7 @@ void OrtTabelle::TauscheZeilen(int a, int b)
     if (a == b) return;
     std::swap(orte_[a], orte_[b]);
     vergissLeere(std::min(a, b));
-    emit dataChanged(index(std::min(a, b), 0), index(std::max(a, b), kSpalten - 1), {Qt::DisplayRole, Qt::EditRole});
+    emit dataChanged(index(std::min(a, b), 0), index(std::max(a, b), kSpalten - 1), kTextRollen);
 }
 
 int OrtTabelle::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : RowCount(); }

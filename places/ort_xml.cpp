@@ -150,9 +150,11 @@ public:
             ort_ = RohOrt{};
             ort_.element = art == QXmlStreamReader::StartElement;
             if (ort_.element) {
-                const QXmlStreamAttributes a = le.x.attributes();
-                ort_.hatName = a.hasAttribute(QStringLiteral("name"));
-                if (ort_.hatName) ort_.name = a.value(QStringLiteral("name")).toString();
+                for (const QXmlStreamAttribute& a : le.x.attributes()) {
+                    if (a.qualifiedName() != QLatin1String("name")) continue;
+                    ort_.hatName = true;
+                    ort_.name = a.value().toString();
+                }
             } else {
                 fertig();
             }
@@ -259,6 +261,30 @@ void pruefeXmlZeichen(const QString& text)
     }
 }
 
+// The same escaping as QXmlStreamWriter's, for text put together by hand.
+void haengeMaskiertAn(QString& aus, const QString& text, bool attribut)
+{
+    qsizetype von = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QLatin1String ersatz;
+        switch (text[i].unicode()) {
+        case u'&': ersatz = QLatin1String("&amp;"); break;
+        case u'<': ersatz = QLatin1String("&lt;"); break;
+        case u'>': ersatz = QLatin1String("&gt;"); break;
+        case u'"': ersatz = QLatin1String("&quot;"); break;
+        case u'\r': ersatz = QLatin1String("&#13;"); break;
+        case u'\n': if (attribut) ersatz = QLatin1String("&#10;"); break;
+        case u'\t': if (attribut) ersatz = QLatin1String("&#9;"); break;
+        default: break;
+        }
+        if (ersatz.isEmpty()) continue;
+        aus += QStringView(text).mid(von, i - von);
+        aus += ersatz;
+        von = i + 1;
+    }
+    aus += QStringView(text).mid(von);
+}
+
 void schreibeOrt(QXmlStreamWriter& w, const Standort& ort)
 {
     for (int i = 0; i < Standort::kFelder; ++i) pruefeXmlZeichen(ort.Text(i));
@@ -290,6 +316,7 @@ OrtLesung LeseOrtXml(const QByteArray& inhalt, const QString& quelle)
     PruefeOrtDateiGroesse(inhalt.size(), quelle);
     Leser le(inhalt, quelle);
     OrtLesung l;
+    l.orte.reserve(inhalt.size() / 80);  // about the size of one place in the file
     OrtLeser orte(l, quelle);
     bool wurzel = false;
     bool istOrte = false;
@@ -310,13 +337,33 @@ OrtLesung LeseOrtXml(const QByteArray& inhalt, const QString& quelle)
 
 QByteArray SchreibeOrtXml(const QList<Standort>& orte)
 {
-    QByteArray aus;
-    aus.reserve(orte.size() * 96 + 16);
-    QXmlStreamWriter w(&aus);
-    w.writeStartElement(QStringLiteral("Orte"));
-    for (const Standort& ort : orte) schreibeOrt(w, ort);
-    w.writeEndElement();
-    return aus;
+    // Written directly rather than through QXmlStreamWriter: a list of
+    // 100,000 places is written several times faster so, and the form is
+    // the writer's own, empty elements included.
+    QString aus;
+    aus.reserve(orte.size() * 80 + 16);
+    aus += QLatin1String("<Orte>");
+    static const QLatin1String kKinder[] = {QLatin1String("Nord"), QLatin1String("ost"), QLatin1String("zone")};
+    for (const Standort& ort : orte) {
+        for (int i = 0; i < Standort::kFelder; ++i) pruefeXmlZeichen(ort.Text(i));
+        aus += QLatin1String("<ort name=\"");
+        haengeMaskiertAn(aus, ort.name, true);
+        aus += QLatin1String("\">");
+        for (int i = 0; i < 3; ++i) {
+            const QString& text = ort.Text(1 + i);
+            aus += QLatin1Char('<') + kKinder[i];
+            if (text.isEmpty()) {
+                aus += QLatin1String("/>");
+                continue;
+            }
+            aus += QLatin1Char('>');
+            haengeMaskiertAn(aus, text, false);
+            aus += QLatin1String("</") + kKinder[i] + QLatin1Char('>');
+        }
+        aus += QLatin1String("</ort>");
+    }
+    aus += QLatin1String("</Orte>");
+    return aus.toUtf8();
 }
 
 QByteArray OrtXmlMitNeuemOrt(const QByteArray& inhalt, const QString& quelle, const Standort& ort)

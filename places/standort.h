@@ -35,3 +35,5 @@ struct Standort {
     }
     friend bool operator!=(const Standort& a, const Standort& b) { return !(a == b); }
 };
+// Lists of places grow by moving memory, not by copying each text.
+Q_DECLARE_TYPEINFO(Standort, Q_RELOCATABLE_TYPE);
