@@ -130,56 +130,26 @@ class OrtLeser {
 public:
     OrtLeser(OrtLesung& l, const QString& quelle) : l_(l), quelle_(quelle) {}
 
-    void Knoten(Leser& le)
+    // Takes the current token: ebene 2 is a child of Orte (a place), 3 a
+    // child of a place (a field), 4 what a field element holds.
+    void Knoten(const Leser& le)
     {
         const auto art = le.x.tokenType();
+        const bool ende = art == QXmlStreamReader::EndElement;
         const bool knoten = art == QXmlStreamReader::StartElement || art == QXmlStreamReader::Comment ||
                             art == QXmlStreamReader::ProcessingInstruction ||
                             (art == QXmlStreamReader::Characters && !le.IstZwischenraum());
-        const int ebene = art == QXmlStreamReader::StartElement || art == QXmlStreamReader::EndElement
-                              ? le.Tiefe()
-                              : le.Tiefe() + 1;
+        const int ebene = art == QXmlStreamReader::StartElement || ende ? le.Tiefe() : le.Tiefe() + 1;
         if (ebene == 2) {
-            if (art == QXmlStreamReader::EndElement) {
-                if (l_.fehler.isEmpty()) fertig();
-                return;
-            }
-            if (!knoten) return;
-            ++l_.anzahl;
-            if (!l_.fehler.isEmpty()) return;
-            ort_ = RohOrt{};
-            ort_.element = art == QXmlStreamReader::StartElement;
-            if (ort_.element) {
-                for (const QXmlStreamAttribute& a : le.x.attributes()) {
-                    if (a.qualifiedName() != QLatin1String("name")) continue;
-                    ort_.hatName = true;
-                    ort_.name = a.value().toString();
-                }
-            } else {
-                fertig();
-            }
+            if (ende && l_.fehler.isEmpty()) fertig();
+            if (knoten) ort(le);
             return;
         }
         if (!l_.fehler.isEmpty() || !ort_.element) return;
         if (ebene == 3) {
-            if (art == QXmlStreamReader::EndElement) {
-                ort_.imFeld = -1;
-                return;
-            }
-            if (!knoten) return;
-            const int i = ort_.kinder++;
-            if (i >= 3) return;
-            if (art == QXmlStreamReader::StartElement) {
-                ort_.imFeld = i;
-                ort_.elementName[i] = le.x.qualifiedName().toString();
-            } else if (art == QXmlStreamReader::ProcessingInstruction) {
-                ort_.feld[i] = le.x.processingInstructionData().toString();
-            } else {
-                ort_.feld[i] = le.x.text().toString();
-            }
-            return;
-        }
-        if (ebene == 4 && ort_.imFeld >= 0) {
+            if (ende) ort_.imFeld = -1;
+            if (knoten) feld(le);
+        } else if (ebene == 4 && ort_.imFeld >= 0) {
             // Inside a field only text counts; a field of blanks stays as typed.
             if (art == QXmlStreamReader::Characters)
                 ort_.feld[ort_.imFeld] += le.x.text();
@@ -189,6 +159,36 @@ public:
     }
 
 private:
+    void ort(const Leser& le)
+    {
+        ++l_.anzahl;
+        if (!l_.fehler.isEmpty()) return;
+        ort_ = RohOrt{};
+        ort_.element = le.x.tokenType() == QXmlStreamReader::StartElement;
+        if (!ort_.element) return fertig();
+        for (const QXmlStreamAttribute& a : le.x.attributes()) {
+            if (a.qualifiedName() != QLatin1String("name")) continue;
+            ort_.hatName = true;
+            ort_.name = a.value().toString();
+        }
+    }
+
+    void feld(const Leser& le)
+    {
+        const int i = ort_.kinder++;
+        if (i >= 3) return;
+        switch (le.x.tokenType()) {
+        case QXmlStreamReader::StartElement:
+            ort_.imFeld = i;
+            ort_.elementName[i] = le.x.qualifiedName().toString();
+            break;
+        case QXmlStreamReader::ProcessingInstruction:
+            ort_.feld[i] = le.x.processingInstructionData().toString();
+            break;
+        default:
+            ort_.feld[i] = le.x.text().toString();
+        }
+    }
 
     // The fields in the order the table takes them, up to the first that
     // cannot be read.

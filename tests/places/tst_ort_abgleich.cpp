@@ -56,6 +56,7 @@ private slots:
     void editorNimmtFremdeListeAuf();
     void editorAbgebrochenSchreibtNichts();
     void editorOhneFremdeAenderungFragtNicht();
+    void uebernommenDannAbgebrochen();
     void ortswahlFolgtDerDatei();
 
 private:
@@ -160,6 +161,33 @@ void TstOrtAbgleich::editorOhneFremdeAenderungFragtNicht()
     // The program's own save is no change from elsewhere.
     QVERIFY(editor([&] { QTest::mouseClick(dlg_->btn_ok, Qt::LeftButton); }));
     QVERIFY(fragen.fragen.isEmpty());
+}
+
+// The file's list was taken into the editor, then the editor cancelled: the
+// editor puts back the list it opened with, and the place box then follows
+// the file, which is newer.
+void TstOrtAbgleich::uebernommenDannAbgebrochen()
+{
+    QComboBox& cmb = fenster_->cmb_ort;
+    cmb.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&cmb));
+    new OrtNachfuehrung(dlg_->Tabelle(), &cmb, daten_->path());
+    OrtFrage::Recorder fragen(true);
+    const QList<Standort> fremd = kDrei + QList<Standort>{kOlten};
+    const bool gespeichert = editor([&] {
+        SchreibeOrtDatei(pfad_, fremd);
+        QTest::qWait(300);  // seen while the editor is open: not followed yet
+        QCOMPARE(dlg_->Tabelle().Orte(), kDrei);
+        fuegeBaselHinzu();
+        QTest::mouseClick(dlg_->btn_ok, Qt::LeftButton);
+        QCOMPARE(dlg_->Tabelle().Orte(), fremd + QList<Standort>{kBasel});
+        QTest::mouseClick(dlg_->btn_cancel, Qt::LeftButton);
+    });
+    QVERIFY(!gespeichert);
+    QCOMPARE(fragen.fragen.size(), 1);
+    QTRY_COMPARE(dlg_->Tabelle().Orte(), fremd);
+    QCOMPARE(eintraege(cmb), QStringList({"Bern", "Thun", "Sydney", "Olten"}));
+    QCOMPARE(LeseOrtDatei(pfad_), fremd);
 }
 
 // Another program changes the file: the list and the place box follow,
