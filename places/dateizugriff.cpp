@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QStorageInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -63,8 +64,11 @@ QByteArray LeseDateiInhalt(const QString& pfad, qint64 grenze)
         fehler(QStringLiteral("sie ist mit %1 Bytes größer als die Grenze von %2 Bytes").arg(info.size()).arg(grenze));
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly)) fehler(DeutscherDateifehler(datei.errorString()));
-    // The file may have grown since it was looked at.
-    const QByteArray inhalt = datei.read(grenze + 1);
+    // Read by the size it has, then whatever it grew by since, up to one
+    // byte beyond the limit.
+    QByteArray inhalt = datei.read(std::min(std::max<qint64>(datei.size(), 0), grenze) + 1);
+    if (inhalt.size() <= grenze && !datei.atEnd() && datei.error() == QFileDevice::NoError)
+        inhalt += datei.read(grenze + 1 - inhalt.size());
     if (datei.error() != QFileDevice::NoError) fehler(DeutscherDateifehler(datei.errorString()));
     if (inhalt.size() > grenze)
         fehler(QStringLiteral("sie ist größer als die Grenze von %1 Bytes").arg(grenze));
