@@ -1,5 +1,6 @@
 // The main window's handlers for places: the data folder, the load at start,
 // choosing a place and the places editor command.
+#include "ort_abgleich.h"
 #include "ort_befehle.h"
 #include "ort_dlg.h"
 #include "ort_wahl.h"
@@ -15,7 +16,10 @@ QString Tfrm_main_tivar::DatenOrdner() { return ErmittleDatenOrdner(); }
 void Tfrm_main_tivar::FormActivate(QObject*)
 {
     if (!dlg_ort) return;
-    LadeOrte(dlg_ort->Tabelle(), DatenOrdner(), cmb_ort);
+    const QString ordner = DatenOrdner();
+    LadeOrte(dlg_ort->Tabelle(), ordner, cmb_ort);
+    // From now on the place box follows the file when another program changes it.
+    if (!cmb_ort->findChild<OrtNachfuehrung*>()) new OrtNachfuehrung(dlg_ort->Tabelle(), cmb_ort, ordner);
 }
 
 void Tfrm_main_tivar::cmb_ortChange(QObject* Sender)

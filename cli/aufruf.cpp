@@ -33,16 +33,18 @@ bool WaehleModell(Auftrag& auftrag, const std::string& wort)
 struct Option {
     const char* name;
     const char* wert;  // placeholder of the value in the usage; nullptr: a switch
-    const char* hilfe;
+    std::string hilfe;
     const char* nomen = nullptr;  // of a choice, for its message: "Das Format"
     Wahl wahl = nullptr;
 };
+
+const std::string kZonenBereich = "von " + IntToStr(kZoneMin) + " bis " + IntToStr(kZoneMax);
 
 const Option kOptionen[] = {
     {"--lat", "GRAD", "Breite in Grad, Nord positiv, -90 bis 90"},
     {"--lon", "GRAD", "Länge in Grad, Ost positiv, -180 bis 180"},
     {"--place", "NAME", "gespeicherter Ort: Breite, Länge und Zone aus der Ortsliste"},
-    {"--zone", "STUNDEN", "Zeitzone in ganzen Stunden zu UTC, -12 bis 14 (Vorgabe 0)"},
+    {"--zone", "STUNDEN", "Zeitzone in ganzen Stunden zu UTC, " + kZonenBereich + " (Vorgabe 0)"},
     {"--date", "JJJJ-MM-TT", "erster Tag (Vorgabe heute)"},
     {"--to", "JJJJ-MM-TT", "letzter Tag einer Reihe, eine Zeile oder ein Block je Tag"},
     {"--format", "text|csv|json", "Ausgabeform (Vorgabe text)", "Das Format", WaehleFormat},
@@ -63,9 +65,18 @@ const Option* FindeOption(const std::string& name)
 // The options by name with their value texts ("" for a switch).
 using Rohwerte = std::map<std::string, std::string>;
 
+std::string OhneBlanks(const std::string& text)
+{
+    const auto anfang = text.find_first_not_of(" \t");
+    if (anfang == std::string::npos) return {};
+    return text.substr(anfang, text.find_last_not_of(" \t") - anfang + 1);
+}
+
+std::string OhneBlanks(const QString& text) { return OhneBlanks(text.toStdString()); }
+
 void Merke(Rohwerte& roh, const std::string& name, const std::string& wert)
 {
-    if (!roh.emplace(name, wert).second) throw Aufruffehler("Die Option " + name + " ist mehrfach angegeben.");
+    if (!roh.emplace(name, OhneBlanks(wert)).second) throw Aufruffehler("Die Option " + name + " ist mehrfach angegeben.");
 }
 
 // Accepts "--name value" and "--name=value". A value may start with a single
@@ -96,13 +107,12 @@ Rohwerte Sammle(const std::vector<std::string>& argumente)
 
 // The name given with --place and the texts stored for it; nothing without
 // --place.
-std::optional<OrtTexte> LeseOrt(const Rohwerte& roh, const OrtSuche& suche)
+std::optional<Standort> LeseOrt(const Rohwerte& roh, const OrtSuche& suche)
 {
     const auto it = roh.find("--place");
     if (it == roh.end()) return std::nullopt;
     const std::string& name = it->second;
-    if (name.find_first_not_of(" \t") == std::string::npos)
-        throw Aufruffehler("Bei der Option --place fehlt der Name des Ortes.");
+    if (name.empty()) throw Aufruffehler("Bei der Option --place fehlt der Name des Ortes.");
     if (!suche) throw std::logic_error("no places lookup for --place");
     auto ort = suche(name);
     if (!ort) throw Aufruffehler("Den Ort '" + name + "' bei --place gibt es in der Ortsliste nicht.");
@@ -113,10 +123,10 @@ std::string Grenzen(long long grenze) { return "-" + IntToStr(grenze) + " bis " 
 
 // A stored value the calculation cannot use is the list's fault, not the
 // call's: the program would silently put in a default, a script must not.
-[[noreturn]] void Unbrauchbar(const OrtTexte& ort, const char* feld, const std::string& text, const std::string& soll,
+[[noreturn]] void Unbrauchbar(const Standort& ort, const char* feld, const std::string& text, const std::string& soll,
                               const std::string& option)
 {
-    throw Ortslistenfehler("Der Ort '" + ort.name + "' bei --place hat als " + feld + " '" + text +
+    throw Ortslistenfehler("Der Ort '" + ort.name.toStdString() + "' bei --place hat als " + feld + " '" + text +
                            "' gespeichert, das ist " + soll + "; " + option + " kann den Wert angeben.");
 }
 
@@ -124,15 +134,15 @@ struct Grad {
     const char* option;
     const char* was;     // "Breite", "Länge"
     const char* feld;    // the column of the places list: "Nord", "Ost"
-    std::string OrtTexte::*gespeichert;
+    QString Standort::*gespeichert;
     double grenze;
 };
 
-const Grad kBreite{"--lat", "Breite", "Nord", &OrtTexte::nord, 90};
-const Grad kLaenge{"--lon", "Länge", "Ost", &OrtTexte::ost, 180};
+const Grad kBreite{"--lat", "Breite", "Nord", &Standort::nord, 90};
+const Grad kLaenge{"--lon", "Länge", "Ost", &Standort::ost, 180};
 
 // The option's own value wins over the stored one.
-double LeseGrad(const Rohwerte& roh, const Grad& g, const std::optional<OrtTexte>& ort)
+double LeseGrad(const Rohwerte& roh, const Grad& g, const std::optional<Standort>& ort)
 {
     const std::string grenzen = Grenzen(static_cast<long long>(g.grenze));
     const auto it = roh.find(g.option);
@@ -147,28 +157,26 @@ double LeseGrad(const Rohwerte& roh, const Grad& g, const std::optional<OrtTexte
     if (!ort)
         throw Aufruffehler(std::string("Die Option ") + g.option + " mit der " + g.was +
                            " in Grad fehlt (oder --place mit einem gespeicherten Ort).");
-    const std::string& text = (*ort).*g.gespeichert;
+    const std::string text = OhneBlanks((*ort).*g.gespeichert);
     const auto wert = ParseFloatAnySeparator(text);
     if (!wert || *wert < -g.grenze || *wert > g.grenze)
         Unbrauchbar(*ort, g.feld, text, "keine Zahl von " + grenzen, g.option);
     return *wert;
 }
 
-bool ZoneImBereich(int zone) { return zone >= -12 && zone <= 14; }
-
-int LeseZone(const Rohwerte& roh, const std::optional<OrtTexte>& ort)
+Zone LeseZone(const Rohwerte& roh, const std::optional<Standort>& ort)
 {
     const auto it = roh.find("--zone");
     if (it != roh.end()) {
         const auto zone = ParseInt(it->second);
         if (!zone || !ZoneImBereich(*zone))
-            throw Aufruffehler("Der Wert '" + it->second + "' bei --zone ist keine ganze Zahl von -12 bis 14.");
+            throw Aufruffehler("Der Wert '" + it->second + "' bei --zone ist keine ganze Zahl " + kZonenBereich + ".");
         return *zone;
     }
     if (!ort) return 0;
-    const auto zone = ParseInt(ort->zone);
-    if (!zone || !ZoneImBereich(*zone))
-        Unbrauchbar(*ort, "Zone", ort->zone, "keine ganze Zahl von -12 bis 14", "--zone");
+    const std::string text = OhneBlanks(ort->zone);
+    const auto zone = ParseInt(text);
+    if (!zone || !ZoneImBereich(*zone)) Unbrauchbar(*ort, "Zone", text, "keine ganze Zahl " + kZonenBereich, "--zone");
     return *zone;
 }
 
@@ -232,7 +240,7 @@ Auftrag LeseAufruf(const std::vector<std::string>& argumente, double heute, cons
                            IsoDatum(auftrag.von) + ").");
     LeseWahlen(roh, auftrag);
     auftrag.erweitert = roh.count("--erweitert") > 0;
-    const std::optional<OrtTexte> ort = LeseOrt(roh, suche);
+    const std::optional<Standort> ort = LeseOrt(roh, suche);
     auftrag.breite = LeseGrad(roh, kBreite, ort);
     auftrag.laenge = LeseGrad(roh, kLaenge, ort);
     auftrag.zone = LeseZone(roh, ort);
@@ -285,6 +293,7 @@ std::string Gebrauch()
         "\n"
         "Rückgabewert: 0 bei Erfolg; 1, wenn die Ortsliste nicht gelesen werden kann oder der\n"
         "Ort unbrauchbare Werte hat; 2 bei einem fehlerhaften Aufruf, auch bei einem\n"
-        "unbekannten Ort.\n";
+        "unbekannten Ort; 3, wenn die Ausgabe nicht geschrieben werden kann (Datenträger\n"
+        "voll, Empfänger einer Pipe beendet).\n";
     return text;
 }

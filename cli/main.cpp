@@ -1,11 +1,14 @@
 // tivar-cli: the solar calculator for scripts.
 #include "aufruf.h"
+#include "ausgabe.h"
 #include "auskunft.h"
 #include "bericht.h"
 #include "datum.h"
 #include "modell.h"
 #include "ortsuche.h"
+#include "systemfehler.h"
 
+#include <csignal>
 #include <ctime>
 #include <exception>
 #include <iostream>
@@ -37,9 +40,8 @@ int Rechne(const Auftrag& auftrag)
 
 }  // namespace
 
-int main(int argc, char* argv[])
+int Lauf(int argc, char* argv[])
 {
-    std::ios::sync_with_stdio(false);
     try {
         const std::vector<std::string> argumente(argv + 1, argv + argc);
         const Auftrag auftrag = LeseAufruf(argumente, Heute(), SucheGespeichertenOrt);
@@ -63,4 +65,26 @@ int main(int argc, char* argv[])
         std::cerr << "tivar-cli: " << e.what() << "\n";
         return 1;
     }
+}
+
+// What is written to standard output goes through Ausgabe, so that a write
+// that fails is told in German with exit code 3.
+int main(int argc, char* argv[])
+{
+#ifdef SIGPIPE
+    // A reader that went away ends the writing with an error, not the program.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+    std::ios::sync_with_stdio(false);
+    Ausgabe ausgabe(stdout);
+    std::streambuf* vorher = std::cout.rdbuf(&ausgabe);
+    int code = Lauf(argc, argv);
+    std::cout.flush();
+    if (!ausgabe.Beende()) {
+        std::cerr << "tivar-cli: Die Ausgabe kann nicht geschrieben werden: " << SystemFehlerText(ausgabe.Fehler())
+                  << ".\n";
+        code = 3;
+    }
+    std::cout.rdbuf(vorher);
+    return code;
 }

@@ -6,20 +6,17 @@
 
 #include <QCoreApplication>
 
-std::optional<OrtTexte> SucheGespeichertenOrt(const std::string& name)
+std::optional<Standort> SucheGespeichertenOrt(const std::string& name)
 {
     // QStandardPaths builds the data folder from these names; without them
     // the folder would not be the program's.
     QCoreApplication::setOrganizationName(QStringLiteral("velmarik"));
     QCoreApplication::setApplicationName(QStringLiteral("tivar"));
-    std::optional<Standort> ort;
     try {
-        ort = SucheOrt(QString::fromLocal8Bit(name.c_str()), DatenOrdnerOhneMeldung());
+        return SucheOrt(QString::fromLocal8Bit(name.c_str()), DatenOrdnerOhneMeldung());
     } catch (const Exception& e) {
         throw Ortslistenfehler("Die Ortsliste für --place kann nicht gelesen werden: " + e.Message() + ".");
     }
-    if (!ort) return std::nullopt;
-    return OrtTexte{ort->name.toStdString(), ort->nord.toStdString(), ort->ost.toStdString(), ort->zone.toStdString()};
 }
 
 std::vector<std::string> GespeicherteOrtNamen()

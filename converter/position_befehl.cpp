@@ -11,11 +11,8 @@ bool FuehrePositionAus(Tdlg_position& dialog, OrtTabelle& tabelle, QComboBox* cm
     const int n = tabelle.RowCount();
     dialog.exec();
     if (!dialog.PositionAufgenommen) return false;
-    tabelle.SetRowCount(n + 1);
-    tabelle.SpalteAnfuegen(OrtTabelle::SpalteName, dialog.edt_name->text());
-    tabelle.SpalteAnfuegen(OrtTabelle::SpalteNord, dialog.edt_DezNord->text());
-    tabelle.SpalteAnfuegen(OrtTabelle::SpalteOst, dialog.edt_DezOst->text());
-    tabelle.SpalteAnfuegen(OrtTabelle::SpalteZone, dialog.edt_zone->text());
-    FuelleOrtAuswahl(cmb, tabelle, 0);
+    NimmOrtAuf(tabelle, n, {dialog.edt_name->text(), dialog.edt_DezNord->text(), dialog.edt_DezOst->text(),
+                            dialog.edt_zone->text()},
+               cmb);
     return true;
 }

@@ -6,8 +6,8 @@ class OrtTabelle;
 class QComboBox;
 class Tdlg_position;
 
-// Shows the dialog modally. After a take-over the table gets one more row
-// holding the dialog's name, latitude, longitude and zone, the box is
+// Shows the dialog modally. After a take-over the table gets one more row,
+// of its own, holding the dialog's name, latitude, longitude and zone, the box is
 // refilled from the table's names and its first item selected, without a
 // change signal: the main window's fields keep the place they showed.
 // Returns whether a row was added.

@@ -32,8 +32,9 @@ bool LadeOrte(OrtTabelle& tabelle, const QString& datenOrdner, QComboBox* cmb = 
 void FuelleOrtAuswahl(QComboBox* cmb, const OrtTabelle& tabelle, int auswahl = -1);
 
 // The position command's take-over of a place the converter appended to the
-// file: the table grows to zeilenVorher + 1 rows, the four texts go in with
-// SpalteAnfuegen, and the place box is refilled with item 0 selected.
+// file: the table grows to zeilenVorher + 1 rows, the place goes into the new
+// row with OrtTabelle::NimmOrtAuf, and the place box is refilled with item 0
+// selected.
 void NimmOrtAuf(OrtTabelle& tabelle, int zeilenVorher, const Standort& ort, QComboBox* cmb);
 
 // Shows a chosen place in the main window's fields. The slider keeps the

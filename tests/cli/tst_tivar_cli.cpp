@@ -32,6 +32,11 @@ private slots:
     void fehlaufruf_data();
     void fehlaufruf();
     void modell();
+    void gleicheAusgabe_data();
+    void gleicheAusgabe();
+    void ausgabeNichtSchreibbar_data();
+    void ausgabeNichtSchreibbar();
+    void empfaengerBeendet();
 };
 
 void TstTivarCli::ausgabe_data()
@@ -276,6 +281,73 @@ void TstTivarCli::modell()
 
     const Lauf hilfe = starte({"--help"});
     QVERIFY(hilfe.aus.contains("--modell kompakt|genau"));
+}
+
+// Two ways of writing the same call give the same result.
+void TstTivarCli::gleicheAusgabe_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QStringList>("vergleich");
+    const QStringList tag = {"--date", "2000-06-21", "--format", "csv"};
+    QTest::newRow("zu klein für eine Zahl ist 0") << QStringList{"--lat", "1e-400", "--lon", "-0,5e-330", "--zone", "0"} + tag
+                                                  << QStringList{"--lat", "0", "--lon", "0", "--zone", "0"} + tag;
+    QTest::newRow("Blanks um jeden Wert")
+        << QStringList{"--lat", " 46.95 ", "--lon=\t7,45 ", "--zone", " 2 ", "--date", " 2000-06-21\t", "--format", " csv "}
+        << kBern + QStringList{"--format", "csv"};
+    QTest::newRow("Blanks beim Datum der Reihe")
+        << kBern + QStringList{"--to", "2000-06-22 ", "--format", "csv"}
+        << kBern + QStringList{"--to", "2000-06-22", "--format", "csv"};
+}
+
+void TstTivarCli::gleicheAusgabe()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(QStringList, vergleich);
+    const Lauf lauf = starte(argumente);
+    const Lauf erwartet = starte(vergleich);
+    QCOMPARE(lauf.fehler, QString());
+    QCOMPARE(lauf.code, 0);
+    QCOMPARE(erwartet.code, 0);
+    QVERIFY(lauf.aus.startsWith(kKopf));
+    QCOMPARE(lauf.aus, erwartet.aus);
+}
+
+// Output that cannot be written is an error, told in German, with exit code 3.
+void TstTivarCli::ausgabeNichtSchreibbar_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::newRow("--help") << QStringList{"--help"};
+    QTest::newRow("ein Tag") << kBern;
+    QTest::newRow("ein Jahr") << kBern + QStringList{"--to", "2001-06-21", "--format", "json"};
+}
+
+void TstTivarCli::ausgabeNichtSchreibbar()
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full"))) QSKIP("no /dev/full here");
+    QFETCH(QStringList, argumente);
+    QProcess p;
+    p.setStandardOutputFile(QStringLiteral("/dev/full"));
+    const Lauf lauf = StarteCli(p, argumente);
+    QCOMPARE(lauf.code, 3);
+    QCOMPARE(lauf.fehler,
+             QStringLiteral("tivar-cli: Die Ausgabe kann nicht geschrieben werden: kein Platz mehr auf dem Datenträger.\n"));
+}
+
+// The reader of a pipe goes away before everything is written, as with
+// "tivar-cli ... | head -c 1".
+void TstTivarCli::empfaengerBeendet()
+{
+    QProcess cli, leser;
+    cli.setStandardOutputProcess(&leser);
+    leser.start(QStringLiteral("head"), {"-c", "1"});
+    cli.start(QStringLiteral(TIVAR_CLI), kBern + QStringList{"--to", "2010-06-21", "--format", "json"});
+    QVERIFY(cli.waitForFinished(30000));
+    QVERIFY(leser.waitForFinished(30000));
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(cli.exitCode(), 3);
+    QCOMPARE(QString::fromUtf8(cli.readAllStandardError()),
+             QStringLiteral("tivar-cli: Die Ausgabe kann nicht geschrieben werden: der Empfänger hat die Verbindung "
+                            "geschlossen.\n"));
 }
 
 QTEST_GUILESS_MAIN(TstTivarCli)
