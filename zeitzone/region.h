@@ -1,0 +1,41 @@
+// A place's time zone region, an IANA name such as "Europe/Zurich" or
+// "Asia/Kolkata", and the offset to universal time it has on a day. The
+// offsets come from the system's time zone database; nothing here holds a
+// table of its own.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The offset a region has on one day: the one in force at local noon, so that
+// the day of a change to or from summer time counts with the offset most of
+// its daylight has.
+struct Versatz {
+    int minuten = 0;          // added to universal time, e.g. 120 or 330
+    bool sommerzeit = false;        // daylight saving time is in force
+    bool sommerzeitImJahr = false;  // the clock changes at some time of that year
+};
+
+// Whether the system's time zone database knows the name (exact spelling).
+bool RegionBekannt(const QString& region);
+// All names the system knows, sorted, for completion.
+QStringList BekannteRegionen();
+// The system's own region; empty when the system does not tell one by name.
+QString SystemRegion();
+
+// The offset on the calendar day; nothing for an unknown region or an
+// impossible date.
+std::optional<Versatz> VersatzAm(const QString& region, int jahr, int monat, int tag);
+
+// "UTC+2", "UTC+5:30", "UTC-3:30", "UTC+0".
+QString VersatzText(int minuten);
+// "+02:00", "+05:30", "-03:30", "+00:00" (ISO 8601).
+QString IsoVersatz(int minuten);
+// "Europe/Zurich · Sommerzeit · UTC+2"; the middle part only where the clock
+// changes in that year.
+QString RegionBeschreibung(const QString& region, const Versatz& versatz);
+
+// The German sentence for a region the system does not know.
+QString UnbekannteRegionText(const QString& region);
