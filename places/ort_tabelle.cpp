@@ -80,6 +80,8 @@ void OrtTabelle::NimmOrtAuf(int zeile, const Standort& ort, int felder)
         const QString& text = ort.Text(spalte);
         ziel.Text(spalte) = text.isEmpty() ? QStringLiteral(" ") : text;
     }
+    // The region belongs to the place as its name does; no region stays none.
+    if (felder > 0) ziel.region = ort.region;
     if (felder > 0) emit dataChanged(index(zeile, 0), index(zeile, felder - 1), kTextRollen);
 }
 

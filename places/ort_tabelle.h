@@ -36,7 +36,8 @@ public:
     // default place, the converter's take-over) enters the table: its first
     // `felder` fields go into the cells of row `zeile`, each empty text as
     // " " like SpalteAnfuegen does, so that the row is this place's own and
-    // no value lands in another place's empty cell.
+    // no value lands in another place's empty cell. The region comes along
+    // with the name, as it is.
     void NimmOrtAuf(int zeile, const Standort& ort, int felder = Standort::kFelder);
 
     Standort Ort(int zeile) const;

@@ -1,5 +1,6 @@
 // One stored place: four free texts, in the order of the places table's
-// columns and of the places file. Nothing here checks or converts them.
+// columns and of the places file, and the place's time zone region. Nothing
+// here checks or converts them.
 #pragma once
 
 #include "fehler.h"
@@ -15,6 +16,9 @@ struct Standort {
     QString nord;
     QString ost;
     QString zone;
+    // An IANA name such as "Europe/Zurich", the attribute zeitzone of the
+    // file's ort; empty for a place that has none and keeps its zone.
+    QString region{};  // "{}": a place given by its four texts alone has none
 
     // The field at a position from 0 to 3; any other throws EListError.
     const QString& Text(int feld) const { return const_cast<Standort*>(this)->Text(feld); }
@@ -31,7 +35,7 @@ struct Standort {
 
     friend bool operator==(const Standort& a, const Standort& b)
     {
-        return a.name == b.name && a.nord == b.nord && a.ost == b.ost && a.zone == b.zone;
+        return a.name == b.name && a.nord == b.nord && a.ost == b.ost && a.zone == b.zone && a.region == b.region;
     }
     friend bool operator!=(const Standort& a, const Standort& b) { return !(a == b); }
 };
