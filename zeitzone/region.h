@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTimeZone>
 
 #include <optional>
 
@@ -28,6 +29,31 @@ QString SystemRegion();
 // The offset on the calendar day; nothing for an unknown region or an
 // impossible date.
 std::optional<Versatz> VersatzAm(const QString& region, int jahr, int monat, int tag);
+
+// The clock a place or a call gives its times in: a region whose offset
+// follows the date, or one fixed offset (the whole-hour zone of a place
+// without a region). Holds the region's rules, so that a run of days does
+// not look them up day by day.
+class Uhr {
+public:
+    static Uhr Fest(int minuten);
+    // Nothing for a region the system does not know.
+    static std::optional<Uhr> AusRegion(const QString& region);
+
+    bool HatRegion() const { return !region_.isEmpty(); }
+    const QString& Region() const { return region_; }
+    // The offset on the day of a date value (days since 30 December 1899;
+    // the time of day does not count), or on a valid calendar day.
+    Versatz Am(double datum) const;
+    Versatz Am(const QDate& tag) const;
+    // "Europe/Zurich · Sommerzeit · UTC+2" with a region, else "UTC+2".
+    QString Beschreibung(const Versatz& versatz) const;
+
+private:
+    QString region_;
+    QTimeZone zone_;
+    int minuten_ = 0;
+};
 
 // "UTC+2", "UTC+5:30", "UTC-3:30", "UTC+0".
 QString VersatzText(int minuten);

@@ -1,4 +1,5 @@
 // Offsets of real places on real days, from the system's time zone database.
+#include "datum.h"
 #include "region.h"
 
 #include <QTest>
@@ -90,6 +91,36 @@ private slots:
         // A region without summer time does not speak of it.
         const QString kolkata = QStringLiteral("Asia/Kolkata");
         QCOMPARE(RegionBeschreibung(kolkata, *VersatzAm(kolkata, 2024, 7, 1)), QStringLiteral("Asia/Kolkata · UTC+5:30"));
+    }
+
+    // The clock of a run of days: a region's offset follows the date value
+    // as the calendar day's does; a fixed clock never moves.
+    void uhr()
+    {
+        const auto zuerich = Uhr::AusRegion(QStringLiteral("Europe/Zurich"));
+        QVERIFY(zuerich && zuerich->HatRegion());
+        for (const QDate& tag : {QDate(2024, 3, 30), QDate(2024, 3, 31), QDate(2024, 10, 27), QDate(1999, 7, 1)}) {
+            // A time of day in the date value does not move the day.
+            const double datum = EncodeDate(tag.year(), tag.month(), tag.day()) + 0.99;
+            const Versatz v = zuerich->Am(datum);
+            const auto erwartet = VersatzAm(QStringLiteral("Europe/Zurich"), tag.year(), tag.month(), tag.day());
+            QCOMPARE(v.minuten, erwartet->minuten);
+            QCOMPARE(v.sommerzeit, erwartet->sommerzeit);
+        }
+        QCOMPARE(zuerich->Am(EncodeDate(2024, 3, 30)).minuten + 60, zuerich->Am(EncodeDate(2024, 3, 31)).minuten);
+        QCOMPARE(zuerich->Beschreibung(zuerich->Am(EncodeDate(2024, 7, 1))), QStringLiteral("Europe/Zurich · Sommerzeit · UTC+2"));
+
+        const Uhr fest = Uhr::Fest(-210);
+        QVERIFY(!fest.HatRegion());
+        for (const double datum : {EncodeDate(2024, 1, 15), EncodeDate(2024, 7, 15)}) {
+            const Versatz v = fest.Am(datum);
+            QCOMPARE(v.minuten, -210);
+            QVERIFY(!v.sommerzeit && !v.sommerzeitImJahr);
+        }
+        QCOMPARE(fest.Beschreibung(fest.Am(EncodeDate(2024, 1, 15))), QStringLiteral("UTC-3:30"));
+
+        QVERIFY(!Uhr::AusRegion(QStringLiteral("Mars/Olympus_Mons")));
+        QVERIFY(!Uhr::AusRegion(QString()));
     }
 
     void bekannteRegionen()
