@@ -173,7 +173,8 @@ void TstRechneTivar::verschiebung_data()
 }
 
 // One hour more zone raises the six clock times by an hour, 15 degrees more
-// longitude lowers them by one; the three durations stay.
+// longitude lowers them by one, 45 minutes more offset raise them by 45
+// minutes; the three durations stay.
 void TstRechneTivar::verschiebung()
 {
     QFETCH(double, breite);
@@ -183,12 +184,22 @@ void TstRechneTivar::verschiebung()
     const auto zonePlus = rechne(breite, laenge, datum, 2);
     const auto ostwaerts = rechne(breite, laenge + 15.0, datum, 1);
     QCOMPARE(basis.size(), ErgebnisAnzahl);
+    // An offset in minutes: the whole hour as the zone gives it, the
+    // quarter hours of Nepal on top.
+    TRechner r;
+    r.SetBreite(breite);
+    r.SetLaenge(laenge);
+    QCOMPARE(r.BerechneVersatz(datum, 60), 0);
+    QVERIFY(gleich(werte(r), basis));
+    QCOMPARE(r.BerechneVersatz(datum, 60 + 45), 0);
+    const auto dreiviertel = werte(r);
 
     const bool dauer[ErgebnisAnzahl] = {false, false, true, false, false, true, true, false, false};
     for (int i = 0; i < ErgebnisAnzahl; ++i) {
         const double schritt = dauer[i] ? 0.0 : 1.0;
         QVERIFY2(std::fabs(zonePlus[i] - basis[i] - schritt) < 1e-9, ErgebnisName(ErgebnisNr(i)));
         QVERIFY2(std::fabs(basis[i] - ostwaerts[i] - schritt) < 1e-9, ErgebnisName(ErgebnisNr(i)));
+        QVERIFY2(std::fabs(dreiviertel[i] - basis[i] - 0.75 * schritt) < 1e-9, ErgebnisName(ErgebnisNr(i)));
     }
 }
 
