@@ -88,6 +88,9 @@ void Tfrm_main_tivar::ErzeugeSteuerelemente()
 
     stb_tivar = Benannt(new QStatusBar(this), "stb_tivar");
     setStatusBar(stb_tivar);
+    // Hints cover it while the mouse rests on a control.
+    lbl_lage = Beschriftung(stb_tivar, "lbl_lage", QString());
+    stb_tivar->addWidget(lbl_lage, 1);
 
     // The slider with its hour marks under its ends and its middle.
     auto* marken = new QHBoxLayout;

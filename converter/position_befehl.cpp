@@ -3,19 +3,18 @@
 #include "ort_befehle.h"
 #include "ort_tabelle.h"
 #include "position_dlg.h"
+#include "standort.h"
 
 #include <QLineEdit>
 
-bool FuehrePositionAus(Tdlg_position& dialog, OrtTabelle& tabelle, QComboBox* cmb)
+bool FuehrePositionAus(Tdlg_position& dialog, OrtTabelle& tabelle, QComboBox* cmb, const QString& gewaehlt)
 {
     const int n = tabelle.RowCount();
     dialog.exec();
     if (!dialog.PositionAufgenommen) return false;
-    tabelle.SetRowCount(n + 1);
-    tabelle.SpalteAnfuegen(OrtTabelle::SpalteName, dialog.edt_name->text());
-    tabelle.SpalteAnfuegen(OrtTabelle::SpalteNord, dialog.edt_DezNord->text());
-    tabelle.SpalteAnfuegen(OrtTabelle::SpalteOst, dialog.edt_DezOst->text());
-    tabelle.SpalteAnfuegen(OrtTabelle::SpalteZone, dialog.edt_zone->text());
-    FuelleOrtAuswahl(cmb, tabelle, 0);
+    NimmOrtAuf(tabelle, n,
+               Standort{dialog.edt_name->text(), dialog.edt_DezNord->text(), dialog.edt_DezOst->text(),
+                        dialog.edt_zone->text()},
+               cmb, gewaehlt);
     return true;
 }

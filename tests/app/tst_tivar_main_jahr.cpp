@@ -105,8 +105,8 @@ void TstTivarMainJahr::befehl()
     QCOMPARE(knopf->toolTip(), QStringLiteral("Jahresverlauf"));
 }
 
-// The dialog gets the year of the chosen date, the place the calculator
-// holds (not what the fields show) and the zone of the zone field.
+// The dialog gets the year of the chosen date, the place the fields show
+// (also while the focus is still in one of them) and the zone of the zone field.
 void TstTivarMainJahr::oeffnen_data()
 {
     QTest::addColumn<bool>("ueberRibbon");
@@ -130,9 +130,11 @@ void TstTivarMainJahr::oeffnen()
     QFETCH(QDate, datum);
     QFETCH(int, tage);
 
-    w->edt_nord->setText(QStringLiteral("10"));
-    w->rechner->SetBreite(breite);
-    w->rechner->SetLaenge(laenge);
+    w->rechner->SetBreite(10.0);
+    w->rechner->SetLaenge(10.0);
+    w->edt_nord->setText(QString::number(breite).replace(QLatin1Char('.'), QLatin1Char(',')));
+    w->edt_ost->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(w->edt_ost, QString::number(laenge));
     w->trb_zone->setValue(zone);
     w->dtp_tivar->setDate(datum);
 
@@ -166,6 +168,7 @@ void TstTivarMainJahr::oeffnen()
     w->act_calc->trigger();
     rec->clear();
     QCOMPARE(w->rechner->GetBreiteGrad(), breite);
+    QCOMPARE(w->rechner->GetLaengeGrad(), laenge);
     for (int i = 0; i < ErgebnisAnzahl; ++i) {
         const double erwartet = w->rechner->Wert(ErgebnisNr(i));
         const double gezeigt = tag.Wert(ErgebnisNr(i));

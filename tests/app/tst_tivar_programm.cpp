@@ -73,6 +73,8 @@ private slots:
     void cleanup();
 
     void ladenBeimStart();
+    void ersterStart_data();
+    void ersterStart();
     void ortWaehlen_data();
     void ortWaehlen();
     void standorteBestaetigen();
@@ -85,6 +87,9 @@ private slots:
 
 private:
     void starte();
+    void beende();
+    // Box, fields, slider and calculator all show this place.
+    void zeigtOrt(const Standort& ort, int index);
     // Runs the command and, once the dialog (or, for none, any dialog) is the
     // active modal window, calls `bediene`; a dialog still open afterwards is
     // cancelled, so that a failed check cannot hang the test.
@@ -115,15 +120,32 @@ void TstTivarProgramm::init()
 
 void TstTivarProgramm::cleanup()
 {
-    // In the reverse order of creation, as the program ends.
+    beende();
+    hilfe.reset();
+    rec.reset();
+}
+
+// In the reverse order of creation, as the program ends.
+void TstTivarProgramm::beende()
+{
     delete dlg_position;
     dlg_position = nullptr;
     delete dlg_ort;
     dlg_ort = nullptr;
     delete frm_main_tivar;
     frm_main_tivar = nullptr;
-    hilfe.reset();
-    rec.reset();
+}
+
+void TstTivarProgramm::zeigtOrt(const Standort& ort, int index)
+{
+    const Tfrm_main_tivar* w = frm_main_tivar;
+    QCOMPARE(w->cmb_ort->currentIndex(), index);
+    QCOMPARE(w->cmb_ort->currentText(), ort.name);
+    QCOMPARE(w->edt_nord->text(), ort.nord);
+    QCOMPARE(w->edt_ost->text(), ort.ost);
+    QCOMPARE(w->edt_zone->text(), ort.zone);
+    QCOMPARE(w->rechner->GetBreiteGrad(), ort.nord.toDouble());
+    QCOMPARE(w->rechner->GetLaengeGrad(), ort.ost.toDouble());
 }
 
 // The windows as the program entry makes them, without the splash.
@@ -136,7 +158,7 @@ void TstTivarProgramm::starte()
     frm_main_tivar->show();
     frm_main_tivar->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(frm_main_tivar));
-    QTRY_COMPARE(frm_main_tivar->cmb_ort->count(), 3);
+    QTRY_VERIFY(frm_main_tivar->cmb_ort->count() > 0);
 }
 
 bool TstTivarProgramm::imDialog(QDialog* dialog, QAction* befehl, const std::function<void()>& bediene)
@@ -180,9 +202,7 @@ void TstTivarProgramm::ladenBeimStart()
     starte();
     Tfrm_main_tivar* w = frm_main_tivar;
     QCOMPARE(Eintraege(w->cmb_ort), Namen(kDreiOrte));
-    QCOMPARE(w->cmb_ort->currentIndex(), -1);
     QCOMPARE(dlg_ort->Tabelle().Orte(), kDreiOrte);
-    QCOMPARE(w->edt_nord->text(), QString());
     QVERIFY(rec->meldungen.isEmpty());
 
     // From now on the table is the list: a later activation, another window
@@ -214,13 +234,63 @@ void TstTivarProgramm::ladenBeimStart()
     QCOMPARE(dlg_ort->Tabelle().Orte(), kDreiOrte);
 }
 
+// At start a place is chosen, so that "Berechnen" never computes for a place
+// the window does not show: the one chosen when the program last ended,
+// else the first of the list.
+void TstTivarProgramm::ersterStart_data()
+{
+    QTest::addColumn<bool>("mitDatei");
+    QTest::addColumn<QString>("gemerkt");
+    QTest::addColumn<int>("index");
+
+    QTest::newRow("erster Start") << true << QString() << 0;
+    QTest::newRow("ohne Ortsdatei") << false << QString() << 0;
+    QTest::newRow("zuletzt gewählt") << true << "Sydney" << 2;
+    QTest::newRow("gewählter Ort gelöscht") << true << "Biel" << 0;
+}
+
+void TstTivarProgramm::ersterStart()
+{
+    QFETCH(bool, mitDatei);
+    QFETCH(QString, gemerkt);
+    QFETCH(int, index);
+
+    if (!mitDatei) QVERIFY(QFile::remove(DateiPfad()));
+    if (!gemerkt.isEmpty()) QSettings(QStringLiteral("velmarik"), QStringLiteral("tivar")).setValue("ort/name", gemerkt);
+    starte();
+    const Standort ort = mitDatei ? kDreiOrte.at(index) : Standort{"Bern", "46.95", "7.45", "1"};
+    zeigtOrt(ort, index);
+
+    // "Berechnen" computes for that place.
+    frm_main_tivar->dtp_tivar->setDate(QDate(2000, 6, 21));
+    QTest::mouseClick(frm_main_tivar->btn_berechne, Qt::LeftButton);
+    TRechner erwartet;
+    erwartet.SetBreite(ort.nord.toDouble());
+    erwartet.SetLaenge(ort.ost.toDouble());
+    erwartet.Berechne(EncodeDate(2000, 6, 21), ort.zone.toInt());
+    QCOMPARE(ergebnisse().first(), QString::fromStdString(erwartet.GetAufgang()));
+
+    // The place chosen last is chosen at the next start.
+    if (!mitDatei) return;
+    frm_main_tivar->cmb_ort->setFocus(Qt::TabFocusReason);
+    const bool runter = index + 1 < frm_main_tivar->cmb_ort->count();
+    QTest::keyClick(frm_main_tivar->cmb_ort, runter ? Qt::Key_Down : Qt::Key_Up);
+    const int naechster = runter ? index + 1 : index - 1;
+    const QString name = frm_main_tivar->cmb_ort->itemText(naechster);
+    beende();
+    starte();
+    QCOMPARE(frm_main_tivar->cmb_ort->currentIndex(), naechster);
+    QCOMPARE(frm_main_tivar->cmb_ort->currentText(), name);
+    QVERIFY(rec->meldungen.isEmpty());
+}
+
 void TstTivarProgramm::ortWaehlen_data()
 {
     QTest::addColumn<QString>("weg");
     QTest::addColumn<int>("index");
-    QTest::newRow("Pfeiltaste, Punkt im Text") << "Taste" << 0;
-    QTest::newRow("Liste") << "Liste" << 2;
-    QTest::newRow("Anfang getippt") << "Tippen" << 1;
+    QTest::newRow("Pfeiltaste") << "Taste" << 1;
+    QTest::newRow("Liste, Punkt im Text") << "Liste" << 0;
+    QTest::newRow("Anfang getippt") << "Tippen" << 2;
 }
 
 void TstTivarProgramm::ortWaehlen()
@@ -231,12 +301,16 @@ void TstTivarProgramm::ortWaehlen()
     starte();
     Tfrm_main_tivar* w = frm_main_tivar;
     const Standort ort = kDreiOrte.at(index);
+    // Bern is chosen at start; the fields show something else meanwhile.
+    w->edt_nord->setText(QStringLiteral("1"));
+    w->edt_ost->setText(QStringLiteral("2"));
     w->trb_zone->setValue(-4);
+    w->rechner->SetBreite(1.0);
     w->dtp_tivar->setDate(QDate(2000, 6, 21));
     w->cmb_ort->setFocus(Qt::TabFocusReason);
 
     if (weg == QLatin1String("Taste")) {
-        for (int i = 0; i <= index; ++i) QTest::keyClick(w->cmb_ort, Qt::Key_Down);
+        for (int i = 0; i < index; ++i) QTest::keyClick(w->cmb_ort, Qt::Key_Down);
     } else if (weg == QLatin1String("Liste")) {
         w->cmb_ort->showPopup();
         QAbstractItemView* liste = w->cmb_ort->view();
@@ -271,7 +345,7 @@ void TstTivarProgramm::standorteBestaetigen()
     starte();
     Tfrm_main_tivar* w = frm_main_tivar;
     w->cmb_ort->setFocus(Qt::TabFocusReason);
-    for (int i = 0; i < 3; ++i) QTest::keyClick(w->cmb_ort, Qt::Key_Down);
+    for (int i = 0; i < 2; ++i) QTest::keyClick(w->cmb_ort, Qt::Key_Down);
     QCOMPARE(w->rechner->GetLaengeGrad(), 151.21);
     w->edt_nord->setText(QStringLiteral("10"));
     w->edt_ost->setText(QStringLiteral("20"));
@@ -296,21 +370,24 @@ void TstTivarProgramm::standorteBestaetigen()
     const QList<Standort> vier = kDreiOrte + QList<Standort>{{"Olten", "47,35", "7,9", "1"}};
     QCOMPARE(LeseOrtDatei(DateiPfad()), vier);
     QCOMPARE(Eintraege(w->cmb_ort), Namen(vier));
-    QCOMPARE(w->cmb_ort->currentIndex(), 0);
-    QCOMPARE(w->cmb_ort->currentText(), QStringLiteral("Bern"));
-    QCOMPARE(w->edt_nord->text(), QStringLiteral("46.95"));
-    QCOMPARE(w->edt_ost->text(), QStringLiteral("7.45"));
-    QCOMPARE(w->trb_zone->value(), 1);
-    QCOMPARE(w->edt_zone->text(), QStringLiteral("1"));
-    // The calculator keeps the place chosen before until a field is left or
-    // a place is chosen.
-    QCOMPARE(w->rechner->GetLaengeGrad(), 151.21);
+    // The place chosen before stays chosen; box, fields, slider and
+    // calculator show it again.
+    zeigtOrt(kDreiOrte[2], 2);
     QVERIFY(rec->meldungen.isEmpty());
 
     // The main window stays the one place list's user: no reload follows.
     QTest::qWait(50);
     QCOMPARE(w->cmb_ort->count(), 4);
-    QCOMPARE(w->cmb_ort->currentIndex(), 0);
+    QCOMPARE(w->cmb_ort->currentIndex(), 2);
+
+    // When the chosen place is removed, the first one is chosen.
+    QVERIFY(imDialog(dlg_ort, w->act_ort, [&] {
+        dlg_ort->stg_ort->setCurrentIndex(dlg_ort->Tabelle().index(2, 0));
+        QTest::mouseClick(dlg_ort->btn_minus, Qt::LeftButton);
+        QTest::mouseClick(dlg_ort->btn_ok, Qt::LeftButton);
+    }));
+    QCOMPARE(Eintraege(w->cmb_ort), QStringList({"Bern", "Thun", "Olten"}));
+    zeigtOrt(kDreiOrte[0], 0);
 }
 
 void TstTivarProgramm::standorteAbbrechen()
@@ -338,9 +415,7 @@ void TstTivarProgramm::standorteAbbrechen()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), vorher);
     QCOMPARE(Eintraege(w->cmb_ort), Namen(kDreiOrte));
-    QCOMPARE(w->cmb_ort->currentIndex(), -1);
-    QCOMPARE(w->edt_nord->text(), QString());
-    QCOMPARE(w->rechner->GetBreiteGrad(), TRechner().GetBreiteGrad());
+    zeigtOrt(kDreiOrte[0], 0);
 }
 
 void TstTivarProgramm::positionUebernehmen()
@@ -348,7 +423,6 @@ void TstTivarProgramm::positionUebernehmen()
     starte();
     Tfrm_main_tivar* w = frm_main_tivar;
     w->cmb_ort->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(w->cmb_ort, Qt::Key_Down);
     QTest::keyClick(w->cmb_ort, Qt::Key_Down);
     QCOMPARE(w->edt_nord->text(), QStringLiteral("46.76"));
 
@@ -375,14 +449,11 @@ void TstTivarProgramm::positionUebernehmen()
     QCOMPARE(LeseOrtDatei(DateiPfad()), vier);
     QCOMPARE(dlg_ort->Tabelle().Orte(), vier);
     QCOMPARE(Eintraege(w->cmb_ort), Namen(vier));
-    QCOMPARE(w->cmb_ort->currentIndex(), 0);
-    // The fields keep the place chosen before; nothing chose the new one.
-    QCOMPARE(w->edt_nord->text(), QStringLiteral("46.76"));
-    QCOMPARE(w->edt_ost->text(), QStringLiteral("7.63"));
-    QCOMPARE(w->rechner->GetBreiteGrad(), 46.76);
+    // The place chosen before stays chosen in box, fields and calculator.
+    zeigtOrt(kDreiOrte[1], 1);
 
     // The new place can be chosen like any other.
-    for (int i = 0; i < 3; ++i) QTest::keyClick(w->cmb_ort, Qt::Key_Down);
+    for (int i = 0; i < 2; ++i) QTest::keyClick(w->cmb_ort, Qt::Key_Down);
     QCOMPARE(w->edt_nord->text(), neu.nord);
     QCOMPARE(w->rechner->GetBreiteGrad(), 46.95);
 }
