@@ -115,8 +115,8 @@ void Tdlg_ort::baueWerkzeugleiste()
         "QToolBar#tlb_ort { border: none; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
         "stop:0 #fdfdfd, stop:1 #dfe3ea); }"));
 
-    btn_plus = werkzeugKnopf(tlb_ort, "btn_plus", Bild::Plus, QStringLiteral("Ort plus| Ein Ort anfügen"));
-    btn_minus = werkzeugKnopf(tlb_ort, "btn_minus", Bild::Minus, QStringLiteral("Ort minus| Ein Ort entfernen"));
+    btn_plus = werkzeugKnopf(tlb_ort, "btn_plus", Bild::Plus, QStringLiteral("Ort plus| Einen Ort anfügen"));
+    btn_minus = werkzeugKnopf(tlb_ort, "btn_minus", Bild::Minus, QStringLiteral("Ort minus| Einen Ort entfernen"));
     btn_unten = werkzeugKnopf(tlb_ort, "btn_unten", Bild::Unten,
                               QStringLiteral("nach unten| Standort nach unten verschieben"));
     btn_oben = werkzeugKnopf(tlb_ort, "btn_oben", Bild::Oben, QStringLiteral("nach oben| Standort nach oben verschieben"));

@@ -438,8 +438,10 @@ void TstTivarMain::statusleiste_data()
     QTest::newRow("Knopf") << "btn_berechne" << "Berechnen" << " Berechne die Zeiten";
     QTest::newRow("Ribbon") << "knopf_act_calc" << "Berechnen" << " Berechne die Zeiten";
     QTest::newRow("Schnellzugriff") << "knopf_kurz_standort" << "Orte bearbeiten" << " Standorte bearbeiten";
-    QTest::newRow("Regler") << "trb_zone" << "Zeitzohne" << "In welcher Zeitzohne befindet sich der Standort";
+    QTest::newRow("Regler") << "trb_zone" << "Zeitzone" << "In welcher Zeitzone befindet sich der Standort";
     QTest::newRow("Datum") << "dtp_tivar" << "Datum" << " Wähle ein Datum";
+    QTest::newRow("Ort") << "cmb_ort" << "Ort" << " Wähle einen Ort";
+    QTest::newRow("Position") << "knopf_act_pos" << "Position" << " Positionen berechnen";
     QTest::newRow("Gruppe") << "grp_fuktion" << "Funktion" << "Funktionen aufrufen";
 }
 
@@ -541,9 +543,23 @@ void TstTivarMain::ribbon()
 
     const QList<QAction*> menue = r->ApplicationMenu()->actions();
     QCOMPARE(menue.size(), 3);
-    QCOMPARE(menue.first()->text(), QStringLiteral("&Bearbeiten"));
+    QCOMPARE(menue.first()->text(), QStringLiteral("B&earbeiten"));
     QCOMPARE(menue.first()->menu()->actions(), QList<QAction*>({w->act_calc, w->act_ort, w->act_pos}));
     QCOMPARE(menue.last(), w->act_close);
+    QCOMPARE(w->act_help->text(), QStringLiteral("&Hilfe"));
+    // Every entry of a menu has a letter of its own.
+    for (const QMenu* m : {r->ApplicationMenu(), menue.first()->menu()}) {
+        QSet<QChar> buchstaben;
+        int eintraege = 0;
+        for (const QAction* a : m->actions()) {
+            if (a->isSeparator()) continue;
+            ++eintraege;
+            const int und = a->text().indexOf(QLatin1Char('&'));
+            QVERIFY2(und >= 0 && und + 1 < a->text().size(), qPrintable(a->text()));
+            buchstaben << a->text().at(und + 1).toLower();
+        }
+        QCOMPARE(buchstaben.size(), eintraege);
+    }
 
     QCOMPARE(r->QuickAccess(), QList<QAction*>({w->kurz_rechnen, w->kurz_standort}));
     auto* schnell = r->findChild<TRibbonKnopf*>(QStringLiteral("knopf_kurz_rechnen"));

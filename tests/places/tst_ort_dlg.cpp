@@ -79,7 +79,7 @@ void TstOrtDlg::aufbau()
     QCOMPARE(d.btn_hilfe->text(), QStringLiteral("&Hilfe"));
     QVERIFY(d.btn_ok->isDefault());
     QCOMPARE(d.btn_plus->toolTip(), QStringLiteral("Ort plus"));
-    QCOMPARE(d.btn_plus->statusTip(), QStringLiteral(" Ein Ort anfügen"));
+    QCOMPARE(d.btn_plus->statusTip(), QStringLiteral(" Einen Ort anfügen"));
     QCOMPARE(d.btn_oben->statusTip(), QStringLiteral(" Standort nach oben verschieben"));
     QCOMPARE(d.btn_cancel->statusTip(), QStringLiteral("Daten verwerfen und schliessen"));
     QCOMPARE(d.btn_ok->toolTip(), QStringLiteral("Schliessen"));
