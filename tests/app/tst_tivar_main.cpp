@@ -54,6 +54,8 @@ private slots:
     void breiteJenseitsDerPole();
     void berechnenNimmtWasDieFelderZeigen_data();
     void berechnenNimmtWasDieFelderZeigen();
+    void datumGetippt_data();
+    void datumGetippt();
     void zonenregler_data();
     void zonenregler();
     void statusleiste_data();
@@ -405,6 +407,51 @@ void TstTivarMain::berechnenNimmtWasDieFelderZeigen()
     QCOMPARE(w->edt_astro_ende->text(), QStringLiteral("24:23"));
     QCOMPARE(w->rechner->GetLaengeGrad(), 7.45);
     QVERIFY(rec->meldungen.isEmpty());
+}
+
+// A date typed with dots stays in the date field; Tab then leaves it, Enter
+// calculates for it.
+void TstTivarMain::datumGetippt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("enter");
+    QTest::addColumn<QDate>("datum");
+    QTest::addColumn<QString>("anzeige");
+
+    QTest::newRow("1.5.2024") << "1.5.2024" << false << QDate(2024, 5, 1) << "1. Mai 2024";
+    QTest::newRow("mit Nullen") << "01.05.2024" << false << QDate(2024, 5, 1) << "1. Mai 2024";
+    QTest::newRow("zweistellig") << "15.11.2024" << false << QDate(2024, 11, 15) << "15. November 2024";
+    QTest::newRow("31. im Juni getippt") << "31.1.2024" << false << QDate(2024, 1, 31) << "31. Januar 2024";
+    QTest::newRow("mit Enter") << "21.6.2000" << true << QDate(2000, 6, 21) << "21. Juni 2000";
+}
+
+void TstTivarMain::datumGetippt()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, enter);
+    QFETCH(QDate, datum);
+    QFETCH(QString, anzeige);
+
+    zeige();
+    setzeOrt(QStringLiteral("46,95"), QStringLiteral("7,45"), 2, QDate(2001, 6, 30));
+    // Reached with Tab, as a user does.
+    w->edt_untergang->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->edt_untergang, Qt::Key_Tab);
+    QVERIFY(w->dtp_tivar->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), text);
+    QVERIFY(w->dtp_tivar->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), enter ? Qt::Key_Return : Qt::Key_Tab);
+
+    QCOMPARE(w->dtp_tivar->date(), datum);
+    QCOMPARE(w->dtp_tivar->text(), anzeige);
+    QCOMPARE(w->edt_nord->text(), QStringLiteral("46,95"));
+    if (enter) {
+        QVERIFY(w->dtp_tivar->hasFocus());
+        QCOMPARE(w->edt_aufgang->text(), QStringLiteral("5:34"));
+    } else {
+        QVERIFY(w->edt_nord->hasFocus());
+        QCOMPARE(w->edt_aufgang->text(), QString());
+    }
 }
 
 void TstTivarMain::zonenregler_data()
