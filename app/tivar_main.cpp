@@ -6,6 +6,7 @@
 #include "hinweis.h"
 #include "info_dlg.h"
 #include "meldung.h"
+#include "platzierung.h"
 #include "rechne_tivar.h"
 #include "schutz.h"
 #include "splash_frm.h"
@@ -41,6 +42,7 @@ const Platzwert kTop{"top", 5};
 const Platzwert kLeft{"left", 5};
 const Platzwert kWidth{"width", 600};
 const Platzwert kHeight{"height", 500};
+const char* const kMaximiert = "maximiert";
 
 int LiesGanzzahl(const QSettings& s, const Platzwert& w)
 {
@@ -130,23 +132,38 @@ void Tfrm_main_tivar::LiesPlatzierung()
     const int left = LiesGanzzahl(s, kLeft);
     const int width = LiesGanzzahl(s, kWidth);
     const int height = LiesGanzzahl(s, kHeight);
-    move(left, top);
-    resize(width, height);
+    // Another monitor, another resolution or a hand-edited file must not
+    // leave the window out of reach or larger than the screen.
+    const QRect platz = AufBildschirm(QRect(left, top, width, height));
+    move(platz.topLeft());
+    resize(platz.size());
+    maximiertOeffnen_ = s.value(QLatin1String(kMaximiert)).toBool();
 }
 
 void Tfrm_main_tivar::SchreibePlatzierung()
 {
     QSettings s(QStringLiteral("velmarik"), QStringLiteral("tivar"));
     s.beginGroup(QStringLiteral("position"));
-    s.setValue(QLatin1String(kTop.name), y());
-    s.setValue(QLatin1String(kLeft.name), x());
-    s.setValue(QLatin1String(kWidth.name), width());
-    s.setValue(QLatin1String(kHeight.name), height());
+    // A maximized window keeps the place it had before, for when it is
+    // made normal again.
+    const bool maximiert = isMaximized();
+    const QRect innen = maximiert ? normalGeometry() : geometry();
+    const QPoint rahmen = geometry().topLeft() - pos();
+    s.setValue(QLatin1String(kTop.name), innen.y() - rahmen.y());
+    s.setValue(QLatin1String(kLeft.name), innen.x() - rahmen.x());
+    s.setValue(QLatin1String(kWidth.name), innen.width());
+    s.setValue(QLatin1String(kHeight.name), innen.height());
+    s.setValue(QLatin1String(kMaximiert), maximiert);
 }
 
 void Tfrm_main_tivar::showEvent(QShowEvent* event)
 {
     Geschuetzt([&] { FormShow(this); });
+    if (maximiertOeffnen_) {
+        // Only now that the window exists does it keep its normal place for later.
+        maximiertOeffnen_ = false;
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
     QMainWindow::showEvent(event);
     if (!aktiviert_) {
         // Once, after the first show and before the user can reach the place box.

@@ -162,6 +162,7 @@ private:
     void SchreibePlatzierung();
 
     bool aktiviert_ = false;
+    bool maximiertOeffnen_ = false;  // closed maximized last time
     bool fehlerberichtGesetzt_ = false;
     // The last latitude the user was warned about, so that the warning
     // comes once for a value and not each time the field is passed.

@@ -68,6 +68,9 @@ private slots:
     void platzierungErsterStart();
     void platzierungBleibt();
     void platzierungKeineZahl();
+    void platzierungAufDemBildschirm_data();
+    void platzierungAufDemBildschirm();
+    void platzierungMaximiert();
 
 private:
     void zeige();
@@ -726,6 +729,79 @@ void TstTivarMain::platzierungKeineZahl()
     QSettings s(kFirma, kProgramm);
     s.beginGroup(QStringLiteral("position"));
     QCOMPARE(s.value("width").toString(), QStringLiteral("600"));
+}
+
+// Stored values from another monitor or a hand-edited file: the window opens
+// within reach, on the screen and no larger than it.
+void TstTivarMain::platzierungAufDemBildschirm_data()
+{
+    QTest::addColumn<QRect>("gespeichert");
+    QTest::addColumn<bool>("bleibt");
+
+    QTest::newRow("Monitor abgesteckt") << QRect(5000, 5000, 600, 500) << false;
+    QTest::newRow("links oberhalb") << QRect(-5000, -3000, 600, 500) << false;
+    QTest::newRow("riesig") << QRect(5, 5, 100000, 100000) << false;
+    QTest::newRow("Titelleiste über dem Rand") << QRect(40, -200, 600, 500) << false;
+    QTest::newRow("teils links hinaus, greifbar") << QRect(-300, 20, 600, 500) << true;
+}
+
+void TstTivarMain::platzierungAufDemBildschirm()
+{
+    QFETCH(QRect, gespeichert);
+    QFETCH(bool, bleibt);
+
+    w.reset();
+    {
+        QSettings s(kFirma, kProgramm);
+        s.beginGroup(QStringLiteral("position"));
+        s.setValue("left", gespeichert.x());
+        s.setValue("top", gespeichert.y());
+        s.setValue("width", gespeichert.width());
+        s.setValue("height", gespeichert.height());
+    }
+    w = std::make_unique<Tfrm_main_tivar>();
+    zeige();
+    const QRect schirm = w->screen()->availableGeometry();
+    const QRect fenster(w->pos(), w->size());
+    if (bleibt) {
+        QCOMPARE(fenster.size(), gespeichert.size());
+        QVERIFY(qAbs(fenster.x() - gespeichert.x()) <= 4);
+    } else {
+        QVERIFY2(schirm.contains(fenster), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(fenster.x()).arg(fenster.y())
+                                                          .arg(fenster.width()).arg(fenster.height())));
+        QVERIFY(w->grab().size().width() <= schirm.width());
+    }
+}
+
+// A window closed maximized opens maximized, and still knows its normal place.
+void TstTivarMain::platzierungMaximiert()
+{
+    w->move(30, 40);
+    w->resize(620, 480);
+    zeige();
+    w->showMaximized();
+    QTRY_VERIFY(w->isMaximized());
+    w.reset();
+
+    w = std::make_unique<Tfrm_main_tivar>();
+    zeige();
+    QTRY_VERIFY(w->isMaximized());
+    QCOMPARE(w->normalGeometry().size(), QSize(620, 480));
+    w.reset();
+    QSettings s(kFirma, kProgramm);
+    s.beginGroup(QStringLiteral("position"));
+    QCOMPARE(s.value("width").toInt(), 620);
+    QCOMPARE(s.value("left").toInt(), 30);
+
+    // Closed normal, it opens normal.
+    w = std::make_unique<Tfrm_main_tivar>();
+    zeige();
+    w->showNormal();
+    QTRY_VERIFY(!w->isMaximized());
+    w.reset();
+    w = std::make_unique<Tfrm_main_tivar>();
+    zeige();
+    QVERIFY(!w->isMaximized());
 }
 
 QTEST_MAIN(TstTivarMain)
