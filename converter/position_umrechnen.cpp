@@ -18,12 +18,16 @@ QString Dezimal(double grad) { return Q(FormatFloat("0.0000", grad, BenutzerForm
 
 double Zahl(const QLineEdit* e) { return StrToFloat(T(e), BenutzerFormat()); }
 
-void Hintergrund(QLineEdit* e, const QColor& farbe)
+// The program's style sheet gives every edit a background of its own, which
+// a palette colour cannot override; a sheet on the field itself can.
+void Leuchte(QLineEdit* e)
 {
-    QPalette p = e->palette();
-    p.setColor(QPalette::Base, farbe);
-    e->setPalette(p);
+    e->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; }")
+                         .arg(Farben::HotLight().name(), Farben::HotLightText().name()));
 }
+
+// Back to the look every edit has: the style sheet's, else the palette's.
+void Ruhe(QLineEdit* e) { e->setStyleSheet(QString()); }
 
 // Lights the fields a button reads and the bar towards the row it writes.
 void Hell(std::initializer_list<Flaeche*> balken, std::initializer_list<QLineEdit*> felder)
@@ -32,7 +36,7 @@ void Hell(std::initializer_list<Flaeche*> balken, std::initializer_list<QLineEdi
         f->setBrush(Farben::HotLight());
         f->setPen(Farben::HotLight());
     }
-    for (QLineEdit* e : felder) Hintergrund(e, Farben::HotLight());
+    for (QLineEdit* e : felder) Leuchte(e);
 }
 
 void Ruhe(std::initializer_list<Flaeche*> balken, std::initializer_list<QLineEdit*> felder)
@@ -41,7 +45,7 @@ void Ruhe(std::initializer_list<Flaeche*> balken, std::initializer_list<QLineEdi
         f->setBrush(Farben::Default());
         f->setPen(Farben::Default());
     }
-    for (QLineEdit* e : felder) Hintergrund(e, Farben::Window());
+    for (QLineEdit* e : felder) Ruhe(e);
 }
 
 }  // namespace
