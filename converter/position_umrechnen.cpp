@@ -14,9 +14,11 @@ namespace {
 std::string T(const QLineEdit* e) { return e->text().toStdString(); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// Texts are read with a point or a comma, as in the main window; results are
+// written with the user's separator.
 QString Dezimal(double grad) { return Q(FormatFloat("0.0000", grad, BenutzerFormat())); }
 
-double Zahl(const QLineEdit* e) { return StrToFloat(T(e), BenutzerFormat()); }
+double Zahl(const QLineEdit* e) { return StrToFloat(T(e), EingabeFormat()); }
 
 // The program's style sheet gives every edit a background of its own, which
 // a palette colour cannot override; a sheet on the field itself can.
@@ -54,7 +56,7 @@ void Ruhe(std::initializer_list<Flaeche*> balken, std::initializer_list<QLineEdi
 void Tdlg_position::btn_gms2gClick()
 {
     Geschuetzt([this] {
-        const FormatSettings& fs = BenutzerFormat();
+        const FormatSettings fs = EingabeFormat();
         const double nord = rechner->GMSZuGrad(T(edt_3StdNord), T(edt_3MinNord), T(edt_3SecNord), fs);
         const double ost = rechner->GMSZuGrad(T(edt_3StdOst), T(edt_3MinOst), T(edt_3SecOst), fs);
         edt_DezNord->setText(Dezimal(nord));
@@ -69,7 +71,7 @@ void Tdlg_position::g2gmsClick()
     Geschuetzt([this] {
         auto achse = [this](QLineEdit* dez, QLineEdit* g, QLineEdit* m, QLineEdit* s) {
             std::string gt, mt, st;
-            rechner->GradZuGMS(Zahl(dez), gt, mt, st, BenutzerFormat());
+            rechner->GradZuGMS(Zahl(dez), gt, mt, st, EingabeFormat());
             g->setText(Q(gt));
             m->setText(Q(mt));
             s->setText(Q(st));
@@ -85,7 +87,7 @@ void Tdlg_position::btn_gms2gmClick()
         auto achse = [this](QLineEdit* g3, QLineEdit* m3, QLineEdit* s3, QLineEdit* g, QLineEdit* m) {
             const std::string gt = T(g3);
             std::string mt = T(m3);
-            rechner->GMSZuGM(gt, mt, T(s3), BenutzerFormat());
+            rechner->GMSZuGM(gt, mt, T(s3), EingabeFormat());
             g->setText(Q(gt));
             m->setText(Q(mt));
         };
@@ -101,7 +103,7 @@ void Tdlg_position::btn_gm2gmsClick()
             const std::string gt = T(g);
             std::string mt = T(m);
             std::string st;
-            rechner->GMZuGMS(gt, mt, st, BenutzerFormat());
+            rechner->GMZuGMS(gt, mt, st, EingabeFormat());
             g3->setText(Q(gt));
             m3->setText(Q(mt));
             s3->setText(Q(st));
@@ -116,7 +118,7 @@ void Tdlg_position::btn_grad2dezClick()
     Geschuetzt([this] {
         auto achse = [this](QLineEdit* dez, QLineEdit* g, QLineEdit* m) {
             std::string gt, mt;
-            rechner->GradZuGM(Zahl(dez), gt, mt, BenutzerFormat());
+            rechner->GradZuGM(Zahl(dez), gt, mt, EingabeFormat());
             g->setText(Q(gt));
             m->setText(Q(mt));
         };
@@ -128,7 +130,7 @@ void Tdlg_position::btn_grad2dezClick()
 void Tdlg_position::btn_dez2GradClick()
 {
     Geschuetzt([this] {
-        const FormatSettings& fs = BenutzerFormat();
+        const FormatSettings fs = EingabeFormat();
         edt_DezNord->setText(Dezimal(rechner->GMZuGrad(T(edt_StdNord), T(edt_MinNord), fs)));
         edt_DezOst->setText(Dezimal(rechner->GMZuGrad(T(edt_StdOst), T(edt_MinOst), fs)));
     });

@@ -96,9 +96,20 @@ void TstPositionDlg::umrechnen_data()
         << "'abc' ist kein gültiger Gleitkommawert" + satz;
     QTest::newRow("Grad zu GMS, beide leer") << "g2gms" << QStringList{"edt_DezNord=", "edt_DezOst="}
                                              << QStringList{} << leer;
-    QTest::newRow("Grad zu GMS, Punkt statt Komma")
-        << "g2gms" << QStringList{"edt_DezNord=46.95", "edt_DezOst=7,45"} << QStringList{}
-        << "'46.95' ist kein gültiger Gleitkommawert" + satz;
+    // A point is read as well as a comma, as in the main window; results
+    // are written with the user's separator.
+    QTest::newRow("Grad zu GMS, Punkt und Komma")
+        << "g2gms" << QStringList{"edt_DezNord=46.95", "edt_DezOst=7,45"}
+        << QStringList{"edt_3StdNord=46", "edt_3MinNord=57", "edt_3SecNord=0,0000", "edt_3StdOst=7",
+                       "edt_3MinOst=27", "edt_3SecOst=0,0000"}
+        << "";
+    QTest::newRow("GM zu Grad, Punkt") << "btn_dez2Grad"
+                                       << QStringList{"edt_StdNord=-3", "edt_MinNord=28.2", "edt_StdOst=46",
+                                                      "edt_MinOst=57.0"}
+                                       << QStringList{"edt_DezNord=-3,4700", "edt_DezOst=46,9500"} << "";
+    QTest::newRow("Grad zu GMS, Tausender mit Punkt")
+        << "g2gms" << QStringList{"edt_DezNord=1.234,5", "edt_DezOst=7"} << QStringList{}
+        << "'1.234,5' ist kein gültiger Gleitkommawert" + satz;
     QTest::newRow("Grad zu GM") << "btn_grad2dez" << QStringList{"edt_DezNord=46,95", "edt_DezOst=-3,47"}
                                 << QStringList{"edt_StdNord=46", "edt_MinNord=57,0000", "edt_StdOst=-3",
                                                "edt_MinOst=28,2000"}
