@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStandardItemModel>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
@@ -96,7 +97,10 @@ Tdlg_ort::Tdlg_ort(QWidget* parent) : QDialog(parent), tabelle_(new OrtTabelle(t
     baueWerkzeugleiste();
     baueTabelle();
     baueKnoepfe();
-    setFixedSize(428, 349);
+    // Resizable: a long list wants a taller table.
+    resize(428, 349);
+    setMinimumSize(320, 200);
+    setSizeGripEnabled(true);
     // F1 on the table or the help button opens the table's topic, elsewhere
     // in the dialog the editor's.
     SetzeHilfeKontext(this, kHilfeEditor);
@@ -180,6 +184,27 @@ void Tdlg_ort::baueTabelle()
     connect(tabelle_, &QAbstractItemModel::rowsMoved, this, &Tdlg_ort::stg_ortClick);
     connect(tabelle_, &QAbstractItemModel::rowsInserted, this, &Tdlg_ort::stg_ortClick);
     connect(tabelle_, &QAbstractItemModel::rowsRemoved, this, &Tdlg_ort::stg_ortClick);
+    // New texts may need wider columns.
+    connect(tabelle_, &QAbstractItemModel::dataChanged, this, &Tdlg_ort::passeSpaltenAn);
+    connect(tabelle_, &QAbstractItemModel::modelReset, this, &Tdlg_ort::passeSpaltenAn);
+    connect(tabelle_, &QAbstractItemModel::rowsInserted, this, &Tdlg_ort::passeSpaltenAn);
+}
+
+// Widens a header section, and so its column, until every text of the
+// column and its heading are shown whole; never narrows what the user set.
+void Tdlg_ort::passeSpaltenAn()
+{
+    if (!isVisible()) return;
+    QStyleOptionViewItem option;
+    option.initFrom(stg_ort);
+    QAbstractItemDelegate* delegate = stg_ort->itemDelegate();
+    for (int c = 0; c < OrtTabelle::kSpalten; ++c) {
+        int breite = hdc_ort->sectionSizeHint(c);
+        for (int r = 0; r < tabelle_->rowCount(); ++r)
+            breite = std::max(breite, delegate->sizeHint(option, tabelle_->index(r, c)).width());
+        // The section is one pixel wider than its column, for the grid line.
+        if (hdc_ort->sectionSize(c) < breite + 1) hdc_ort->resizeSection(c, breite + 1);
+    }
 }
 
 void Tdlg_ort::baueKnoepfe()
@@ -241,6 +266,7 @@ void Tdlg_ort::FormShow()
     beimOeffnen_ = tabelle_->Orte();
     const int zeile = aktuelleZeile();
     setzeAktuelleZeile(zeile < 0 ? 0 : std::min(zeile, tabelle_->RowCount() - 1));
+    passeSpaltenAn();
     stg_ort->setFocus();
 }
 

@@ -6,6 +6,7 @@
 #include "ort_tabelle.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,6 +58,7 @@ class TstOrtDlg : public QObject {
 private slots:
     void aufbau();
     void spaltenbreiten();
+    void vieleOrte();
     void verschieben();
     void verschiebeKnoepfeBeimZeigen();
     void entfernen();
@@ -112,6 +114,42 @@ void TstOrtDlg::spaltenbreiten()
     d.hdc_ort->resizeSection(0, 150);
     QCOMPARE(d.stg_ort->columnWidth(0), 149);
     QCOMPARE(d.stg_ort->columnWidth(1), 59);
+}
+
+// With the program's style sheet and a long list, the dialog can be made
+// larger and every text is shown whole.
+void TstOrtDlg::vieleOrte()
+{
+    QFile stil(QStringLiteral(TIVAR_STIL));
+    QVERIFY(stil.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(stil.readAll()));
+    QList<Standort> orte;
+    for (int i = 0; i < 200; ++i)
+        orte << Standort{QStringLiteral("Ort %1").arg(i), QStringLiteral("%1,5").arg(i % 90), QStringLiteral("%1").arg(i),
+                         QStringLiteral("1")};
+    orte[150] = {"Sankt Moritz Bad im Oberengadin, Graubünden", "-33,8688", "-169,7512", "-10"};
+    Tdlg_ort d;
+    d.Tabelle().SetzeOrte(orte);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+
+    d.resize(700, 600);
+    QCOMPARE(d.size(), QSize(700, 600));
+    QVERIFY(d.stg_ort->height() > 400);
+
+    QStyleOptionViewItem option;
+    option.initFrom(d.stg_ort);
+    for (int c = 0; c < 4; ++c) {
+        const QModelIndex lang = d.Tabelle().index(150, c);
+        const int noetig = d.stg_ort->itemDelegate()->sizeHint(option, lang).width();
+        QVERIFY2(d.stg_ort->columnWidth(c) >= noetig, qPrintable(d.Tabelle().data(lang).toString()));
+        QCOMPARE(d.stg_ort->columnWidth(c), d.hdc_ort->sectionSize(c) - 1);
+    }
+    // A text typed later widens its column too.
+    d.Tabelle().SetzeZelle(1, 3, QStringLiteral("-33,868812345"));
+    QVERIFY(d.stg_ort->columnWidth(1) >=
+            d.stg_ort->itemDelegate()->sizeHint(option, d.Tabelle().index(3, 1)).width());
+    qApp->setStyleSheet(QString());
 }
 
 void TstOrtDlg::verschieben()
