@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTableView>
 #include <QToolButton>
 #include <QtTest>
@@ -81,6 +82,7 @@ private slots:
     void standorteAbbrechen();
     void positionUebernehmen();
     void positionOhneUebernahme();
+    void hinweisGehtMitDemDialog();
     void hilfeImHauptfenster();
     void hilfeImOrtEditor();
     void hilfeImUmrechner();
@@ -485,6 +487,32 @@ void TstTivarProgramm::positionOhneUebernahme()
     QCOMPARE(LeseOrtDatei(DateiPfad()), vier);
     QCOMPARE(dlg_ort->Tabelle().Orte(), vier);
     QCOMPARE(Eintraege(w->cmb_ort), Namen(vier));
+}
+
+// A dialog's hint shows in the main window's status bar while the mouse
+// rests on its control, and is gone once the dialog is closed.
+void TstTivarProgramm::hinweisGehtMitDemDialog()
+{
+    starte();
+    Tfrm_main_tivar* w = frm_main_tivar;
+    QString waehrend;
+    QVERIFY(imDialog(dlg_ort, w->act_ort, [&] {
+        // The mouse comes to rest on the button (offscreen, a moved cursor
+        // would reach the main window below the dialog first).
+        const QPointF mitte = dlg_ort->btn_plus->rect().center();
+        QEnterEvent eintritt(mitte, dlg_ort->btn_plus->mapToGlobal(mitte), dlg_ort->btn_plus->mapToGlobal(mitte));
+        QApplication::sendEvent(dlg_ort->btn_plus, &eintritt);
+        waehrend = w->stb_tivar->currentMessage();
+        QTest::mouseClick(dlg_ort->btn_cancel, Qt::LeftButton);
+    }));
+    QCOMPARE(waehrend, QStringLiteral(" Einen Ort anfügen"));
+    QCOMPARE(w->stb_tivar->currentMessage(), QString());
+
+    // The main window's own hints are not touched by that.
+    QEnterEvent eintritt(QPointF(2, 2), w->btn_berechne->mapToGlobal(QPointF(2, 2)),
+                         w->btn_berechne->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(w->btn_berechne, &eintritt);
+    QCOMPARE(w->stb_tivar->currentMessage(), QStringLiteral(" Berechne die Zeiten"));
 }
 
 void TstTivarProgramm::hilfeImHauptfenster()
