@@ -65,6 +65,14 @@ QIcon zeichne(Bild bild)
     return QIcon(pm);
 }
 
+// The places table; it tells how wide a column's texts need it to be, as
+// the table itself would size the column.
+class OrtRaster : public QTableView {
+public:
+    using QTableView::QTableView;
+    using QTableView::sizeHintForColumn;
+};
+
 QToolButton* werkzeugKnopf(QWidget* parent, const char* name, Bild bild, const QString& hinweis)
 {
     auto* b = Benannt(new QToolButton(parent), name);
@@ -159,7 +167,7 @@ void Tdlg_ort::baueTabelle()
     hdc_ort->installEventFilter(this);
     connect(hdc_ort, &QHeaderView::sectionResized, this, &Tdlg_ort::hdc_ortSectionResize);
 
-    stg_ort = new QTableView(this);
+    stg_ort = new OrtRaster(this);
     stg_ort->setObjectName(QStringLiteral("stg_ort"));
     stg_ort->setModel(tabelle_);
     stg_ort->horizontalHeader()->hide();
@@ -195,13 +203,9 @@ void Tdlg_ort::baueTabelle()
 void Tdlg_ort::passeSpaltenAn()
 {
     if (!isVisible()) return;
-    QStyleOptionViewItem option;
-    option.initFrom(stg_ort);
-    QAbstractItemDelegate* delegate = stg_ort->itemDelegate();
+    const auto* raster = static_cast<const OrtRaster*>(stg_ort);
     for (int c = 0; c < OrtTabelle::kSpalten; ++c) {
-        int breite = hdc_ort->sectionSizeHint(c);
-        for (int r = 0; r < tabelle_->rowCount(); ++r)
-            breite = std::max(breite, delegate->sizeHint(option, tabelle_->index(r, c)).width());
+        const int breite = std::max(hdc_ort->sectionSizeHint(c), raster->sizeHintForColumn(c));
         // The section is one pixel wider than its column, for the grid line.
         if (hdc_ort->sectionSize(c) < breite + 1) hdc_ort->resizeSection(c, breite + 1);
     }

@@ -137,18 +137,23 @@ void TstOrtDlg::vieleOrte()
     QCOMPARE(d.size(), QSize(700, 600));
     QVERIFY(d.stg_ort->height() > 400);
 
-    QStyleOptionViewItem option;
-    option.initFrom(d.stg_ort);
+    // As wide as a table of Qt's own makes the column to show its texts whole.
+    QTableView probe;
+    probe.setModel(&d.Tabelle());
+    probe.verticalHeader()->hide();
+    probe.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&probe));
+    const auto noetig = [&](int c) {
+        probe.resizeColumnToContents(c);
+        return probe.columnWidth(c);
+    };
     for (int c = 0; c < 4; ++c) {
-        const QModelIndex lang = d.Tabelle().index(150, c);
-        const int noetig = d.stg_ort->itemDelegate()->sizeHint(option, lang).width();
-        QVERIFY2(d.stg_ort->columnWidth(c) >= noetig, qPrintable(d.Tabelle().data(lang).toString()));
+        QVERIFY2(d.stg_ort->columnWidth(c) >= noetig(c), qPrintable(QString::number(c)));
         QCOMPARE(d.stg_ort->columnWidth(c), d.hdc_ort->sectionSize(c) - 1);
     }
     // A text typed later widens its column too.
     d.Tabelle().SetzeZelle(1, 3, QStringLiteral("-33,868812345"));
-    QVERIFY(d.stg_ort->columnWidth(1) >=
-            d.stg_ort->itemDelegate()->sizeHint(option, d.Tabelle().index(3, 1)).width());
+    QVERIFY(d.stg_ort->columnWidth(1) >= noetig(1));
     qApp->setStyleSheet(QString());
 }
 
