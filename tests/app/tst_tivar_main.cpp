@@ -292,7 +292,7 @@ void TstTivarMain::warnung_data()
     QTest::addColumn<QString>("nord");
     QTest::addColumn<double>("breite");
     QTest::newRow("60") << "60" << 60.0;
-    QTest::newRow("75,5") << "75,5" << 75.5;
+    QTest::newRow("65,5") << "65,5" << 65.5;
     QTest::newRow("60 Süd") << "-60" << -60.0;
     QTest::newRow("Südpol") << "-90" << -90.0;
 }
