@@ -9,7 +9,6 @@
 // Run it on a display (scripts/screenshot uses a virtual one): the hover
 // comes from the real mouse pointer.
 #include "anwendung.h"
-#include "ort_dlg.h"
 #include "position_dlg.h"
 #include "start.h"
 #include "steuerelemente.h"
@@ -29,18 +28,6 @@
 namespace {
 
 constexpr int kWarteMs = 400;  // for the window system to show what changed
-
-// The windows as the program makes them.
-void ErzeugeFenster(Start::Fenster& fenster)
-{
-    frm_main_tivar = new Tfrm_main_tivar;
-    fenster.emplace_back(frm_main_tivar);
-    dlg_ort = new Tdlg_ort(frm_main_tivar);
-    fenster.emplace_back(dlg_ort);
-    dlg_position = new Tdlg_position(frm_main_tivar);
-    dlg_position->SetzeDatenOrdner([] { return frm_main_tivar->DatenOrdner(); });
-    fenster.emplace_back(dlg_position);
-}
 
 void Berechne(Tfrm_main_tivar* w)
 {
@@ -87,7 +74,7 @@ int main(int argc, char* argv[])
     Start::Optionen optionen;
     optionen.splash = false;
     const int code = Start::Programm(app, [&](Start::Fenster& fenster) {
-        ErzeugeFenster(fenster);
+        Start::ProgrammFenster(fenster);
         Tfrm_main_tivar* w = frm_main_tivar;
         // After the places are loaded and the place is chosen.
         QTimer::singleShot(kWarteMs, w, [&, w] {
