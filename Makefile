@@ -25,6 +25,7 @@ package: build
 
 bench: build
 	./$(BUILD)/bin/tivar_bench
+	./$(BUILD)/bin/tivar_orte_bench
 
 clean:
 	rm -rf $(BUILD)

@@ -1,51 +1,21 @@
 #include "info_dlg.h"
 
 #include "benannt.h"
+#include "bilder.h"
 #include "hilfe.h"
 #include "hinweis.h"
+#include "tivar_version.h"
 #include "verweis.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
 #include <QUrl>
 
-#include <cmath>
-
 const char* const kHerstellerAdresse = "https://velmarik.example/";
-
-namespace {
-
-// The program's picture: the sun half above the horizon at dusk.
-QPixmap Bild()
-{
-    QPixmap bild(153, 113);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient himmel(0, 0, 0, 80);
-    himmel.setColorAt(0, QColor(28, 44, 110));
-    himmel.setColorAt(1, QColor(250, 170, 80));
-    p.fillRect(0, 0, 153, 80, himmel);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 214, 64));
-    p.drawEllipse(QPointF(76.5, 80), 26, 26);
-    p.setPen(QPen(QColor(255, 214, 64), 3, Qt::SolidLine, Qt::RoundCap));
-    for (int i = 1; i < 8; ++i) {
-        const double w = i * 22.5 * 3.14159265358979 / 180;
-        p.drawLine(QPointF(76.5 + 34 * std::cos(w), 80 - 34 * std::sin(w)),
-                   QPointF(76.5 + 46 * std::cos(w), 80 - 46 * std::sin(w)));
-    }
-    p.setPen(Qt::NoPen);
-    p.fillRect(0, 80, 153, 33, QColor(40, 90, 60));
-    return bild;
-}
-
-}  // namespace
 
 Tdlg_info::Tdlg_info(QWidget* parent) : QDialog(parent)
 {
@@ -54,14 +24,14 @@ Tdlg_info::Tdlg_info(QWidget* parent) : QDialog(parent)
     SetzeHilfeKontext(this, 100);
 
     img_info = Beschriftung(this, "img_info", QString());
-    img_info->setPixmap(Bild());
+    img_info->setPixmap(Infobild(QSize(153, 113)));
     img_info->setFixedSize(153, 113);
     lbl_name = Beschriftung(this, "lbl_name", QStringLiteral("Tivar"));
     QFont gross = lbl_name->font();
     gross.setPointSize(12);
     gross.setBold(true);
     lbl_name->setFont(gross);
-    lbl_version = Beschriftung(this, "lbl_version", QStringLiteral("V1.6.24"));
+    lbl_version = Beschriftung(this, "lbl_version", QStringLiteral("V") + QLatin1String(kTivarVersion));
     lbl_beschreibung =
         Beschriftung(this, "lbl_beschreibung", QStringLiteral("Berechnet den Sonnenaufgang und den Sonnenuntergang."));
     Label1 = Beschriftung(this, "Label1", QStringLiteral("Weitere Informationen :"));

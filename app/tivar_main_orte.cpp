@@ -1,12 +1,14 @@
 // The main window's handlers for places: the data folder, the load at start,
 // choosing a place, and the places editor and position commands, after
 // which the box, the fields and the calculator show the same place.
+#include "ort_abgleich.h"
 #include "ort_befehle.h"
 #include "ort_dlg.h"
 #include "ort_wahl.h"
 #include "position_befehl.h"
 #include "position_dlg.h"
 #include "rechne_tivar.h"
+#include "schutz.h"
 #include "steuerelemente.h"
 #include "tivar_main.h"
 
@@ -29,8 +31,23 @@ QString Tfrm_main_tivar::DatenOrdner() { return ErmittleDatenOrdner(); }
 void Tfrm_main_tivar::FormActivate(QObject*)
 {
     if (!dlg_ort) return;
-    LadeOrte(dlg_ort->Tabelle(), DatenOrdner(), cmb_ort);
+    const QString ordner = DatenOrdner();
+    LadeOrte(dlg_ort->Tabelle(), ordner, cmb_ort);
     WaehleOrt(GemerkterOrt());
+    // From now on the place box follows the file when another program changes
+    // it, keeping the place it shows; the fields and the calculator follow,
+    // and the first place is chosen when that one is gone.
+    if (!cmb_ort->findChild<OrtNachfuehrung*>()) {
+        auto* nachfuehrung = new OrtNachfuehrung(dlg_ort->Tabelle(), cmb_ort, ordner);
+        connect(nachfuehrung, &OrtNachfuehrung::Nachgefuehrt, this, [this] {
+            Geschuetzt([&] {
+                if (cmb_ort->currentIndex() >= 0)
+                    UebernimmOrt(cmb_ort->currentIndex());
+                else
+                    WaehleOrt(QString());
+            });
+        });
+    }
 }
 
 void Tfrm_main_tivar::cmb_ortChange(QObject* Sender)

@@ -84,7 +84,7 @@ void Tfrm_main_tivar::act_rechneExecute(QObject*)
     for (const auto& e : ergebnisse) {
         const bool fehlt = std::isnan(rechner->Wert(e.ergebnis));
         e.feld->setText(fehlt ? QString::fromLatin1(kKeineUhrzeit) : QString::fromStdString((rechner.get()->*e.getter)()));
-        e.feld->setToolTip(fehlt ? QString::fromUtf8(ErgebnisGrund(*rechner, e.ergebnis)) : QString());
+        e.feld->setToolTip(fehlt ? QString::fromUtf8(ErgebnisGrund(rechner->Ergebnisse(), e.ergebnis)) : QString());
     }
     ZeigeTagesLage();
 }

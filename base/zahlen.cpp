@@ -2,6 +2,7 @@
 
 #include "fehler.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -55,6 +56,29 @@ std::optional<std::string> normalise(const std::string& text, char sep1, char se
     return out;
 }
 
+// For a number from_chars reports as out of range: whether it is too small
+// rather than too large, told by the power of ten of its first significant
+// digit. A text of this grammar that is out of range has a nonzero digit.
+bool unterlaeuft(const std::string& norm)
+{
+    const auto e = norm.find('e');
+    const std::string mantisse = norm.substr(0, e);
+    long long exponent = 0;
+    if (e != std::string::npos) {
+        size_t i = e + 1;
+        const bool negativ = i < norm.size() && norm[i] == '-';
+        if (i < norm.size() && (norm[i] == '-' || norm[i] == '+')) ++i;
+        for (; i < norm.size(); ++i) exponent = std::min<long long>(exponent * 10 + (norm[i] - '0'), 1000000);
+        if (negativ) exponent = -exponent;
+    }
+    const auto punkt = mantisse.find('.');
+    const std::string ganz = mantisse.substr(0, punkt);
+    const auto erste = ganz.find_first_not_of("-0");
+    if (erste != std::string::npos) return static_cast<long long>(ganz.size() - erste) - 1 + exponent < 0;
+    const std::string bruch = punkt == std::string::npos ? std::string() : mantisse.substr(punkt + 1);
+    return -static_cast<long long>(bruch.find_first_not_of('0')) - 1 + exponent < 0;
+}
+
 std::optional<double> parseWith(const std::string& text, char sep1, char sep2)
 {
     auto norm = normalise(text, sep1, sep2);
@@ -63,6 +87,10 @@ std::optional<double> parseWith(const std::string& text, char sep1, char sep2)
     const char* first = norm->data();
     const char* last = first + norm->size();
     auto [ptr, ec] = std::from_chars(first, last, value);
+    // A number too small for a double is zero, as the user means it; one
+    // too large is no number the program can use.
+    if (ec == std::errc::result_out_of_range && ptr == last && unterlaeuft(*norm))
+        return (*norm)[0] == '-' ? -0.0 : 0.0;
     if (ec != std::errc() || ptr != last || !std::isfinite(value)) return std::nullopt;
     return value;
 }

@@ -14,6 +14,7 @@ struct FormatSettings {
 
 // Accepted: optional blanks, an optional sign, digits with at most one
 // decimal separator (at least one digit), an optional exponent, optional blanks.
+// A number too small for a double reads as 0; one too large is refused.
 std::optional<double> ParseFloat(const std::string& text, const FormatSettings& fs);
 
 // Throws EConvertError with the text in its message.

@@ -8,7 +8,7 @@ static void BM_Jahr(benchmark::State& state, double breite, double laenge)
 {
     size_t tage = 0;
     for (auto _ : state) {
-        auto jahr = BerechneJahr(breite, laenge, 1, 2000);
+        auto jahr = BerechneJahr(breite, laenge, 60, 2000);
         benchmark::DoNotOptimize(jahr.data());
         benchmark::ClobberMemory();
         tage = jahr.size();
@@ -16,5 +16,5 @@ static void BM_Jahr(benchmark::State& state, double breite, double laenge)
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(tage));
 }
 BENCHMARK_CAPTURE(BM_Jahr, bern, 46.95, 7.45)->Unit(benchmark::kMicrosecond);
-// Beyond the polar circle every day takes the domain-error road for some altitude.
+// Beyond the polar circle some altitude is missed on most days.
 BENCHMARK_CAPTURE(BM_Jahr, polar, 70.0, 20.0)->Unit(benchmark::kMicrosecond);

@@ -1,61 +1,66 @@
-// Time of one place-day: Berechne and the nine clock texts, over a fixed grid
-// of places and dates. One iteration is one place-day, so the time column and
-// the "je_ortstag" counter both read as time per place-day.
+// Time per place-day on one grid: 100 places from 60° south to 60° north
+// (longitudes spread round the globe, each with its own whole-hour zone),
+// every day of 2025. One iteration is one place-day, so the time column and
+// the "je_ortstag" counter both read as nanoseconds per place-day. The walk
+// goes place by place through the year, as the year view and a long
+// tivar-cli run do.
 #include "bericht.h"
 #include "datum.h"
 #include "fehler.h"
+#include "modell.h"
 #include "rechne_tivar.h"
+#include "zeittext.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
 
-struct Ortstag {
-    double breite;
-    double laenge;
-    int zone;
-    double datum;
+constexpr int kOrte = 100;
+
+struct Gitter {
+    std::vector<Rechenort> orte;
+    std::vector<int> versatzMinuten;
+    double erster = EncodeDate(2025, 1, 1);
+    int tage = 365;
+
+    Gitter()
+    {
+        for (int i = 0; i < kOrte; ++i) {
+            const double breite = -60.0 + 120.0 * i / (kOrte - 1);
+            const double laenge = -178.2 + 3.6 * i;
+            orte.emplace_back(breite, laenge);
+            versatzMinuten.push_back(60 * static_cast<int>(std::lround(laenge / 15.0)));
+        }
+    }
 };
 
-// mitPolar: also latitudes where the sun misses an altitude for part of the
-// year, so that getters fail and the error path is timed as well.
-std::vector<Ortstag> Gitter(bool mitPolar)
+const Gitter& DasGitter()
 {
-    const double gemaessigt[] = {-45.0, -34.0, -10.0, 0.0, 23.5, 40.4};
-    const double polar[] = {-66.0, 46.95, 53.6, 60.0, 70.0, 78.2};
-    const double laengen[] = {-120.0, -3.7, 7.45, 151.0};
-    std::vector<double> breiten(std::begin(gemaessigt), std::end(gemaessigt));
-    if (mitPolar) breiten.insert(breiten.end(), std::begin(polar), std::end(polar));
-
-    std::vector<Ortstag> gitter;
-    for (int jahr = 2000; jahr <= 2030; jahr += 10)
-        for (int monat = 1; monat <= 12; ++monat)
-            for (double breite : breiten)
-                for (double laenge : laengen)
-                    gitter.push_back({breite, laenge, static_cast<int>(laenge / 15.0), EncodeDate(jahr, monat, 21)});
+    static const Gitter gitter;
     return gitter;
 }
 
-// The grid's place-days in turn, from the start again after the last; each
-// one's place goes to the calculator before it is handed out.
+// The grid's place-days in turn, from the start again after the last.
 class Runde {
 public:
-    explicit Runde(const benchmark::State& state) : gitter_(Gitter(state.range(0) != 0)) {}
-
-    const Ortstag& Naechster(TRechner& rechner)
+    void Weiter()
     {
-        const Ortstag& o = gitter_[i_];
-        i_ = i_ + 1 == gitter_.size() ? 0 : i_ + 1;
-        rechner.SetBreite(o.breite);
-        rechner.SetLaenge(o.laenge);
-        return o;
+        if (++tag_ < gitter_.tage) return;
+        tag_ = 0;
+        if (++ort_ == kOrte) ort_ = 0;
     }
+    const Rechenort& Ort() const { return gitter_.orte[static_cast<size_t>(ort_)]; }
+    int Versatz() const { return gitter_.versatzMinuten[static_cast<size_t>(ort_)]; }
+    int Zone() const { return Versatz() / 60; }
+    double Datum() const { return gitter_.erster + tag_; }
 
 private:
-    std::vector<Ortstag> gitter_;
-    size_t i_ = 0;
+    const Gitter& gitter_ = DasGitter();
+    int ort_ = 0;
+    int tag_ = 0;
 };
 
 void ZaehleJeOrtstag(benchmark::State& state)
@@ -65,7 +70,33 @@ void ZaehleJeOrtstag(benchmark::State& state)
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// The main window's road: Berechne, then the nine getters in their order.
+// The fast road of tivar-cli and the year view: the model's day value, with
+// or without the clock texts of everything it holds, into the caller's buffers.
+void BM_Tag(benchmark::State& state, Modell modell, Umfang umfang, bool mitTexten)
+{
+    Runde runde;
+    Tagesergebnis tag;
+    Tagestexte texte;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(BerechneTag(modell, runde.Ort(), runde.Datum(), runde.Versatz(), umfang, tag));
+        if (mitTexten) SchreibeTexte(tag, texte);
+        benchmark::DoNotOptimize(tag);
+        benchmark::DoNotOptimize(texte);
+        runde.Weiter();
+    }
+    ZaehleJeOrtstag(state);
+}
+BENCHMARK_CAPTURE(BM_Tag, kompakt_neun_ohne_texte, Modell::kompakt, Umfang::Neun, false);
+BENCHMARK_CAPTURE(BM_Tag, kompakt_neun_mit_texten, Modell::kompakt, Umfang::Neun, true);
+BENCHMARK_CAPTURE(BM_Tag, kompakt_alle_ohne_texte, Modell::kompakt, Umfang::Alle, false);
+BENCHMARK_CAPTURE(BM_Tag, kompakt_alle_mit_texten, Modell::kompakt, Umfang::Alle, true);
+BENCHMARK_CAPTURE(BM_Tag, genau_neun_ohne_texte, Modell::genau, Umfang::Neun, false);
+BENCHMARK_CAPTURE(BM_Tag, genau_neun_mit_texten, Modell::genau, Umfang::Neun, true);
+BENCHMARK_CAPTURE(BM_Tag, genau_alle_ohne_texte, Modell::genau, Umfang::Alle, false);
+BENCHMARK_CAPTURE(BM_Tag, genau_alle_mit_texten, Modell::genau, Umfang::Alle, true);
+
+// The main window's road: Berechne, then the nine throwing getters in their
+// order; a missing time costs an exception.
 void BM_BerechneUndGetter(benchmark::State& state)
 {
     using Getter = std::string (TRechner::*)() const;
@@ -74,11 +105,12 @@ void BM_BerechneUndGetter(benchmark::State& state)
         &TRechner::GetDaemmerungBeginn, &TRechner::GetDaemmerungEnde, &TRechner::GetMorgen,
         &TRechner::GetAbend,    &TRechner::GetAstroBeginn,    &TRechner::GetAstroEnde,
     };
-    Runde runde(state);
+    Runde runde;
     TRechner rechner;
     for (auto _ : state) {
-        const Ortstag& o = runde.Naechster(rechner);
-        benchmark::DoNotOptimize(rechner.Berechne(o.datum, o.zone));
+        rechner.SetBreite(runde.Ort().breiteGrad);
+        rechner.SetLaenge(runde.Ort().laengeGrad);
+        benchmark::DoNotOptimize(rechner.Berechne(runde.Datum(), runde.Zone()));
         for (const Getter g : getter) {
             try {
                 std::string text = (rechner.*g)();
@@ -86,24 +118,28 @@ void BM_BerechneUndGetter(benchmark::State& state)
             } catch (const EInvalidOp&) {
             }
         }
+        runde.Weiter();
     }
     ZaehleJeOrtstag(state);
 }
-BENCHMARK(BM_BerechneUndGetter)->ArgName("mit_polar")->Arg(0)->Arg(1);
+BENCHMARK(BM_BerechneUndGetter);
 
-// The road of tivar-cli and the year view: one day of the report, as CSV.
-void BM_BerichtZeile(benchmark::State& state)
+// One day of tivar-cli's CSV.
+void BM_BerichtZeile(benchmark::State& state, bool erweitert)
 {
-    Runde runde(state);
-    TRechner rechner;
+    Runde runde;
+    Tagesergebnis tag;
     for (auto _ : state) {
-        const Ortstag& o = runde.Naechster(rechner);
-        std::string zeile = CsvZeile(BerechneTag(rechner, o.datum, o.zone));
+        BerechneTag(Modell::kompakt, runde.Ort(), runde.Datum(), runde.Versatz(),
+                    BenoetigterUmfang(Berichtsformat::Csv, erweitert), tag);
+        std::string zeile = CsvZeile(tag, erweitert);
         benchmark::DoNotOptimize(zeile);
+        runde.Weiter();
     }
     ZaehleJeOrtstag(state);
 }
-BENCHMARK(BM_BerichtZeile)->ArgName("mit_polar")->Arg(0)->Arg(1);
+BENCHMARK_CAPTURE(BM_BerichtZeile, csv, false);
+BENCHMARK_CAPTURE(BM_BerichtZeile, csv_erweitert, true);
 
 }  // namespace
 

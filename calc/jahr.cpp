@@ -2,22 +2,19 @@
 
 #include "datum.h"
 
-std::vector<Jahrestag> BerechneJahr(double breite, double laenge, int zone, int jahr)
+std::vector<Tagesergebnis> BerechneJahr(double breite, double laenge, int versatzMinuten, int jahr, Modell modell)
 {
     const double erster = EncodeDate(jahr, 1, 1);
     const int tage = static_cast<int>(EncodeDate(jahr, 12, 31) - erster) + 1;
+    const Rechenort ort(breite, laenge);
 
-    TRechner rechner;
-    rechner.SetBreite(breite);
-    rechner.SetLaenge(laenge);
-
-    std::vector<Jahrestag> jahresverlauf(static_cast<size_t>(tage));
+    std::vector<Tagesergebnis> jahresverlauf(static_cast<size_t>(tage));
     for (int i = 0; i < tage; ++i) {
-        Jahrestag& tag = jahresverlauf[static_cast<size_t>(i)];
+        Tagesergebnis& tag = jahresverlauf[static_cast<size_t>(i)];
         tag.datum = erster + i;
-        rechner.Berechne(tag.datum, zone);
-        for (int e = 0; e < ErgebnisAnzahl; ++e) tag.werte[static_cast<size_t>(e)] = rechner.Wert(ErgebnisNr(e));
-        for (int h = 0; h < HoeheAnzahl; ++h) tag.lagen[static_cast<size_t>(h)] = rechner.GetLage(HoeheNr(h));
+        tag.modell = modell;
+        // A day the model cannot compute stays without times.
+        BerechneTag(modell, ort, tag.datum, versatzMinuten, Umfang::Alle, tag);
     }
     return jahresverlauf;
 }

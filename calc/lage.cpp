@@ -1,15 +1,6 @@
 #include "lage.h"
 
-#include "rechne_tivar.h"
-
 Hoehe HoeheNr(int i) { return static_cast<Hoehe>(i); }
-
-Lage LageAusArgument(double argument)
-{
-    if (argument < -1.0) return Lage::immer_darueber;
-    if (argument > 1.0) return Lage::immer_darunter;
-    return Lage::normal;
-}
 
 const char* LageWort(Lage l)
 {
@@ -27,6 +18,10 @@ const char* HoeheWort(Hoehe h)
     case Hoehe::Sonne: return "sonne";
     case Hoehe::Buergerlich: return "buergerlich";
     case Hoehe::Astronomisch: return "astronomisch";
+    case Hoehe::Nautisch: return "nautisch";
+    case Hoehe::Gold: return "gold";
+    case Hoehe::GoldBlau: return "gold_blau";
+    case Hoehe::Blau: return "blau";
     }
     return "";
 }
@@ -45,36 +40,18 @@ const char* LageGrund(Hoehe h, Lage l)
     case Hoehe::Astronomisch:
         return darueber ? "Keine astronomische Nacht: Die Sonne sinkt an diesem Tag nicht 18° unter den Horizont."
                         : "Keine astronomische Dämmerung: Die Sonne steigt an diesem Tag nicht bis 18° unter den Horizont.";
+    case Hoehe::Nautisch:
+        return darueber ? "Keine nautische Nacht: Die Sonne sinkt an diesem Tag nicht 12° unter den Horizont."
+                        : "Keine nautische Dämmerung: Die Sonne steigt an diesem Tag nicht bis 12° unter den Horizont.";
+    case Hoehe::Gold:
+        return darueber ? "Hohe Sonne: Die Sonne sinkt an diesem Tag nicht bis 6° über den Horizont."
+                        : "Tiefe Sonne: Die Sonne steigt an diesem Tag nicht 6° über den Horizont.";
+    case Hoehe::GoldBlau:
+        return darueber ? "Keine blaue Stunde: Die Sonne sinkt an diesem Tag nicht 4° unter den Horizont."
+                        : "Keine goldene Stunde: Die Sonne steigt an diesem Tag nicht bis 4° unter den Horizont.";
+    case Hoehe::Blau:
+        return darueber ? "Blaue Nacht: Die Sonne sinkt an diesem Tag nicht 8° unter den Horizont."
+                        : "Keine blaue Stunde: Die Sonne steigt an diesem Tag nicht bis 8° unter den Horizont.";
     }
     return "";
-}
-
-Hoehe ErgebnisHoehe(const TRechner& r, Ergebnis e)
-{
-    switch (e) {
-    case Ergebnis::Aufgang:
-    case Ergebnis::Untergang:
-    case Ergebnis::Tageslaenge:
-        return Hoehe::Sonne;
-    case Ergebnis::DaemmerungBeginn:
-    case Ergebnis::DaemmerungEnde:
-        return Hoehe::Buergerlich;
-    case Ergebnis::Morgen:
-    case Ergebnis::Abend:
-        if (r.GetLage(Hoehe::Sonne) == Lage::normal && r.GetLage(Hoehe::Buergerlich) != Lage::normal)
-            return Hoehe::Buergerlich;
-        return Hoehe::Sonne;
-    case Ergebnis::AstroBeginn:
-    case Ergebnis::AstroEnde:
-        return Hoehe::Astronomisch;
-    }
-    return Hoehe::Sonne;
-}
-
-Lage ErgebnisLage(const TRechner& r, Ergebnis e) { return r.GetLage(ErgebnisHoehe(r, e)); }
-
-const char* ErgebnisGrund(const TRechner& r, Ergebnis e)
-{
-    const Hoehe h = ErgebnisHoehe(r, e);
-    return LageGrund(h, r.GetLage(h));
 }

@@ -1,17 +1,17 @@
-// Why a time of the day is missing. For each of the three altitudes the
-// calculator works with, the sun either crosses it twice that day (normal),
-// or stays above it all day, or stays below it all day; in the last two cases
-// the times of that altitude do not exist. Every front end explains a
+// Why a time of the day is missing. For each altitude the calculator works
+// with, the sun either crosses it twice that day (normal), or stays above it
+// all day, or stays below it all day; in the last two cases the times of that
+// altitude do not exist. Every front end explains a
 // missing time with these words and texts.
 #pragma once
 
-class TRechner;
-enum class Ergebnis;
-
-// The altitudes of the sun's centre: -0.8° (sunrise and sunset), -6° (civil
-// twilight), -18° (astronomical twilight).
-enum class Hoehe { Sonne, Buergerlich, Astronomisch };
+// The altitudes of the sun's centre: sunrise and sunset (-0.8° in the
+// compact model), civil (-6°), astronomical (-18°) and nautical (-12°)
+// twilight, and the edges of the golden hour (+6° to -4°) and of the blue hour
+// (-4° to -8°). The first three are those of the main window's nine results.
+enum class Hoehe { Sonne, Buergerlich, Astronomisch, Nautisch, Gold, GoldBlau, Blau };
 constexpr int HoeheAnzahl = 3;
+constexpr int HoeheAnzahlErweitert = 7;
 Hoehe HoeheNr(int i);
 
 enum class Lage {
@@ -22,20 +22,18 @@ enum class Lage {
 
 // The classification of the arc-cosine argument of the half day arc: beyond
 // -1 the sun never sinks to the altitude, beyond +1 it never reaches it.
-Lage LageAusArgument(double argument);
+inline Lage LageAusArgument(double argument)
+{
+    if (argument < -1.0) return Lage::immer_darueber;
+    if (argument > 1.0) return Lage::immer_darunter;
+    return Lage::normal;
+}
 
 // Words for machine-readable output: "normal", "immer_darueber", "immer_darunter".
 const char* LageWort(Lage l);
-// "sonne", "buergerlich", "astronomisch".
+// "sonne", "buergerlich", "astronomisch", "nautisch", "gold", "gold_blau", "blau".
 const char* HoeheWort(Hoehe h);
 
 // The German sentence that explains a missing time of this altitude; empty
 // for Lage::normal.
 const char* LageGrund(Hoehe h, Lage l);
-
-// The altitude a result depends on. Morning and evening twilight depend on
-// both -0.8° and -6°: the one that is not normal is named, sunrise first.
-Hoehe ErgebnisHoehe(const TRechner& r, Ergebnis e);
-Lage ErgebnisLage(const TRechner& r, Ergebnis e);
-// The reason a result of the last computation is missing; empty when it exists.
-const char* ErgebnisGrund(const TRechner& r, Ergebnis e);

@@ -4,31 +4,17 @@
 // results; and the conversions between the notations of an angle.
 #pragma once
 
-#include "lage.h"
+#include "modell.h"
+#include "tagesergebnis.h"
 #include "zahlen.h"
+#include "zeittext.h"
 
 #include <functional>
 #include <string>
 
-// The nine results, in the order the windows show them.
-enum class Ergebnis {
-    Aufgang,
-    Untergang,
-    Tageslaenge,
-    DaemmerungBeginn,
-    DaemmerungEnde,
-    Morgen,
-    Abend,
-    AstroBeginn,
-    AstroEnde,
-};
-constexpr int ErgebnisAnzahl = 9;
-Ergebnis ErgebnisNr(int i);
-// The German label the windows put above a result ("Sonnenaufgang", ...).
-const char* ErgebnisName(Ergebnis e);
-// What every front end shows in place of a time that does not exist that day.
-constexpr const char* kKeineUhrzeit = "--:--";
-
+// The calculator object the windows hold: a place, the results of the last
+// computation as members, and their clock texts. Berechne runs the compact
+// model (BerechneKompakt) and keeps its day value.
 class TRechner {
 public:
     // Called once for every altitude the sun does not reach on the computed
@@ -44,11 +30,12 @@ public:
 
     void SetBreite(double grad);  // latitude, degrees, north positive
     void SetLaenge(double grad);  // longitude, degrees, east positive
-    double GetBreiteGrad() const { return breite / rad; }
+    double GetBreiteGrad() const { return ort.breiteGrad; }
     double GetLaengeGrad() const { return laenge; }
 
     // datum: days since 30 December 1899; zone: hours added to universal time.
-    // Returns 0, or -1 when an error was raised (and swallowed) on the way.
+    // Returns 0, or -1 when the day cannot be computed (then the results of
+    // the previous call stay).
     int Berechne(double datum, int zone);
 
     // Clock texts of the results; throw EInvalidOp for a result that does not
@@ -64,13 +51,17 @@ public:
     std::string GetAstroEnde() const { return ZeitText(astro_ende); }
 
     // The result in hours; NaN when the sun does not reach its altitude that day.
-    double Wert(Ergebnis e) const;
+    double Wert(Ergebnis e) const { return tag.Wert(e); }
 
     // Whether the sun crossed the altitude on the computed day, or stayed
     // above or below it all day (then that altitude's results are NaN).
-    Lage GetLage(Hoehe h) const { return LageAusArgument(bogen_argument[static_cast<int>(h)]); }
+    Lage GetLage(Hoehe h) const { return tag.GetLage(h); }
 
-    // Hours as a clock text such as 5:34: minutes cut, never rounded, no wrap at 24.
+    // The whole day of the last computation, the extra events included.
+    const Tagesergebnis& Ergebnisse() const { return tag; }
+
+    // Hours as a clock text such as 5:34: minutes cut, never rounded, no wrap
+    // at 24. Throws EInvalidOp where SchreibeZeitText has no text.
     static std::string ZeitText(double stunden);
 
     // Conversions between decimal degrees, degrees with decimal minutes and
@@ -88,9 +79,6 @@ public:
     double GMZuGrad(const std::string& g, const std::string& m, const FormatSettings& fs) const;
 
 private:
-    double Umlauf(double x) const;          // reduced into [0, 2 pi)
-    double HalberTagbogen(double hoehe, Hoehe welche);  // hours; NaN when the sun misses the altitude
-
     const double pi;
     const double pi2;
     const double rad;
@@ -112,9 +100,8 @@ private:
     double abend = 0;
     double astro_beginn = 0;
     double astro_ende = 0;
-    // The arc-cosine argument of each altitude's half day arc, kept to tell
-    // why a result is missing; 0 where no arc cosine was taken.
-    double bogen_argument[HoeheAnzahl] = {0, 0, 0};
 
+    Rechenort ort{0.0, 0.0};
+    Tagesergebnis tag;
     DomainFehler domainFehler;
 };

@@ -1,6 +1,7 @@
 #include "aufruf.h"
 
 #include "datum.h"
+#include "modell.h"
 #include "zahlen.h"
 
 #include <algorithm>
@@ -8,21 +9,50 @@
 
 namespace {
 
+// An option whose value is one of the words of its placeholder
+// ("text|csv|json"): puts the word's meaning into the order, false for a word
+// it does not know. Such an option needs nothing but its row.
+using Wahl = bool (*)(Auftrag& auftrag, const std::string& wort);
+
+bool WaehleFormat(Auftrag& auftrag, const std::string& wort)
+{
+    if (wort == "text") auftrag.format = Berichtsformat::Text;
+    else if (wort == "csv") auftrag.format = Berichtsformat::Csv;
+    else if (wort == "json") auftrag.format = Berichtsformat::Json;
+    else return false;
+    return true;
+}
+
+bool WaehleModell(Auftrag& auftrag, const std::string& wort)
+{
+    const auto modell = ModellAusWort(wort);
+    if (modell) auftrag.modell = *modell;
+    return modell.has_value();
+}
+
 struct Option {
     const char* name;
     const char* wert;  // placeholder of the value in the usage; nullptr: a switch
-    const char* hilfe;
+    std::string hilfe;
+    const char* nomen = nullptr;  // of a choice, for its message: "Das Format"
+    Wahl wahl = nullptr;
 };
+
+const std::string kZonenBereich = "von " + IntToStr(kZoneMin) + " bis " + IntToStr(kZoneMax);
 
 const Option kOptionen[] = {
     {"--lat", "GRAD", "Breite in Grad, Nord positiv, -90 bis 90"},
     {"--lon", "GRAD", "Länge in Grad, Ost positiv, -180 bis 180"},
     {"--place", "NAME", "gespeicherter Ort: Breite, Länge und Zone aus der Ortsliste"},
-    {"--zone", "STUNDEN", "Zeitzone in ganzen Stunden zu UTC, -12 bis 14 (Vorgabe 0)"},
+    {"--zone", "STUNDEN", "Zeitzone in ganzen Stunden zu UTC, " + kZonenBereich + " (Vorgabe 0)"},
     {"--date", "JJJJ-MM-TT", "erster Tag (Vorgabe heute)"},
     {"--to", "JJJJ-MM-TT", "letzter Tag einer Reihe, eine Zeile oder ein Block je Tag"},
-    {"--format", "text|csv|json", "Ausgabeform (Vorgabe text)"},
+    {"--format", "text|csv|json", "Ausgabeform (Vorgabe text)", "Das Format", WaehleFormat},
+    {"--erweitert", nullptr, "auch Mittag, nautische Dämmerung, goldene und blaue Stunde"},
+    {"--modell", "kompakt|genau", "Sonnenmodell (Vorgabe kompakt), siehe unten", "Das Modell", WaehleModell},
+    {"--list-places", nullptr, "die Namen der gespeicherten Orte, einer je Zeile"},
     {"--help", nullptr, "diese Hilfe"},
+    {"--version", nullptr, "Name und Version"},
 };
 
 const Option* FindeOption(const std::string& name)
@@ -35,9 +65,18 @@ const Option* FindeOption(const std::string& name)
 // The options by name with their value texts ("" for a switch).
 using Rohwerte = std::map<std::string, std::string>;
 
+std::string OhneBlanks(const std::string& text)
+{
+    const auto anfang = text.find_first_not_of(" \t");
+    if (anfang == std::string::npos) return {};
+    return text.substr(anfang, text.find_last_not_of(" \t") - anfang + 1);
+}
+
+std::string OhneBlanks(const QString& text) { return OhneBlanks(text.toStdString()); }
+
 void Merke(Rohwerte& roh, const std::string& name, const std::string& wert)
 {
-    if (!roh.emplace(name, wert).second) throw Aufruffehler("Die Option " + name + " ist mehrfach angegeben.");
+    if (!roh.emplace(name, OhneBlanks(wert)).second) throw Aufruffehler("Die Option " + name + " ist mehrfach angegeben.");
 }
 
 // Accepts "--name value" and "--name=value". A value may start with a single
@@ -68,13 +107,12 @@ Rohwerte Sammle(const std::vector<std::string>& argumente)
 
 // The name given with --place and the texts stored for it; nothing without
 // --place.
-std::optional<OrtTexte> LeseOrt(const Rohwerte& roh, const OrtSuche& suche)
+std::optional<Standort> LeseOrt(const Rohwerte& roh, const OrtSuche& suche)
 {
     const auto it = roh.find("--place");
     if (it == roh.end()) return std::nullopt;
     const std::string& name = it->second;
-    if (name.find_first_not_of(" \t") == std::string::npos)
-        throw Aufruffehler("Bei der Option --place fehlt der Name des Ortes.");
+    if (name.empty()) throw Aufruffehler("Bei der Option --place fehlt der Name des Ortes.");
     if (!suche) throw std::logic_error("no places lookup for --place");
     auto ort = suche(name);
     if (!ort) throw Aufruffehler("Den Ort '" + name + "' bei --place gibt es in der Ortsliste nicht.");
@@ -85,10 +123,10 @@ std::string Grenzen(long long grenze) { return "-" + IntToStr(grenze) + " bis " 
 
 // A stored value the calculation cannot use is the list's fault, not the
 // call's: the program would silently put in a default, a script must not.
-[[noreturn]] void Unbrauchbar(const OrtTexte& ort, const char* feld, const std::string& text, const std::string& soll,
+[[noreturn]] void Unbrauchbar(const Standort& ort, const char* feld, const std::string& text, const std::string& soll,
                               const std::string& option)
 {
-    throw Ortslistenfehler("Der Ort '" + ort.name + "' bei --place hat als " + feld + " '" + text +
+    throw Ortslistenfehler("Der Ort '" + ort.name.toStdString() + "' bei --place hat als " + feld + " '" + text +
                            "' gespeichert, das ist " + soll + "; " + option + " kann den Wert angeben.");
 }
 
@@ -96,15 +134,15 @@ struct Grad {
     const char* option;
     const char* was;     // "Breite", "Länge"
     const char* feld;    // the column of the places list: "Nord", "Ost"
-    std::string OrtTexte::*gespeichert;
+    QString Standort::*gespeichert;
     double grenze;
 };
 
-const Grad kBreite{"--lat", "Breite", "Nord", &OrtTexte::nord, 90};
-const Grad kLaenge{"--lon", "Länge", "Ost", &OrtTexte::ost, 180};
+const Grad kBreite{"--lat", "Breite", "Nord", &Standort::nord, 90};
+const Grad kLaenge{"--lon", "Länge", "Ost", &Standort::ost, 180};
 
 // The option's own value wins over the stored one.
-double LeseGrad(const Rohwerte& roh, const Grad& g, const std::optional<OrtTexte>& ort)
+double LeseGrad(const Rohwerte& roh, const Grad& g, const std::optional<Standort>& ort)
 {
     const std::string grenzen = Grenzen(static_cast<long long>(g.grenze));
     const auto it = roh.find(g.option);
@@ -119,28 +157,26 @@ double LeseGrad(const Rohwerte& roh, const Grad& g, const std::optional<OrtTexte
     if (!ort)
         throw Aufruffehler(std::string("Die Option ") + g.option + " mit der " + g.was +
                            " in Grad fehlt (oder --place mit einem gespeicherten Ort).");
-    const std::string& text = (*ort).*g.gespeichert;
+    const std::string text = OhneBlanks((*ort).*g.gespeichert);
     const auto wert = ParseFloatAnySeparator(text);
     if (!wert || *wert < -g.grenze || *wert > g.grenze)
         Unbrauchbar(*ort, g.feld, text, "keine Zahl von " + grenzen, g.option);
     return *wert;
 }
 
-bool ZoneImBereich(int zone) { return zone >= -12 && zone <= 14; }
-
-int LeseZone(const Rohwerte& roh, const std::optional<OrtTexte>& ort)
+Zone LeseZone(const Rohwerte& roh, const std::optional<Standort>& ort)
 {
     const auto it = roh.find("--zone");
     if (it != roh.end()) {
         const auto zone = ParseInt(it->second);
         if (!zone || !ZoneImBereich(*zone))
-            throw Aufruffehler("Der Wert '" + it->second + "' bei --zone ist keine ganze Zahl von -12 bis 14.");
+            throw Aufruffehler("Der Wert '" + it->second + "' bei --zone ist keine ganze Zahl " + kZonenBereich + ".");
         return *zone;
     }
     if (!ort) return 0;
-    const auto zone = ParseInt(ort->zone);
-    if (!zone || !ZoneImBereich(*zone))
-        Unbrauchbar(*ort, "Zone", ort->zone, "keine ganze Zahl von -12 bis 14", "--zone");
+    const std::string text = OhneBlanks(ort->zone);
+    const auto zone = ParseInt(text);
+    if (!zone || !ZoneImBereich(*zone)) Unbrauchbar(*ort, "Zone", text, "keine ganze Zahl " + kZonenBereich, "--zone");
     return *zone;
 }
 
@@ -157,13 +193,24 @@ double LeseDatum(const Rohwerte& roh, const std::string& name, double vorgabe)
     return EncodeDate(jahr, monat, tag);
 }
 
-Berichtsformat LeseFormat(const Rohwerte& roh)
+// "text|csv|json" as "text, csv und json".
+std::string Aufzaehlung(const std::string& woerter)
 {
-    const auto it = roh.find("--format");
-    if (it == roh.end() || it->second == "text") return Berichtsformat::Text;
-    if (it->second == "csv") return Berichtsformat::Csv;
-    if (it->second == "json") return Berichtsformat::Json;
-    throw Aufruffehler("Das Format '" + it->second + "' bei --format gibt es nicht; möglich sind text, csv und json.");
+    std::string text;
+    size_t anfang = 0;
+    for (size_t ende; (ende = woerter.find('|', anfang)) != std::string::npos; anfang = ende + 1)
+        text += (text.empty() ? "" : ", ") + woerter.substr(anfang, ende - anfang);
+    return text.empty() ? woerter : text + " und " + woerter.substr(anfang);
+}
+
+void LeseWahlen(const Rohwerte& roh, Auftrag& auftrag)
+{
+    for (const Option& o : kOptionen) {
+        const auto it = o.wahl ? roh.find(o.name) : roh.end();
+        if (it == roh.end() || o.wahl(auftrag, it->second)) continue;
+        throw Aufruffehler(std::string(o.nomen) + " '" + it->second + "' bei " + o.name + " gibt es nicht; möglich sind " +
+                           Aufzaehlung(o.wert) + ".");
+    }
 }
 
 }  // namespace
@@ -171,23 +218,29 @@ Berichtsformat LeseFormat(const Rohwerte& roh)
 Auftrag LeseAufruf(const std::vector<std::string>& argumente, double heute, const OrtSuche& suche)
 {
     Auftrag auftrag;
-    // Asking for help needs no valid rest.
+    // Asking for help, the version or the names needs no valid rest.
     for (const std::string& arg : argumente)
         if (arg == "--help" || arg == "-h") {
             auftrag.hilfe = true;
             return auftrag;
         }
+    for (const std::string& arg : argumente) {
+        auftrag.version = auftrag.version || arg == "--version";
+        auftrag.ortsnamen = auftrag.ortsnamen || arg == "--list-places";
+    }
+    if (auftrag.version || auftrag.ortsnamen) return auftrag;
 
     const Rohwerte roh = Sammle(argumente);
-    // The dates and the format are checked first, so that a wrong call is
+    // The dates and the choices are checked first, so that a wrong call is
     // told as such before the places list is read.
     auftrag.von = LeseDatum(roh, "--date", heute);
     auftrag.bis = LeseDatum(roh, "--to", auftrag.von);
     if (auftrag.bis < auftrag.von)
         throw Aufruffehler("Der Tag bei --to (" + IsoDatum(auftrag.bis) + ") liegt vor dem bei --date (" +
                            IsoDatum(auftrag.von) + ").");
-    auftrag.format = LeseFormat(roh);
-    const std::optional<OrtTexte> ort = LeseOrt(roh, suche);
+    LeseWahlen(roh, auftrag);
+    auftrag.erweitert = roh.count("--erweitert") > 0;
+    const std::optional<Standort> ort = LeseOrt(roh, suche);
     auftrag.breite = LeseGrad(roh, kBreite, ort);
     auftrag.laenge = LeseGrad(roh, kLaenge, ort);
     auftrag.zone = LeseZone(roh, ort);
@@ -199,6 +252,8 @@ std::string Gebrauch()
     std::string text =
         "Aufruf: tivar-cli (--lat GRAD --lon GRAD | --place NAME) [--zone STUNDEN]\n"
         "                  [--date JJJJ-MM-TT] [--to JJJJ-MM-TT] [--format text|csv|json]\n"
+        "                  [--erweitert] [--modell kompakt|genau]\n"
+        "        tivar-cli --list-places | --help | --version\n"
         "\n"
         "Berechnet Sonnenaufgang, Sonnenuntergang, Tageslänge, bürgerliche und\n"
         "astronomische Dämmerung für einen Ort und einen Tag oder eine Reihe von Tagen.\n"
@@ -206,6 +261,9 @@ std::string Gebrauch()
         "(die Sonne erreicht die Höhe nicht), steht als --:-- mit dem Grund im Text, als\n"
         "leeres Feld in CSV und als null in JSON; das JSON-Objekt \"lage\" sagt für jede\n"
         "Höhe (sonne, buergerlich, astronomisch): normal, immer_darueber oder immer_darunter.\n"
+        "JSON nennt stets auch mittag, nautisch_beginn, nautisch_ende und die Objekte\n"
+        "goldene_stunde und blaue_stunde (morgen_beginn, morgen_ende, abend_beginn,\n"
+        "abend_ende); Text und CSV hängen sie mit --erweitert hinten an.\n"
         "\n"
         "Optionen:\n";
     for (const Option& o : kOptionen) {
@@ -214,6 +272,11 @@ std::string Gebrauch()
         text += links + o.hilfe + "\n";
     }
     text +=
+        "\n"
+        "--modell kompakt rechnet mit dem kompakten Modell der bisherigen Versionen: ein\n"
+        "Sonnenstand je Tag, Sonnenaufgang bei -0,8°, Minuten abgeschnitten. --modell genau\n"
+        "nimmt den Sonnenstand im Augenblick jedes Ereignisses, die Standardhöhen (-0,833°\n"
+        "für Auf- und Untergang) und rundet auf die nächste Minute, wie Jahrbücher es tun.\n"
         "\n"
         "--place sucht den Ort in derselben Ortsliste, die das Programm lädt: standort.xml\n"
         "im Datenordner ($XDG_DATA_HOME/velmarik/tivar, ohne XDG_DATA_HOME\n"
@@ -230,6 +293,7 @@ std::string Gebrauch()
         "\n"
         "Rückgabewert: 0 bei Erfolg; 1, wenn die Ortsliste nicht gelesen werden kann oder der\n"
         "Ort unbrauchbare Werte hat; 2 bei einem fehlerhaften Aufruf, auch bei einem\n"
-        "unbekannten Ort.\n";
+        "unbekannten Ort; 3, wenn die Ausgabe nicht geschrieben werden kann (Datenträger\n"
+        "voll, Empfänger einer Pipe beendet).\n";
     return text;
 }

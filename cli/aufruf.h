@@ -6,6 +6,9 @@
 #pragma once
 
 #include "bericht.h"
+#include "standort.h"
+#include "tagesergebnis.h"
+#include "zone.h"
 
 #include <functional>
 #include <optional>
@@ -15,12 +18,16 @@
 
 struct Auftrag {
     bool hilfe = false;
+    bool version = false;
+    bool ortsnamen = false;  // list the names of the stored places
     double breite = 0;   // degrees, north positive
     double laenge = 0;   // degrees, east positive
-    int zone = 0;        // hours added to universal time
+    Zone zone = 0;       // hours added to universal time
     double von = 0;      // first day, date value
     double bis = 0;      // last day, date value, not before von
     Berichtsformat format = Berichtsformat::Text;
+    bool erweitert = false;  // CSV and text also give noon, nautical twilight, golden and blue hour
+    Modell modell = Modell::kompakt;
 };
 
 // A command line that cannot be carried out; the message is one German
@@ -37,20 +44,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The texts of a stored place as the places list holds them.
-struct OrtTexte {
-    std::string name;
-    std::string nord;
-    std::string ost;
-    std::string zone;
-};
-
 // Finds a stored place by name; nothing when there is none of that name.
 // Throws Ortslistenfehler when the list cannot be read.
-using OrtSuche = std::function<std::optional<OrtTexte>(const std::string& name)>;
+using OrtSuche = std::function<std::optional<Standort>(const std::string& name)>;
 
 // argumente without the program name; heute is the date value of today.
-// suche is asked only when the call names a place.
+// suche is asked only when the call names a place. Blanks before and after a
+// value do not count, in every option and in the stored values of a place.
 Auftrag LeseAufruf(const std::vector<std::string>& argumente, double heute, const OrtSuche& suche = {});
 
 std::string Gebrauch();

@@ -1,9 +1,14 @@
 // tivar-cli: the solar calculator for scripts.
 #include "aufruf.h"
+#include "ausgabe.h"
+#include "auskunft.h"
 #include "bericht.h"
 #include "datum.h"
+#include "modell.h"
 #include "ortsuche.h"
+#include "systemfehler.h"
 
+#include <csignal>
 #include <ctime>
 #include <exception>
 #include <iostream>
@@ -19,27 +24,38 @@ double Heute()
 
 int Rechne(const Auftrag& auftrag)
 {
-    TRechner rechner;  // no domain-error callback: a missing time is shown as such
-    rechner.SetBreite(auftrag.breite);
-    rechner.SetLaenge(auftrag.laenge);
-    Berichtschreiber schreiber(std::cout, auftrag.format, auftrag.bis > auftrag.von);
-    for (double tag = auftrag.von; tag <= auftrag.bis; tag += 1.0)
-        schreiber.Tag(BerechneTag(rechner, tag, auftrag.zone));
+    const Rechenort ort(auftrag.breite, auftrag.laenge);
+    const Umfang umfang = BenoetigterUmfang(auftrag.format, auftrag.erweitert);
+    Berichtschreiber schreiber(std::cout, auftrag.format, auftrag.bis > auftrag.von, auftrag.erweitert);
+    for (double datum = auftrag.von; datum <= auftrag.bis; datum += 1.0) {
+        // A day the model cannot compute is written without times.
+        Tagesergebnis tag;
+        tag.datum = datum;
+        BerechneTag(auftrag.modell, ort, datum, auftrag.zone * 60, umfang, tag);
+        schreiber.Tag(tag);
+    }
     schreiber.Ende();
     return std::cout ? 0 : 1;
 }
 
 }  // namespace
 
-int main(int argc, char* argv[])
+int Lauf(int argc, char* argv[])
 {
-    std::ios::sync_with_stdio(false);
     try {
         const std::vector<std::string> argumente(argv + 1, argv + argc);
         const Auftrag auftrag = LeseAufruf(argumente, Heute(), SucheGespeichertenOrt);
         if (auftrag.hilfe) {
             std::cout << Gebrauch();
             return 0;
+        }
+        if (auftrag.version) {
+            std::cout << VersionZeile("tivar-cli") << "\n";
+            return 0;
+        }
+        if (auftrag.ortsnamen) {
+            for (const std::string& name : GespeicherteOrtNamen()) std::cout << name << "\n";
+            return std::cout.flush() ? 0 : 1;
         }
         return Rechne(auftrag);
     } catch (const Aufruffehler& e) {
@@ -49,4 +65,26 @@ int main(int argc, char* argv[])
         std::cerr << "tivar-cli: " << e.what() << "\n";
         return 1;
     }
+}
+
+// What is written to standard output goes through Ausgabe, so that a write
+// that fails is told in German with exit code 3.
+int main(int argc, char* argv[])
+{
+#ifdef SIGPIPE
+    // A reader that went away ends the writing with an error, not the program.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+    std::ios::sync_with_stdio(false);
+    Ausgabe ausgabe(stdout);
+    std::streambuf* vorher = std::cout.rdbuf(&ausgabe);
+    int code = Lauf(argc, argv);
+    std::cout.flush();
+    if (!ausgabe.Beende()) {
+        std::cerr << "tivar-cli: Die Ausgabe kann nicht geschrieben werden: " << SystemFehlerText(ausgabe.Fehler())
+                  << ".\n";
+        code = 3;
+    }
+    std::cout.rdbuf(vorher);
+    return code;
 }

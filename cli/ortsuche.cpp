@@ -2,21 +2,34 @@
 
 #include "fehler.h"
 #include "ort_datei.h"
+#include "ort_tabelle.h"
 
 #include <QCoreApplication>
 
-std::optional<OrtTexte> SucheGespeichertenOrt(const std::string& name)
+std::optional<Standort> SucheGespeichertenOrt(const std::string& name)
 {
     // QStandardPaths builds the data folder from these names; without them
     // the folder would not be the program's.
     QCoreApplication::setOrganizationName(QStringLiteral("velmarik"));
     QCoreApplication::setApplicationName(QStringLiteral("tivar"));
-    std::optional<Standort> ort;
     try {
-        ort = SucheOrt(QString::fromLocal8Bit(name.c_str()), DatenOrdnerOhneMeldung());
+        return SucheOrt(QString::fromLocal8Bit(name.c_str()), DatenOrdnerOhneMeldung());
     } catch (const Exception& e) {
         throw Ortslistenfehler("Die Ortsliste für --place kann nicht gelesen werden: " + e.Message() + ".");
     }
-    if (!ort) return std::nullopt;
-    return OrtTexte{ort->name.toStdString(), ort->nord.toStdString(), ort->ost.toStdString(), ort->zone.toStdString()};
+}
+
+std::vector<std::string> GespeicherteOrtNamen()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("velmarik"));
+    QCoreApplication::setApplicationName(QStringLiteral("tivar"));
+    OrtTabelle tabelle;
+    try {
+        FuelleOrte(tabelle, DatenOrdnerOhneMeldung());
+    } catch (const Exception& e) {
+        throw Ortslistenfehler("Die Ortsliste für --list-places kann nicht gelesen werden: " + e.Message() + ".");
+    }
+    std::vector<std::string> namen;
+    for (const Standort& ort : tabelle.Orte()) namen.push_back(ort.name.toStdString());
+    return namen;
 }

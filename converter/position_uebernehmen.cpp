@@ -1,5 +1,6 @@
 // Taking the converter's position over as a new place of the places file.
 #include "meldung.h"
+#include "ort_abgleich.h"
 #include "ort_datei.h"
 #include "position_dlg.h"
 #include "schutz.h"
@@ -25,6 +26,9 @@ void Tdlg_position::btn_uebernemenClick()
                            QStringLiteral("Datei ist nicht vorhanden"), this);
             return;
         }
+        // Another program may have changed the file since it was read; the
+        // append itself keeps whatever the file holds.
+        if (!PruefeVorDemAnhaengen(pfad, this)) return;
         try {
             HaengeOrtAn(pfad, Standort{edt_name->text(), edt_DezNord->text(), edt_DezOst->text(), edt_zone->text()});
         } catch (const std::exception& e) {

@@ -1,5 +1,6 @@
 // tivar-hilfe: the help viewer of Tivar.
 //   tivar-hilfe -mapid <topic> <help file>
+#include "auskunft.h"
 #include "hilfe_fenster.h"
 
 #include <QApplication>
@@ -7,6 +8,21 @@
 #include <QFileInfo>
 
 namespace {
+const char* const kGebrauch =
+    "Aufruf: tivar-hilfe [-mapid THEMA] [DATEI]\n"
+    "\n"
+    "Zeigt die Hilfe von Tivar. Tivar startet dieses Programm selbst, wenn F1 oder\n"
+    "ein Hilfe-Knopf gedrückt wird; ein neuer Aufruf schließt das vorige Fenster.\n"
+    "\n"
+    "Optionen:\n"
+    "  -mapid THEMA   zeigt das Thema mit dieser Nummer: 100 Programm und Hauptfenster,\n"
+    "                 3 Standorte bearbeiten, 104 Liste der Orte, 105 Position umrechnen,\n"
+    "                 106 Jahresverlauf\n"
+    "  DATEI          die Hilfedatei (Vorgabe: tivar_hilfe.html neben tivar-hilfe,\n"
+    "                 sonst ../share/tivar/tivar_hilfe.html)\n"
+    "  --help         diese Hilfe\n"
+    "  --version      Name und Version\n";
+
 QString StandardDatei()
 {
     const QDir ordner(QCoreApplication::applicationDirPath());
@@ -18,6 +34,7 @@ QString StandardDatei()
 
 int main(int argc, char* argv[])
 {
+    if (const auto code = BeantworteAuskunft(argc, argv, "tivar-hilfe", kGebrauch)) return *code;
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("velmarik"));
     QCoreApplication::setApplicationName(QStringLiteral("tivar-hilfe"));

@@ -2,6 +2,7 @@
 
 #include "fehler.h"
 #include "meldung.h"
+#include "ort_abgleich.h"
 #include "ort_datei.h"
 #include "ort_dlg.h"
 #include "ort_tabelle.h"
@@ -69,10 +70,7 @@ int BehalteneZeile(const OrtTabelle& tabelle, const QString& gewaehlt)
 void NimmOrtAuf(OrtTabelle& tabelle, int zeilenVorher, const Standort& ort, QComboBox* cmb, const QString& gewaehlt)
 {
     tabelle.SetRowCount(zeilenVorher + 1);
-    tabelle.SpalteAnfuegen(OrtTabelle::SpalteName, ort.name);
-    tabelle.SpalteAnfuegen(OrtTabelle::SpalteNord, ort.nord);
-    tabelle.SpalteAnfuegen(OrtTabelle::SpalteOst, ort.ost);
-    tabelle.SpalteAnfuegen(OrtTabelle::SpalteZone, ort.zone);
+    tabelle.NimmOrtAuf(zeilenVorher, ort);
     FuelleOrtAuswahl(cmb, tabelle, BehalteneZeile(tabelle, gewaehlt));
 }
 
@@ -98,6 +96,9 @@ bool UebernimmOrtEditor(int ergebnis, const OrtTabelle& tabelle, const QString& 
 bool ZeigeOrtEditor(Tdlg_ort& dialog, const QString& datenOrdner, QComboBox* cmb, QLineEdit* nord, QLineEdit* ost,
                     QSlider* zone, const QString& gewaehlt)
 {
+    // Another program may have changed the file since it was read.
+    dialog.vorDemOk = [&] { return PruefeVorDemSpeichern(dialog.Tabelle(), OrtDateiPfad(datenOrdner), &dialog); };
     const int ergebnis = dialog.exec();
+    dialog.vorDemOk = nullptr;
     return UebernimmOrtEditor(ergebnis, dialog.Tabelle(), datenOrdner, cmb, nord, ost, zone, gewaehlt);
 }

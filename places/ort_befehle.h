@@ -36,9 +36,9 @@ void FuelleOrtAuswahl(QComboBox* cmb, const OrtTabelle& tabelle, int auswahl = -
 int BehalteneZeile(const OrtTabelle& tabelle, const QString& gewaehlt);
 
 // The position command's take-over of a place the converter appended to the
-// file: the table grows to zeilenVorher + 1 rows, the four texts go in with
-// SpalteAnfuegen, and the place box is refilled with the place chosen before
-// selected (see BehalteneZeile).
+// file: the table grows to zeilenVorher + 1 rows, the place goes into the new
+// row with OrtTabelle::NimmOrtAuf, and the place box is refilled with the
+// place chosen before selected (see BehalteneZeile).
 void NimmOrtAuf(OrtTabelle& tabelle, int zeilenVorher, const Standort& ort, QComboBox* cmb,
                 const QString& gewaehlt = QString());
 

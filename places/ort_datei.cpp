@@ -1,17 +1,11 @@
 #include "ort_datei.h"
 
-#include "fehler.h"
+#include "dateizugriff.h"
 #include "ort_tabelle.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
-#include <QTextStream>
-#include <QXmlStreamReader>
-
-#include <functional>
 
 const char* const kOrtDateiName = "standort.xml";
 const Standort kStandardOrt{QStringLiteral("Bern"), QStringLiteral("46.95"), QStringLiteral("7.45"),
@@ -21,99 +15,51 @@ namespace {
 
 [[noreturn]] void wirf(const QString& text) { throw Exception(text.toStdString()); }
 
-// A document type declaration is refused as a whole. Qt 6.4 stops the
-// exponential entity expansion ("billion laughs") by a limit and leaves
-// external entities unread, but it still expands internal entities and
-// silently drops external ones, so a place could read differently from what
-// the file seems to say. The program itself never writes a DOCTYPE.
-void pruefeKeinDoctype(const QByteArray& text, const QString& quelle)
+QString meldung(const Exception& e) { return QString::fromStdString(e.Message()); }
+
+QByteArray leseOrtBytes(const QString& pfad)
 {
-    QXmlStreamReader leser(text);
-    while (!leser.atEnd()) {
-        const auto art = leser.readNext();
-        if (art == QXmlStreamReader::DTD)
-            wirf(QStringLiteral("Die Datei '%1' enthält eine Dokumenttypdeklaration (DOCTYPE); "
-                                "das ist in der Ortsliste nicht erlaubt")
-                     .arg(quelle));
-        if (art == QXmlStreamReader::StartElement || art == QXmlStreamReader::Invalid) return;
+    const QFileInfo info(pfad);
+    if (info.isFile()) PruefeOrtDateiGroesse(info.size(), pfad);
+    return LeseDateiInhalt(pfad, kOrtDateiGroesseMax);
+}
+
+// Reads the file into the table. `ersetzbar`: the file is the one the
+// editor's save replaces, so a file read only in part is kept aside first,
+// and the message says so.
+void ladeDatei(OrtTabelle& tabelle, const QString& pfad, bool ersetzbar, OrtDateiStand& stand)
+{
+    const QByteArray inhalt = leseOrtBytes(pfad);
+    const QString hinweis = ersetzbar ? QStringLiteral("; die Datei bleibt, wie sie ist, und wird vor dem ersten "
+                                                       "Speichern als '%1' aufbewahrt")
+                                            .arg(DefektPfad(pfad, inhalt))
+                                      : QString();
+    OrtLesung lesung;
+    try {
+        lesung = LeseOrtXml(inhalt, pfad);
+    } catch (const Exception& e) {
+        if (ersetzbar) stand.Merke(pfad, inhalt, tabelle.Orte(), false);
+        wirf(meldung(e) + hinweis);
+    }
+    FuelleAusLesung(tabelle, lesung);
+    if (ersetzbar) stand.Merke(pfad, inhalt, tabelle.Orte(), lesung.Vollstaendig());
+    if (!lesung.Vollstaendig()) wirf(lesung.fehler + hinweis);
+}
+
+// Whether a file this program has no memory of reads completely.
+bool liestSichGanz(const QByteArray& inhalt, const QString& pfad)
+{
+    try {
+        return LeseOrtXml(inhalt, pfad).Vollstaendig();
+    } catch (const Exception&) {
+        return false;
     }
 }
 
-QByteArray leseDatei(const QString& pfad)
+void bewahreDefekt(const QString& pfad, const QByteArray& inhalt)
 {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        wirf(QStringLiteral("Die Datei '%1' kann nicht gelesen werden (%2)").arg(pfad, datei.errorString()));
-    const QByteArray inhalt = datei.readAll();
-    if (datei.error() != QFileDevice::NoError)
-        wirf(QStringLiteral("Die Datei '%1' kann nicht gelesen werden (%2)").arg(pfad, datei.errorString()));
-    return inhalt;
-}
-
-void legeOrdnerAn(const QString& pfad)
-{
-    const QString ordner = QFileInfo(pfad).absolutePath();
-    if (!QDir().mkpath(ordner)) wirf(QStringLiteral("Der Ordner '%1' kann nicht angelegt werden").arg(ordner));
-}
-
-// Through a temporary file that replaces the old one only when everything
-// was written: a failed or interrupted write leaves the old file whole.
-// Unbuffered, and the byte count checked: a buffered QSaveFile can report a
-// commit as done although the disk took only part of the data, and the old
-// file would be replaced by a cut-off one.
-void schreibeSicher(const QString& pfad, const QByteArray& inhalt)
-{
-    QSaveFile datei(pfad);
-    const auto fehler = [&] {
-        wirf(QStringLiteral("Die Datei '%1' kann nicht geschrieben werden (%2)").arg(pfad, datei.errorString()));
-    };
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) fehler();
-    if (datei.write(inhalt) != inhalt.size()) {
-        datei.cancelWriting();
-        fehler();
-    }
-    if (!datei.commit()) fehler();
-}
-
-void speichereDokument(const QString& pfad, const QDomDocument& dok)
-{
-    // No indentation: the places file is one line. save() writes in the
-    // encoding a kept XML declaration names, UTF-8 otherwise.
-    QByteArray inhalt;
-    QTextStream aus(&inhalt);
-    dok.save(aus, -1);
-    aus.flush();
-    schreibeSicher(pfad, inhalt);
-}
-
-// QDom writes control characters as they are, which would give a file that
-// no parser reads back; such a text is refused before anything is written.
-void pruefeXmlZeichen(const QString& text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        const bool steuerzeichen = c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r';
-        const bool keinZeichen = c == 0xFFFE || c == 0xFFFF;
-        const bool halbesPaar = QChar::isHighSurrogate(c) ? !(i + 1 < text.size() && text[i + 1].isLowSurrogate())
-                                                           : QChar::isLowSurrogate(c) && !(i > 0 && text[i - 1].isHighSurrogate());
-        if (steuerzeichen || keinZeichen || halbesPaar)
-            wirf(QStringLiteral("Der Text '%1' enthält ein Zeichen, das in der Ortsliste nicht gespeichert werden kann")
-                     .arg(text));
-    }
-}
-
-QDomElement neuerOrt(QDomDocument& dok, const Standort& ort)
-{
-    for (const QString* text : {&ort.name, &ort.nord, &ort.ost, &ort.zone}) pruefeXmlZeichen(*text);
-    QDomElement e = dok.createElement(QStringLiteral("ort"));
-    e.setAttribute(QStringLiteral("name"), ort.name);
-    const std::pair<const char*, const QString*> kinder[] = {{"Nord", &ort.nord}, {"ost", &ort.ost}, {"zone", &ort.zone}};
-    for (const auto& [name, text] : kinder) {
-        QDomElement kind = dok.createElement(QString::fromLatin1(name));
-        if (!text->isEmpty()) kind.appendChild(dok.createTextNode(*text));
-        e.appendChild(kind);
-    }
-    return e;
+    const QString ziel = DefektPfad(pfad, inhalt);
+    if (!QFileInfo::exists(ziel)) SchreibeDateiSicher(ziel, inhalt, QFileInfo(pfad).permissions());
 }
 
 }  // namespace
@@ -136,149 +82,153 @@ QString ArbeitsOrtDateiPfad() { return OrtDateiPfad(QDir::currentPath()); }
 
 bool OrtDateiVorhanden(const QString& pfad) { return QFileInfo(pfad).isFile(); }
 
-OrtDokument OrtDokument::Lade(const QString& pfad) { return AusText(leseDatei(pfad), pfad); }
-
-OrtDokument OrtDokument::AusText(const QByteArray& text, const QString& quelle)
+EOrtDateiGeaendert::EOrtDateiGeaendert(const QString& pfad)
+    : Exception(QStringLiteral("Die Ortsliste '%1' wurde von einem anderen Programm geändert, seit Tivar sie gelesen "
+                               "oder gespeichert hat, und wurde darum nicht überschrieben")
+                    .arg(pfad)
+                    .toStdString())
 {
-    pruefeKeinDoctype(text, quelle);
-    OrtDokument d;
-    d.quelle_ = quelle;
-    QString fehler;
-    int zeile = 0, spalte = 0;
-    if (!d.dok_.setContent(text, &fehler, &zeile, &spalte))
-        wirf(QStringLiteral("Die Datei '%1' ist kein gültiges XML (Zeile %2, Spalte %3: %4)")
-                 .arg(quelle)
-                 .arg(zeile)
-                 .arg(spalte)
-                 .arg(fehler));
-    for (QDomNode n = d.dok_.firstChild(); !n.isNull(); n = n.nextSibling()) {
-        if (n.isElement() && n.nodeName() == QLatin1String("Orte")) {
-            d.orte_ = n.toElement();
-            break;
-        }
-    }
-    if (d.orte_.isNull()) wirf(QStringLiteral("Die Datei '%1' enthält kein Element 'Orte'").arg(quelle));
-    for (QDomNode n = d.orte_.firstChild(); !n.isNull(); n = n.nextSibling()) d.kinder_.append(n);
-    return d;
 }
 
-int OrtDokument::Anzahl() const { return static_cast<int>(kinder_.size()); }
-
-QDomNode OrtDokument::knoten(int ort) const
-{
-    if (ort < 0 || ort >= Anzahl()) throw EListError(ort);
-    return kinder_[ort];
-}
-
-QString OrtDokument::Feld(int ort, int spalte) const
-{
-    const QDomNode n = knoten(ort);
-    if (spalte == OrtTabelle::SpalteName) {
-        if (!n.isElement() || !n.toElement().hasAttribute(QStringLiteral("name")))
-            wirf(QStringLiteral("Der Ort Nr. %1 in '%2' hat kein Attribut 'name'").arg(ort + 1).arg(quelle_));
-        return n.toElement().attribute(QStringLiteral("name"));
-    }
-    if (spalte < 1 || spalte >= OrtTabelle::kSpalten) throw EListError(spalte);
-
-    const QDomNodeList kinder = n.childNodes();
-    if (kinder.size() < spalte)
-        wirf(QStringLiteral("Der Ort Nr. %1 in '%2' hat nur %3 statt 3 Angaben (Nord, ost, zone)")
-                 .arg(ort + 1)
-                 .arg(quelle_)
-                 .arg(kinder.size()));
-    const QDomNode kind = kinder.at(spalte - 1);
-    if (!kind.isElement()) return kind.nodeValue();
-    QString text;
-    for (QDomNode k = kind.firstChild(); !k.isNull(); k = k.nextSibling()) {
-        if (!k.isText() && !k.isCDATASection())
-            wirf(QStringLiteral("Das Element '%1' des Ortes Nr. %2 in '%3' enthält keinen reinen Text")
-                     .arg(kind.nodeName())
-                     .arg(ort + 1)
-                     .arg(quelle_));
-        text += k.nodeValue();
-    }
-    return text;
-}
-
-Standort OrtDokument::Ort(int ort) const { return {Feld(ort, 0), Feld(ort, 1), Feld(ort, 2), Feld(ort, 3)}; }
+OrtLesung LeseOrtDateiSoweit(const QString& pfad) { return LeseOrtXml(leseOrtBytes(pfad), pfad); }
 
 QList<Standort> LeseOrtDatei(const QString& pfad)
 {
-    const OrtDokument d = OrtDokument::Lade(pfad);
-    QList<Standort> orte;
-    for (int i = 0; i < d.Anzahl(); ++i) orte.append(d.Ort(i));
-    return orte;
+    const OrtLesung lesung = LeseOrtDateiSoweit(pfad);
+    if (!lesung.Vollstaendig()) wirf(lesung.fehler);
+    return lesung.orte;
 }
 
-void FuelleAusDatei(OrtTabelle& tabelle, const QString& pfad)
+void FuelleAusLesung(OrtTabelle& tabelle, const OrtLesung& lesung)
 {
-    const OrtDokument d = OrtDokument::Lade(pfad);
-    tabelle.SetRowCount(d.Anzahl());
-    for (int i = 0; i < d.Anzahl(); ++i)
-        for (int spalte = 0; spalte < OrtTabelle::kSpalten; ++spalte) tabelle.SpalteAnfuegen(spalte, d.Feld(i, spalte));
+    tabelle.SetzeOrte({});
+    tabelle.SetRowCount(lesung.anzahl);
+    for (int i = 0; i < lesung.orte.size(); ++i) {
+        const bool letzter = i + 1 == lesung.orte.size();
+        tabelle.NimmOrtAuf(i, lesung.orte[i], letzter ? lesung.felderDesLetzten : Standort::kFelder);
+    }
 }
 
-OrtQuelle FuelleOrte(OrtTabelle& tabelle, const QString& datenOrdner)
+namespace {
+
+// The list from the data folder, the working folder or the default place.
+// `fuerDenEditor`: the program's own list, whose file the editor replaces.
+OrtQuelle ladeOrte(OrtTabelle& tabelle, const QString& datenOrdner, OrtDateiStand& stand, bool fuerDenEditor)
 {
     const QString imDatenOrdner = OrtDateiPfad(datenOrdner);
     if (OrtDateiVorhanden(imDatenOrdner)) {
-        FuelleAusDatei(tabelle, imDatenOrdner);
+        ladeDatei(tabelle, imDatenOrdner, fuerDenEditor, stand);
         return OrtQuelle::DatenOrdner;
     }
+    OrtQuelle quelle = OrtQuelle::Standard;
     const QString imArbeitsOrdner = ArbeitsOrtDateiPfad();
     if (OrtDateiVorhanden(imArbeitsOrdner)) {
-        FuelleAusDatei(tabelle, imArbeitsOrdner);
-        return OrtQuelle::ArbeitsOrdner;
+        quelle = OrtQuelle::ArbeitsOrdner;
+        try {
+            ladeDatei(tabelle, imArbeitsOrdner, false, stand);
+        } catch (const Exception&) {
+            stand.Merke(imDatenOrdner, std::nullopt, tabelle.Orte());
+            throw;
+        }
+    } else {
+        tabelle.SetzeOrte({});
+        tabelle.NimmOrtAuf(0, kStandardOrt);
     }
-    tabelle.SpalteAnfuegen(OrtTabelle::SpalteName, kStandardOrt.name);
-    tabelle.SpalteAnfuegen(OrtTabelle::SpalteNord, kStandardOrt.nord);
-    tabelle.SpalteAnfuegen(OrtTabelle::SpalteOst, kStandardOrt.ost);
-    tabelle.SpalteAnfuegen(OrtTabelle::SpalteZone, kStandardOrt.zone);
-    return OrtQuelle::Standard;
+    // The editor saves to the data folder, where there was no file.
+    stand.Merke(imDatenOrdner, std::nullopt, tabelle.Orte());
+    return quelle;
+}
+
+}  // namespace
+
+void LadeOrtDatei(OrtTabelle& tabelle, const QString& pfad, OrtDateiStand& stand)
+{
+    ladeDatei(tabelle, pfad, true, stand);
+}
+
+OrtQuelle FuelleOrte(OrtTabelle& tabelle, const QString& datenOrdner, OrtDateiStand& stand)
+{
+    return ladeOrte(tabelle, datenOrdner, stand, true);
 }
 
 void SchreibeOrtDatei(const QString& pfad, const QList<Standort>& orte)
 {
-    QDomDocument dok;
-    QDomElement wurzel = dok.createElement(QStringLiteral("Orte"));
-    dok.appendChild(wurzel);
-    for (const Standort& ort : orte) wurzel.appendChild(neuerOrt(dok, ort));
-    legeOrdnerAn(pfad);
-    speichereDokument(pfad, dok);
+    const QByteArray inhalt = SchreibeOrtXml(orte);
+    LegeOrdnerAn(pfad);
+    SchreibeDateiSicher(pfad, inhalt);
 }
 
-void SpeichereOrte(const QString& pfad, const OrtTabelle& tabelle)
+void SpeichereOrte(const QString& pfad, const OrtTabelle& tabelle, OrtDateiStand& stand)
 {
-    legeOrdnerAn(pfad);
-    if (QFileInfo::exists(pfad)) {
-        const QString sicherung = pfad + QStringLiteral(".bak");
-        QByteArray alt;
-        try {
-            alt = leseDatei(pfad);
-        } catch (const Exception& e) {
-            wirf(QStringLiteral("Die Sicherung '%1' kann nicht angelegt werden: %2")
-                     .arg(sicherung, QString::fromStdString(e.Message())));
-        }
-        schreibeSicher(sicherung, alt);
+    const QList<Standort> zeilen = tabelle.Orte();
+    const QByteArray neu = SchreibeOrtXml(zeilen);
+    LegeOrdnerAn(pfad);
+    const DateiSperre sperre(pfad);
+    const QString sicherung = pfad + QStringLiteral(".bak");
+    std::optional<QByteArray> alt;
+    try {
+        alt = LeseDateiWennDa(pfad, kOrtDateiGroesseMax);
+    } catch (const Exception& e) {
+        wirf(QStringLiteral("Die Sicherung '%1' kann nicht angelegt werden: %2").arg(sicherung, meldung(e)));
     }
-    SchreibeOrtDatei(pfad, tabelle.Orte());
+    if (alt && stand.GeaendertSeitEditor(pfad, alt)) throw EOrtDateiGeaendert(pfad);
+    if (alt) {
+        const bool bekannt = stand.Bekannt(pfad) && !stand.Geaendert(pfad, alt);
+        if (!(bekannt ? stand.Vollstaendig(pfad) : liestSichGanz(*alt, pfad))) bewahreDefekt(pfad, *alt);
+        // The file as it was before this run first replaced it.
+        if (!stand.Gesichert(pfad) || !QFileInfo::exists(sicherung)) {
+            SchreibeDateiSicher(sicherung, *alt, QFileInfo(pfad).permissions());
+            stand.MerkeGesichert(pfad);
+        }
+    }
+    SchreibeDateiSicher(pfad, neu);
+    stand.Merke(pfad, neu, zeilen);
 }
 
-void HaengeOrtAn(const QString& pfad, const Standort& ort)
+void HaengeOrtAn(const QString& pfad, const Standort& ort, OrtDateiStand& stand)
 {
-    OrtDokument d = OrtDokument::Lade(pfad);
-    d.Orte().appendChild(neuerOrt(d.Dokument(), ort));
-    speichereDokument(pfad, d.Dokument());
+    // A missing file is told as such, before a lock file is made beside it.
+    if (!QFileInfo::exists(pfad)) leseOrtBytes(pfad);
+    const DateiSperre sperre(pfad);
+    const QByteArray alt = leseOrtBytes(pfad);
+    const QByteArray neu = OrtXmlMitNeuemOrt(alt, pfad, ort);
+    SchreibeDateiSicher(pfad, neu);
+    if (stand.Bekannt(pfad) && !stand.Geaendert(pfad, alt)) {
+        OrtTabelle zeilen;
+        zeilen.SetzeOrte(stand.Basis(pfad));
+        const int n = zeilen.RowCount();
+        zeilen.SetRowCount(n + 1);
+        zeilen.NimmOrtAuf(n, ort);
+        stand.Merke(pfad, neu, zeilen.Orte(), stand.Vollstaendig(pfad));
+    }
+}
+
+QString DefektPfad(const QString& pfad, const QByteArray& inhalt)
+{
+    const auto gleich = [&](const QString& ziel) {
+        try {
+            return QFileInfo(ziel).size() == inhalt.size() && LeseDateiInhalt(ziel, inhalt.size()) == inhalt;
+        } catch (const Exception&) {
+            return false;
+        }
+    };
+    QString ziel = pfad + QStringLiteral(".defekt");
+    for (int n = 2; n < 100 && QFileInfo::exists(ziel) && !gleich(ziel); ++n)
+        ziel = pfad + QStringLiteral(".defekt.%1").arg(n);
+    return ziel;
 }
 
 std::optional<Standort> SucheOrt(const QString& name, const QString& datenOrdner)
 {
+    // A lookup is no load of the program's list: it keeps its own memory.
+    OrtDateiStand stand;
     OrtTabelle tabelle;
-    FuelleOrte(tabelle, datenOrdner);
+    ladeOrte(tabelle, datenOrdner, stand, false);
+    const QString gesucht = name.trimmed();
     const QList<Standort> orte = tabelle.Orte();
     for (const Standort& o : orte)
-        if (o.name == name) return o;
+        if (o.name.trimmed() == gesucht) return o;
     for (const Standort& o : orte)
-        if (o.name.compare(name, Qt::CaseInsensitive) == 0) return o;
+        if (o.name.trimmed().compare(gesucht, Qt::CaseInsensitive) == 0) return o;
     return std::nullopt;
 }

@@ -1,13 +1,16 @@
 // The places file "standort.xml": document element Orte, one element ort
 // per place with the attribute name and the children Nord, ost and zone, in
 // list order. Every failure throws Exception with a German message; the
-// callers add their own sentence when they report it.
+// callers add their own sentence when they report it. Writes go through a
+// lock file and never replace a file that another program changed since
+// this one last read or wrote it (see OrtDateiStand).
 #pragma once
 
+#include "fehler.h"
+#include "ort_stand.h"
+#include "ort_xml.h"
 #include "standort.h"
 
-#include <QDomDocument>
-#include <QDomElement>
 #include <QList>
 #include <QString>
 
@@ -25,62 +28,66 @@ QString LokalerDatenOrdner();
 QString DatenOrdnerOhneMeldung();
 QString OrtDateiPfad(const QString& ordner);  // ordner + "/standort.xml"
 QString ArbeitsOrtDateiPfad();                // the working folder's standort.xml
-bool OrtDateiVorhanden(const QString& pfad);  // a file, not a folder or a pipe
+bool OrtDateiVorhanden(const QString& pfad);  // a regular file, not a folder or a pipe
 
-// A places file as read from disk. The fields of a place are read one at a
-// time and checked only when asked for, so that a caller can put every value
-// into the table before the next one is read.
-class OrtDokument {
+// The places file was changed by another program since this one last read
+// or wrote it; nothing was written.
+class EOrtDateiGeaendert : public Exception {
 public:
-    // Throws when the file cannot be read, is not well-formed XML, carries a
-    // DOCTYPE, or has no document element Orte.
-    static OrtDokument Lade(const QString& pfad);
-    static OrtDokument AusText(const QByteArray& text, const QString& quelle);
-
-    int Anzahl() const;  // every child node of Orte counts as a place
-    // spalte 0: the attribute name; 1 to 3: the text of the first, second
-    // and third child node, by position and not by name.
-    QString Feld(int ort, int spalte) const;
-    Standort Ort(int ort) const;
-
-    QDomDocument& Dokument() { return dok_; }
-    QDomElement& Orte() { return orte_; }
-
-private:
-    OrtDokument() = default;
-    QDomNode knoten(int ort) const;
-
-    QString quelle_;
-    QDomDocument dok_;
-    QDomElement orte_;
-    QList<QDomNode> kinder_;
+    explicit EOrtDateiGeaendert(const QString& pfad);
 };
 
+// Reads a places file as far as it goes; throws only for what stops the
+// file as a whole (see LeseOrtXml).
+OrtLesung LeseOrtDateiSoweit(const QString& pfad);
+// All places of a file; throws at the first place that cannot be read.
 QList<Standort> LeseOrtDatei(const QString& pfad);
 
-// Sets the row count from the file, then adds the places field by field with
-// SpalteAnfuegen. What was added before an error stays in the table.
-void FuelleAusDatei(OrtTabelle& tabelle, const QString& pfad);
+// The table after a reading: as many rows as the file has places (at least
+// one), each place taken in with OrtTabelle::NimmOrtAuf, the one whose
+// reading failed as far as it was read, the rows after it empty.
+void FuelleAusLesung(OrtTabelle& tabelle, const OrtLesung& lesung);
 
 enum class OrtQuelle { DatenOrdner, ArbeitsOrdner, Standard };
 extern const Standort kStandardOrt;  // "Bern", "46.95", "7.45", "1"
 
 // The load of the program's places: the file in the data folder, else the
-// one in the working folder, else the default place. A file that exists
-// but cannot be read throws; the next place is not tried then.
-OrtQuelle FuelleOrte(OrtTabelle& tabelle, const QString& datenOrdner);
+// one in the working folder, else the default place; it replaces what the
+// table held. A file that exists but cannot be read completely throws after
+// the table took what was read; the next source is not tried then. The data
+// folder's file stays as it is; the message tells under which name it will
+// be kept when it is first replaced. `stand` learns what was read.
+OrtQuelle FuelleOrte(OrtTabelle& tabelle, const QString& datenOrdner,
+                     OrtDateiStand& stand = OrtDateiStand::Programm());
 
-// Writes one ort per row, in row order, replacing the file through a
-// temporary file; the folder is created when it is missing.
+// The part of FuelleOrte for a file that is there: reads the places file the
+// editor's save replaces into the table and lets `stand` know.
+void LadeOrtDatei(OrtTabelle& tabelle, const QString& pfad, OrtDateiStand& stand = OrtDateiStand::Programm());
+
+// Writes one ort per place, in order, replacing the file through a temporary
+// file; the folder is created when it is missing. No lock, no check: for a
+// new file and for tests.
 void SchreibeOrtDatei(const QString& pfad, const QList<Standort>& orte);
-// As SchreibeOrtDatei, keeping the file's previous content as
-// "standort.xml.bak" beside it first.
-void SpeichereOrte(const QString& pfad, const OrtTabelle& tabelle);
 
-// Appends one ort as the last child of Orte of an existing file.
-void HaengeOrtAn(const QString& pfad, const Standort& ort);
+// The places editor's save: writes the table's rows to the file under the
+// lock. Refuses with EOrtDateiGeaendert when the file changed since `stand`
+// last saw it. Before the file is first replaced in this run, its content is
+// kept as "standort.xml.bak" with the file's permissions; a file that could
+// not be read completely is kept once more as "standort.xml.defekt".
+void SpeichereOrte(const QString& pfad, const OrtTabelle& tabelle, OrtDateiStand& stand = OrtDateiStand::Programm());
+
+// Appends one ort as the last child of Orte of an existing file, under the
+// lock, so that two programs appending at once both keep their place.
+// `stand` follows when the file was as it last saw it; otherwise the list
+// must be read anew to show the file.
+void HaengeOrtAn(const QString& pfad, const Standort& ort, OrtDateiStand& stand = OrtDateiStand::Programm());
+
+// Where a file that could not be read completely is kept: pfad + ".defekt",
+// or ".defekt.2" and so on when that already holds another text.
+QString DefektPfad(const QString& pfad, const QByteArray& inhalt);
 
 // The place of that name in the list the program loads (data folder, then
 // working folder, then the default place): an exact match first, else one
-// that differs only in case. Throws when a file exists but cannot be read.
+// that differs only in case; blanks around either name do not count. Throws
+// when a file exists but cannot be read.
 std::optional<Standort> SucheOrt(const QString& name, const QString& datenOrdner);

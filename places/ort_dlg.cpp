@@ -335,6 +335,7 @@ void Tdlg_ort::done(int ergebnis)
     // A cell still being edited belongs to the result: kept on OK, dropped
     // on cancel, so that it cannot reach the restored table later.
     beendeBearbeitung(ergebnis == QDialog::Accepted);
+    if (ergebnis == QDialog::Accepted && vorDemOk && !vorDemOk()) return;
     if (ergebnis != QDialog::Accepted && beimOeffnen_) tabelle_->SetzeOrte(*beimOeffnen_);
     beimOeffnen_.reset();
     QDialog::done(ergebnis);

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QList>
 
+#include <functional>
 #include <optional>
 
 class OrtTabelle;
@@ -29,6 +30,9 @@ public:
 
     OrtTabelle& Tabelle() { return *tabelle_; }
     const OrtTabelle& Tabelle() const { return *tabelle_; }
+
+    // Asked before OK closes the dialog; false keeps it open.
+    std::function<bool()> vorDemOk;
 
     QToolBar* tlb_ort = nullptr;
     QToolButton* btn_plus = nullptr;

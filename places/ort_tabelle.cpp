@@ -10,7 +10,19 @@
 
 const char* const OrtTabelle::kMimeTyp = "application/x-tivar-ortzeilen";
 
-OrtTabelle::OrtTabelle(QObject* parent) : QAbstractTableModel(parent) { zeilen_.append(Zeile{}); }
+namespace {
+
+// The roles a changed text touches; made once, as a load changes every row.
+const QList<int> kTextRollen{Qt::DisplayRole, Qt::EditRole};
+
+}  // namespace
+
+OrtTabelle::OrtTabelle(QObject* parent) : QAbstractTableModel(parent) { orte_.append(Standort{}); }
+
+void OrtTabelle::vergissLeere(int abZeile)
+{
+    for (int& erste : ersteLeere_) erste = std::min(erste, std::max(abZeile, 0));
+}
 
 void OrtTabelle::SetRowCount(int anzahl)
 {
@@ -18,12 +30,13 @@ void OrtTabelle::SetRowCount(int anzahl)
     const int alt = RowCount();
     if (anzahl > alt) {
         beginInsertRows(QModelIndex(), alt, anzahl - 1);
-        zeilen_.resize(anzahl);
+        orte_.resize(anzahl);
         endInsertRows();
     } else if (anzahl < alt) {
         beginRemoveRows(QModelIndex(), anzahl, alt - 1);
-        zeilen_.resize(anzahl);
+        orte_.resize(anzahl);
         endRemoveRows();
+        vergissLeere(anzahl);
     }
 }
 
@@ -36,58 +49,65 @@ void OrtTabelle::pruefe(int spalte, int zeile) const
 QString OrtTabelle::Zelle(int spalte, int zeile) const
 {
     pruefe(spalte, zeile);
-    return zeilen_[zeile][spalte];
+    return orte_[zeile].Text(spalte);
 }
 
 void OrtTabelle::SetzeZelle(int spalte, int zeile, const QString& text)
 {
     pruefe(spalte, zeile);
-    if (zeilen_[zeile][spalte] == text) return;
-    zeilen_[zeile][spalte] = text;
+    QString& zelle = orte_[zeile].Text(spalte);
+    if (zelle == text) return;
+    zelle = text;
+    if (text.isEmpty()) ersteLeere_[spalte] = std::min(ersteLeere_[spalte], zeile);
     const QModelIndex i = index(zeile, spalte);
-    emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+    emit dataChanged(i, i, kTextRollen);
 }
 
 void OrtTabelle::SpalteAnfuegen(int spalte, const QString& text)
 {
     pruefe(spalte, 0);
-    for (int zeile = 0; zeile < RowCount(); ++zeile) {
-        if (zeilen_[zeile][spalte].isEmpty()) {
-            SetzeZelle(spalte, zeile, text.isEmpty() ? QStringLiteral(" ") : text);
-            return;
-        }
+    int& erste = ersteLeere_[spalte];
+    while (erste < RowCount() && !orte_[erste].Text(spalte).isEmpty()) ++erste;
+    if (erste < RowCount()) SetzeZelle(spalte, erste, text.isEmpty() ? QStringLiteral(" ") : text);
+}
+
+void OrtTabelle::NimmOrtAuf(int zeile, const Standort& ort, int felder)
+{
+    pruefe(0, zeile);
+    Standort& ziel = orte_[zeile];
+    felder = std::clamp(felder, 0, kSpalten);
+    for (int spalte = 0; spalte < felder; ++spalte) {
+        const QString& text = ort.Text(spalte);
+        ziel.Text(spalte) = text.isEmpty() ? QStringLiteral(" ") : text;
     }
+    if (felder > 0) emit dataChanged(index(zeile, 0), index(zeile, felder - 1), kTextRollen);
 }
 
 Standort OrtTabelle::Ort(int zeile) const
 {
     pruefe(0, zeile);
-    const Zeile& z = zeilen_[zeile];
-    return {z[SpalteName], z[SpalteNord], z[SpalteOst], z[SpalteZone]};
+    return orte_[zeile];
 }
 
-QList<Standort> OrtTabelle::Orte() const
-{
-    QList<Standort> orte;
-    for (int zeile = 0; zeile < RowCount(); ++zeile) orte.append(Ort(zeile));
-    return orte;
-}
-
-OrtTabelle::Zeile OrtTabelle::zeileAus(const Standort& o) { return {o.name, o.nord, o.ost, o.zone}; }
+QList<Standort> OrtTabelle::Orte() const { return orte_; }
 
 void OrtTabelle::SetzeOrte(const QList<Standort>& orte)
 {
     SetRowCount(static_cast<int>(orte.size()));
-    for (int zeile = 0; zeile < RowCount(); ++zeile) {
-        const Zeile neu = zeile < orte.size() ? zeileAus(orte[zeile]) : Zeile{};
-        for (int spalte = 0; spalte < kSpalten; ++spalte) SetzeZelle(spalte, zeile, neu[spalte]);
+    if (orte.isEmpty()) {
+        orte_[0] = Standort{};
+    } else {
+        orte_ = orte;
     }
+    vergissLeere(0);
+    emit dataChanged(index(0, 0), index(RowCount() - 1, kSpalten - 1), kTextRollen);
 }
 
 QStringList OrtTabelle::Namen() const
 {
     QStringList namen;
-    for (const Zeile& z : zeilen_) namen.append(z[SpalteName]);
+    namen.reserve(orte_.size());
+    for (const Standort& o : orte_) namen.append(o.name);
     return namen;
 }
 
@@ -96,8 +116,9 @@ void OrtTabelle::EntferneZeile(int zeile)
     pruefe(0, zeile);
     if (RowCount() == 1) return;
     beginRemoveRows(QModelIndex(), zeile, zeile);
-    zeilen_.removeAt(zeile);
+    orte_.removeAt(zeile);
     endRemoveRows();
+    vergissLeere(zeile);
 }
 
 void OrtTabelle::TauscheZeilen(int a, int b)
@@ -105,8 +126,9 @@ void OrtTabelle::TauscheZeilen(int a, int b)
     pruefe(0, a);
     pruefe(0, b);
     if (a == b) return;
-    std::swap(zeilen_[a], zeilen_[b]);
-    emit dataChanged(index(std::min(a, b), 0), index(std::max(a, b), kSpalten - 1), {Qt::DisplayRole, Qt::EditRole});
+    std::swap(orte_[a], orte_[b]);
+    vergissLeere(std::min(a, b));
+    emit dataChanged(index(std::min(a, b), 0), index(std::max(a, b), kSpalten - 1), kTextRollen);
 }
 
 int OrtTabelle::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : RowCount(); }
@@ -117,7 +139,7 @@ QVariant OrtTabelle::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
-    return zeilen_[index.row()][index.column()];
+    return orte_[index.row()].Text(index.column());
 }
 
 bool OrtTabelle::setData(const QModelIndex& index, const QVariant& value, int role)
@@ -152,10 +174,11 @@ bool OrtTabelle::moveRows(const QModelIndex& sourceParent, int sourceRow, int co
     // beginMoveRows refuses a target inside the moved block, which also
     // covers the moves that would change nothing.
     if (!beginMoveRows(QModelIndex(), sourceRow, sourceRow + count - 1, QModelIndex(), destinationChild)) return false;
-    const QList<Zeile> block = zeilen_.mid(sourceRow, count);
-    zeilen_.remove(sourceRow, count);
+    const QList<Standort> block = orte_.mid(sourceRow, count);
+    orte_.remove(sourceRow, count);
     const int ziel = destinationChild > sourceRow ? destinationChild - count : destinationChild;
-    for (int i = 0; i < count; ++i) zeilen_.insert(ziel + i, block[i]);
+    for (int i = 0; i < count; ++i) orte_.insert(ziel + i, block[i]);
+    vergissLeere(std::min(sourceRow, ziel));
     endMoveRows();
     return true;
 }

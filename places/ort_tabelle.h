@@ -9,12 +9,10 @@
 #include <QList>
 #include <QStringList>
 
-#include <array>
-
 class OrtTabelle : public QAbstractTableModel {
     Q_OBJECT
 public:
-    static constexpr int kSpalten = 4;
+    static constexpr int kSpalten = Standort::kFelder;
     enum Spalte { SpalteName = 0, SpalteNord = 1, SpalteOst = 2, SpalteZone = 3 };
 
     explicit OrtTabelle(QObject* parent = nullptr);
@@ -22,7 +20,7 @@ public:
     // Always at least one row: a count of 0 or less gives 1. Rows that come
     // back after a smaller count are empty: the position command fills the
     // row it adds through SpalteAnfuegen and relies on that.
-    int RowCount() const { return static_cast<int>(zeilen_.size()); }
+    int RowCount() const { return static_cast<int>(orte_.size()); }
     void SetRowCount(int anzahl);
 
     // Out-of-range cells throw EListError.
@@ -33,6 +31,13 @@ public:
     // an empty text is stored as " " so that the cell counts as filled. With
     // no empty cell the text is dropped. The row count never changes here.
     void SpalteAnfuegen(int spalte, const QString& text);
+
+    // The one way a place from outside the editor (the places file, the
+    // default place, the converter's take-over) enters the table: its first
+    // `felder` fields go into the cells of row `zeile`, each empty text as
+    // " " like SpalteAnfuegen does, so that the row is this place's own and
+    // no value lands in another place's empty cell.
+    void NimmOrtAuf(int zeile, const Standort& ort, int felder = Standort::kFelder);
 
     Standort Ort(int zeile) const;
     QList<Standort> Orte() const;
@@ -69,9 +74,11 @@ public:
     static const char* const kMimeTyp;
 
 private:
-    using Zeile = std::array<QString, kSpalten>;
     void pruefe(int spalte, int zeile) const;
-    static Zeile zeileAus(const Standort& o);
+    void vergissLeere(int abZeile);
 
-    QList<Zeile> zeilen_;
+    QList<Standort> orte_;
+    // For each column a row above which no cell of it is empty, so that
+    // filling a column cell by cell does not scan it from row 0 each time.
+    int ersteLeere_[kSpalten] = {};
 };

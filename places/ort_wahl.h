@@ -3,6 +3,8 @@
 // coordinates for the calculator.
 #pragma once
 
+#include "zone.h"
+
 #include <QString>
 
 #include <optional>
@@ -12,7 +14,7 @@ class OrtTabelle;
 struct OrtWahl {
     QString nord;
     QString ost;
-    int zone = 0;         // 0 for a text that is no integer
+    Zone zone = 0;        // 0 for a text that is no integer
     double breite = 0.0;  // kStandardBreite for a text that is no number
     double laenge = 0.0;  // kStandardLaenge for a text that is no number
 };

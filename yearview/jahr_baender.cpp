@@ -12,53 +12,24 @@ struct Paar {
     Ergebnis ende;
 };
 
+// The morning and the evening crossing of an altitude.
 Paar PaarVon(Hoehe h)
 {
     switch (h) {
     case Hoehe::Sonne: return {Ergebnis::Aufgang, Ergebnis::Untergang};
     case Hoehe::Buergerlich: return {Ergebnis::DaemmerungBeginn, Ergebnis::DaemmerungEnde};
     case Hoehe::Astronomisch: return {Ergebnis::AstroBeginn, Ergebnis::AstroEnde};
+    case Hoehe::Nautisch: return {Ergebnis::NautischBeginn, Ergebnis::NautischEnde};
+    case Hoehe::Gold: return {Ergebnis::GoldMorgenEnde, Ergebnis::GoldAbendBeginn};
+    case Hoehe::GoldBlau: return {Ergebnis::GoldMorgenBeginn, Ergebnis::GoldAbendEnde};
+    case Hoehe::Blau: return {Ergebnis::BlauMorgenBeginn, Ergebnis::BlauAbendEnde};
     }
     return {Ergebnis::Aufgang, Ergebnis::Untergang};
 }
 
-// The sun's meridian passage lies midway between the two crossings of any
-// altitude it crosses that day.
-bool MittagVon(const Jahrestag& tag, double& mittag)
-{
-    for (int h = 0; h < HoeheAnzahl; ++h) {
-        if (tag.GetLage(HoeheNr(h)) != Lage::normal) continue;
-        const Paar p = PaarVon(HoeheNr(h));
-        mittag = (tag.Wert(p.beginn) + tag.Wert(p.ende)) / 2.0;
-        return true;
-    }
-    return false;
-}
-
 // A band the sun never enters shrinks to the meridian passage, so that it
-// closes smoothly where the crossings meet. On a day without any crossing
-// the passage of the nearest earlier day (or, at the start, the first later
-// day) stands in; it moves only minutes from day to day.
-std::vector<double> Mittage(const std::vector<Jahrestag>& jahr)
-{
-    std::vector<double> mittage(jahr.size(), 12.0);
-    double letzter = 12.0;
-    bool bekannt = false;
-    for (const auto& tag : jahr) {
-        if (MittagVon(tag, letzter)) {
-            bekannt = true;
-            break;
-        }
-    }
-    if (!bekannt) return mittage;
-    for (size_t i = 0; i < jahr.size(); ++i) {
-        MittagVon(jahr[i], letzter);
-        mittage[i] = letzter;
-    }
-    return mittage;
-}
-
-void Anfuegen(Band& band, const Jahrestag& tag, Hoehe h, double x, double mittag)
+// closes smoothly where the crossings meet.
+void Anfuegen(Band& band, const Tagesergebnis& tag, Hoehe h, double x)
 {
     const Paar p = PaarVon(h);
     switch (tag.GetLage(h)) {
@@ -71,8 +42,8 @@ void Anfuegen(Band& band, const Jahrestag& tag, Hoehe h, double x, double mittag
         band.oben << QPointF(x, 24.0);
         break;
     case Lage::immer_darunter:
-        band.unten << QPointF(x, Geklemmt(mittag));
-        band.oben << QPointF(x, Geklemmt(mittag));
+        band.unten << QPointF(x, Geklemmt(tag.Wert(Ergebnis::Mittag)));
+        band.oben << QPointF(x, Geklemmt(tag.Wert(Ergebnis::Mittag)));
         break;
     }
 }
@@ -84,7 +55,7 @@ void LinieAnfuegen(QList<QList<QPointF>>& stuecke, bool& offen, double x, double
     offen = true;
 }
 
-double Tageslaenge(const Jahrestag& tag)
+double Tageslaenge(const Tagesergebnis& tag)
 {
     switch (tag.GetLage(Hoehe::Sonne)) {
     case Lage::normal: return Geklemmt(tag.Wert(Ergebnis::Tageslaenge));
@@ -104,17 +75,16 @@ int TagAusX(double x, int tage)
     return static_cast<int>(std::floor(x));
 }
 
-JahrBaender BaenderAus(const std::vector<Jahrestag>& jahr)
+JahrBaender BaenderAus(const std::vector<Tagesergebnis>& jahr)
 {
     JahrBaender b;
-    const std::vector<double> mittage = Mittage(jahr);
     bool aufgangOffen = false;
     for (size_t i = 0; i < jahr.size(); ++i) {
-        const Jahrestag& tag = jahr[i];
+        const Tagesergebnis& tag = jahr[i];
         const double x = TagX(static_cast<int>(i));
-        Anfuegen(b.astronomisch, tag, Hoehe::Astronomisch, x, mittage[i]);
-        Anfuegen(b.buergerlich, tag, Hoehe::Buergerlich, x, mittage[i]);
-        Anfuegen(b.tag, tag, Hoehe::Sonne, x, mittage[i]);
+        Anfuegen(b.astronomisch, tag, Hoehe::Astronomisch, x);
+        Anfuegen(b.buergerlich, tag, Hoehe::Buergerlich, x);
+        Anfuegen(b.tag, tag, Hoehe::Sonne, x);
         if (tag.GetLage(Hoehe::Sonne) == Lage::normal) {
             bool untergangOffen = aufgangOffen;
             LinieAnfuegen(b.aufgang, aufgangOffen, x, tag.Wert(Ergebnis::Aufgang));

@@ -33,4 +33,4 @@ struct JahrBaender {
     QList<QPointF> tageslaenge;  // 24 on a polar day, 0 in the polar night
 };
 
-JahrBaender BaenderAus(const std::vector<Jahrestag>& jahr);
+JahrBaender BaenderAus(const std::vector<Tagesergebnis>& jahr);

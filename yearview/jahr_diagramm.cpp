@@ -54,7 +54,7 @@ QAreaSeries* Flaeche(const QString& name, const QList<QPointF>& unten, const QLi
     return s;
 }
 
-QCategoryAxis* MonatsAchse(const std::vector<Jahrestag>& jahr)
+QCategoryAxis* MonatsAchse(const std::vector<Tagesergebnis>& jahr)
 {
     auto* achse = new QCategoryAxis;
     achse->setStartValue(0.0);
@@ -114,7 +114,7 @@ void Stuecke(QChart* diagramm, const QList<QList<QPointF>>& stuecke, int tage, c
 // The axes' own grid lies beneath the opaque bands; this one is drawn over
 // them, faintly: one zigzag series for the month borders, one for the hours,
 // whose connecting strokes run just outside the plot area, where they are cut off.
-void Raster(QChart* diagramm, const std::vector<Jahrestag>& jahr, double stundenSchritt, QAbstractAxis* x,
+void Raster(QChart* diagramm, const std::vector<Tagesergebnis>& jahr, double stundenSchritt, QAbstractAxis* x,
             QAbstractAxis* y)
 {
     const QPen stift(QColor(255, 255, 255, 55), 1.0);
@@ -157,7 +157,7 @@ QString DatumText(double datum)
 
 }  // namespace
 
-QChart* BaueJahrDiagramm(const std::vector<Jahrestag>& jahr, int gewaehlt, const QString& titel)
+QChart* BaueJahrDiagramm(const std::vector<Tagesergebnis>& jahr, int gewaehlt, const QString& titel)
 {
     QChart* d = NeuesDiagramm();
     d->setTitle(titel);
@@ -189,7 +189,7 @@ QChart* BaueJahrDiagramm(const std::vector<Jahrestag>& jahr, int gewaehlt, const
     return d;
 }
 
-QChart* BaueTageslaengeDiagramm(const std::vector<Jahrestag>& jahr, int gewaehlt)
+QChart* BaueTageslaengeDiagramm(const std::vector<Tagesergebnis>& jahr, int gewaehlt)
 {
     QChart* d = NeuesDiagramm();
     auto* x = MonatsAchse(jahr);

@@ -54,22 +54,10 @@ QString Zahl(double wert)
     return t.replace(QLatin1Char('.'), QLatin1Char(BenutzerFormat().DecimalSeparator));
 }
 
-QString ZeitFeld(const Jahrestag& tag, Ergebnis e)
+QString ZeitFeld(const Tagesergebnis& tag, Ergebnis e)
 {
     const std::optional<std::string> zeit = Uhrzeit(tag.Wert(e));
     return zeit ? QString::fromStdString(*zeit) : QStringLiteral("–");
-}
-
-// The rows the command-line calculator writes, so that both give the same file.
-std::vector<Tageswerte> AlsTageswerte(const std::vector<Jahrestag>& jahr)
-{
-    std::vector<Tageswerte> tage(jahr.size());
-    for (size_t i = 0; i < jahr.size(); ++i) {
-        tage[i].datum = jahr[i].datum;
-        for (int e = 0; e < ErgebnisAnzahl; ++e)
-            tage[i].zeiten[static_cast<size_t>(e)] = Uhrzeit(jahr[i].werte[static_cast<size_t>(e)]);
-    }
-    return tage;
 }
 
 bool Schreibe(QWidget* parent, const QString& pfad, const std::function<bool(QSaveFile&)>& inhalt)
@@ -162,7 +150,7 @@ void Tdlg_jahr::Setze(double breiteGrad, double laengeGrad, int zoneStunden, dou
     laenge = laengeGrad;
     zone = zoneStunden;
     jahrZahl = DecodeDate(datum).jahr;
-    jahr = BerechneJahr(breite, laenge, zone, jahrZahl);
+    jahr = BerechneJahr(breite, laenge, zone * 60, jahrZahl);
     gewaehlt = static_cast<int>(std::floor(datum) - jahr.front().datum);
     BaueDiagramme();
     ZeigeTag(gewaehlt);
@@ -195,7 +183,7 @@ void Tdlg_jahr::BaueDiagramme()
     chv_jahr->chart()->legend()->hide();
 }
 
-QString Tdlg_jahr::TagText(const Jahrestag& tag)
+QString Tdlg_jahr::TagText(const Tagesergebnis& tag)
 {
     const Kalendertag k = DecodeDate(tag.datum);
     QString text = QStringLiteral("%1.%2.%3:  Aufgang %4  Untergang %5  Tageslänge %6  ·  Dämmerung %7 bis %8  "
@@ -267,7 +255,8 @@ bool Tdlg_jahr::SpeichereBild(const QString& pfad)
 
 bool Tdlg_jahr::SpeichereCsv(const QString& pfad)
 {
-    const std::string text = Csv(AlsTageswerte(jahr));
+    // The rows the command-line calculator writes, so that both give the same file.
+    const std::string text = Csv(jahr);
     return Schreibe(this, pfad, [&](QSaveFile& datei) {
         return datei.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
     });

@@ -37,14 +37,14 @@ public:
     bool SpeichereBild(const QString& pfad);
     bool SpeichereCsv(const QString& pfad);
 
-    const std::vector<Jahrestag>& Jahresverlauf() const { return jahr; }
+    const std::vector<Tagesergebnis>& Jahresverlauf() const { return jahr; }
     QChart* Diagramm() const;
     QChart* TageslaengeDiagramm() const;
     int Jahr() const { return jahrZahl; }
     int GewaehlterTag() const { return gewaehlt; }  // index of the chosen date in the year
 
     // The line for the status bar: the date and its nine clock texts.
-    static QString TagText(const Jahrestag& tag);
+    static QString TagText(const Tagesergebnis& tag);
 
 signals:
     // The day under the mouse; empty when the mouse leaves the charts. The
@@ -77,7 +77,7 @@ private:
     QPushButton* btn_schliessen = nullptr;
 
     DateiWahl dateiWahl;
-    std::vector<Jahrestag> jahr;
+    std::vector<Tagesergebnis> jahr;
     double breite = 0;
     double laenge = 0;
     int zone = 0;

@@ -143,7 +143,7 @@ void TstTivarMainJahr::oeffnen()
     int gewaehlt = -1;
     bool modal = false;
     bool vomFenster = false;
-    Jahrestag tag;
+    Tagesergebnis tag;
     const auto ausloesen = [&] {
         if (ueberRibbon)
             QTest::mouseClick(w->grp_auswertung->Knoepfe().first(), Qt::LeftButton);

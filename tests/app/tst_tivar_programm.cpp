@@ -208,11 +208,16 @@ void TstTivarProgramm::ladenBeimStart()
     QVERIFY(rec->meldungen.isEmpty());
 
     // From now on the table is the list: a later activation, another window
-    // and a closed modal dialog must not load the changed file over it.
+    // and a closed modal dialog must not load the file over it. The file
+    // here differs from the table but counts as this program's own, so
+    // that only a load would bring it in.
     QList<Standort> geaendert = kDreiOrte;
     geaendert[0].name = QStringLiteral("Biel");
     geaendert << Standort{"Olten", "47.35", "7.9", "1"};
     SchreibeOrtDatei(DateiPfad(), geaendert);
+    QFile eigene(DateiPfad());
+    QVERIFY(eigene.open(QIODevice::ReadOnly));
+    OrtDateiStand::Programm().Merke(DateiPfad(), eigene.readAll(), kDreiOrte);
     w->cmb_ort->setCurrentIndex(1);
 
     QWidget anderes;
@@ -234,6 +239,17 @@ void TstTivarProgramm::ladenBeimStart()
     QCOMPARE(Eintraege(w->cmb_ort), Namen(kDreiOrte));
     QCOMPARE(w->cmb_ort->currentIndex(), 1);
     QCOMPARE(dlg_ort->Tabelle().Orte(), kDreiOrte);
+
+    // Another program changes the file: the list and the place box follow,
+    // and the chosen place stays chosen.
+    geaendert << Standort{"Chur", "46.85", "9.53", "1"};
+    SchreibeOrtDatei(DateiPfad(), geaendert);
+    QTRY_COMPARE(dlg_ort->Tabelle().Orte(), geaendert);
+    QCOMPARE(Eintraege(w->cmb_ort), Namen(geaendert));
+    QCOMPARE(w->cmb_ort->currentText(), QStringLiteral("Thun"));
+    // Fields and calculator follow the place the box shows.
+    zeigtOrt(geaendert[1], 1);
+    QVERIFY(rec->meldungen.isEmpty());
 }
 
 // At start a place is chosen, so that "Berechnen" never computes for a place

@@ -52,6 +52,9 @@ void TstZahlen::lesen_data()
     QTest::newRow("Exponent") << "," << "1,5e3" << 1500.0;
     QTest::newRow("Exponent groß, negativ") << "." << "25E-2" << 0.25;
     QTest::newRow("Exponent mit Plus") << "," << "2e+1" << 20.0;
+    QTest::newRow("zu klein für double") << "." << "1e-400" << 0.0;
+    QTest::newRow("zu klein, negativ, mit Nachkommastellen") << "," << "-0,0005e-399" << 0.0;
+    QTest::newRow("zu klein, langer Exponent") << "." << "123456789e-400000000000000" << 0.0;
 }
 
 void TstZahlen::lesen()
@@ -95,6 +98,7 @@ void TstZahlen::abgelehnt_data()
     QTest::newRow("nan") << "." << "nan";
     QTest::newRow("Hexadezimal") << "." << "0x10";
     QTest::newRow("zu groß") << "." << "1e400";
+    QTest::newRow("zu groß, langer Exponent") << "." << "0.001e400000000000000";
 }
 
 void TstZahlen::abgelehnt()

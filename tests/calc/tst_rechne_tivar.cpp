@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -213,25 +214,29 @@ void TstRechneTivar::ortNachBerechnung()
 }
 
 // A date whose day count has no 32-bit value raises an error inside Berechne:
-// it answers -1 and the results of the previous call stay.
+// it answers -1 and the results of the previous call stay. So does a zone
+// whose offset has no count of minutes in 32 bits.
 void TstRechneTivar::fehlerImLauf_data()
 {
     QTest::addColumn<double>("datum");
-    QTest::newRow("weit in der Zukunft") << 1e12;
-    QTest::newRow("weit in der Vergangenheit") << -1e12;
-    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN();
-    QTest::newRow("unendlich") << std::numeric_limits<double>::infinity();
+    QTest::addColumn<int>("zone");
+    QTest::newRow("weit in der Zukunft") << 1e12 << 2;
+    QTest::newRow("weit in der Vergangenheit") << -1e12 << 2;
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 2;
+    QTest::newRow("unendlich") << std::numeric_limits<double>::infinity() << 2;
+    QTest::newRow("Zone ohne Minutenzahl") << EncodeDate(2000, 6, 22) << INT_MAX / 60 + 1;
 }
 
 void TstRechneTivar::fehlerImLauf()
 {
     QFETCH(double, datum);
+    QFETCH(int, zone);
     TRechner r;
     r.SetBreite(46.95);
     r.SetLaenge(7.45);
     QCOMPARE(r.Berechne(EncodeDate(2000, 6, 21), 2), 0);
     const auto vorher = werte(r);
-    QCOMPARE(r.Berechne(datum, 2), -1);
+    QCOMPARE(r.Berechne(datum, zone), -1);
     QVERIFY(gleich(werte(r), vorher));
 }
 
@@ -252,6 +257,8 @@ void TstRechneTivar::zeitText_data()
     QTest::newRow("negativ Viertel") << -0.25 << "-1:45";
     QTest::newRow("negativ voll") << -2.0 << "-2:00";
     QTest::newRow("negative Null") << -0.0 << "0:00";
+    // x - H rounds to a whole hour here; the minutes are still cut, not carried.
+    QTest::newRow("knapp unter null") << -1e-20 << "-1:59";
     QTest::newRow("größte Stunde") << 2147483647.5 << "2147483647:30";
     QTest::newRow("kleinste Stunde") << -2147483648.0 << "-2147483648:00";
 }

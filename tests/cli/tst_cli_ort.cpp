@@ -21,17 +21,24 @@ const QByteArray kArbeitsOrdnerListe =
     "<ort name=\"Zürich\"><Nord>10</Nord><ost>10</ost><zone>0</zone></ort>"
     "</Orte>";
 const QByteArray kKaputt = "<Orte><ort name=\"Zürich\">";
+// Written by another program in its own encoding, with blanks around values.
+const QByteArray kWindows1252 =
+    "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n"
+    "<Orte><ort name=\"Z\xfcrich\"><Nord>47,37 </Nord><ost>\t8.54</ost><zone> 1 </zone></ort>"
+    "<ort name=\" Spiez \"><Nord>46.69</Nord><ost>7.68</ost><zone>1</zone></ort></Orte>";
 
-enum Dateien { Keine, NurDatenOrdner, NurArbeitsOrdner, Beide, DatenOrdnerKaputt, ArbeitsOrdnerKaputt };
+enum Dateien { Keine, NurDatenOrdner, NurArbeitsOrdner, Beide, DatenOrdnerKaputt, ArbeitsOrdnerKaputt, Windows1252 };
 
 // A data folder and a working folder that hold only what the case puts there.
 class Umgebung {
 public:
     explicit Umgebung(Dateien dateien)
     {
-        const QByteArray daten = dateien == DatenOrdnerKaputt ? kKaputt : kDatenOrdnerListe;
+        const QByteArray daten = dateien == DatenOrdnerKaputt ? kKaputt
+                                 : dateien == Windows1252     ? kWindows1252
+                                                              : kDatenOrdnerListe;
         const QByteArray arbeit = dateien == ArbeitsOrdnerKaputt ? kKaputt : kArbeitsOrdnerListe;
-        if (dateien == NurDatenOrdner || dateien == Beide || dateien == DatenOrdnerKaputt)
+        if (dateien == NurDatenOrdner || dateien == Beide || dateien == DatenOrdnerKaputt || dateien == Windows1252)
             schreibe(datenOrdner_.filePath("velmarik/tivar/standort.xml"), daten);
         if (dateien == NurArbeitsOrdner || dateien == Beide || dateien == ArbeitsOrdnerKaputt ||
             dateien == DatenOrdnerKaputt)
@@ -76,6 +83,8 @@ private slots:
     void ort();
     void fehler_data();
     void fehler();
+    void namen_data();
+    void namen();
 };
 
 void TstCliOrt::ort_data()
@@ -105,6 +114,10 @@ void TstCliOrt::ort_data()
                                           << QStringList{"--lat", "69.65", "--lon", "18.96", "--zone", "1"};
     QTest::newRow("ohne Datei Bern") << Keine << QStringList{"--place", "Bern"}
                                      << QStringList{"--lat", "46.95", "--lon", "7.45", "--zone", "1"};
+    QTest::newRow("windows-1252, Blanks um die Werte")
+        << Windows1252 << QStringList{"--place", "Zürich"} << QStringList{"--lat", "47.37", "--lon", "8.54", "--zone", "1"};
+    QTest::newRow("Blanks um den Namen") << Windows1252 << QStringList{"--place", "Spiez "}
+                                         << QStringList{"--lat", "46.69", "--lon", "7.68", "--zone", "1"};
 }
 
 // The same times as the run that spells the coordinates and zone out.
@@ -145,6 +158,9 @@ void TstCliOrt::fehler_data()
     QTest::newRow("Datenordner kaputt, Arbeitsordner nicht versucht")
         << DatenOrdnerKaputt << QStringList{"--place", "Zürich"} << 1
         << QStringList{"--place", "velmarik/tivar/standort.xml", "kein gültiges XML"};
+    QTest::newRow("Datenordner endet zu früh, auf Deutsch")
+        << DatenOrdnerKaputt << QStringList{"--place", "Zürich"} << 1
+        << QStringList{"die Datei endet, bevor das XML vollständig ist"};
     QTest::newRow("Arbeitsordner kaputt") << ArbeitsOrdnerKaputt << QStringList{"--place", "Tromsø"} << 1
                                           << QStringList{"--place", "standort.xml", "kein gültiges XML"};
     QTest::newRow("Nord keine Zahl") << NurDatenOrdner << QStringList{"--place", "Kaputt"} << 1
@@ -154,6 +170,8 @@ void TstCliOrt::fehler_data()
     QTest::newRow("Zone keine ganze Zahl")
         << NurDatenOrdner << QStringList{"--place", "Kaputt", "--lat", "1", "--lon", "2"} << 1
         << QStringList{"Zone", "'eins'", "--zone"};
+    QTest::newRow("Namen aus kaputter Liste") << DatenOrdnerKaputt << QStringList{"--list-places"} << 1
+                                              << QStringList{"--list-places", "kein gültiges XML"};
 }
 
 // One German sentence on stderr, nothing on stdout.
@@ -169,6 +187,28 @@ void TstCliOrt::fehler()
     QCOMPARE(lauf.fehler.count('\n'), 1);
     QVERIFY2(lauf.fehler.trimmed().endsWith('.'), qPrintable(lauf.fehler));
     for (const QString& wort : genannt) QVERIFY2(lauf.fehler.contains(wort), qPrintable(lauf.fehler));
+}
+
+// --list-places names the places of the list --place reads, in its order.
+void TstCliOrt::namen_data()
+{
+    QTest::addColumn<Dateien>("dateien");
+    QTest::addColumn<QString>("erwartet");
+
+    QTest::newRow("Datenordner") << NurDatenOrdner << "Zürich\nNew York\nKaputt\n";
+    QTest::newRow("Datenordner vor Arbeitsordner") << Beide << "Zürich\nNew York\nKaputt\n";
+    QTest::newRow("nur Arbeitsordner") << NurArbeitsOrdner << "Tromsø\nZürich\n";
+    QTest::newRow("ohne Datei") << Keine << "Bern\n";
+}
+
+void TstCliOrt::namen()
+{
+    QFETCH(Dateien, dateien);
+    QFETCH(QString, erwartet);
+    const Lauf lauf = Umgebung(dateien).starte({"--list-places"});
+    QCOMPARE(lauf.fehler, QString());
+    QCOMPARE(lauf.code, 0);
+    QCOMPARE(lauf.aus, erwartet);
 }
 
 QTEST_GUILESS_MAIN(TstCliOrt)

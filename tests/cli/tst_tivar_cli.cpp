@@ -14,6 +14,7 @@ Lauf starte(const QStringList& argumente)
 
 const QStringList kBern = {"--lat", "46.95", "--lon", "7.45", "--zone", "2", "--date", "2000-06-21"};
 const QStringList kHamburg = {"--lat", "53.6", "--lon", "10", "--zone", "2", "--date", "2000-06-21"};
+const QStringList kBern2025 = {"--lat", "46.95", "--lon", "7.45", "--zone", "2", "--date", "2025-06-22"};
 const QString kKopf =
     "datum,aufgang,untergang,tageslaenge,daemmerung_beginn,daemmerung_ende,morgen,abend,astro_beginn,astro_ende\n";
 
@@ -25,9 +26,17 @@ private slots:
     void ausgabe_data();
     void ausgabe();
     void json();
+    void erweitert();
     void vorgaben();
+    void version();
     void fehlaufruf_data();
     void fehlaufruf();
+    void modell();
+    void gleicheAusgabe_data();
+    void gleicheAusgabe();
+    void ausgabeNichtSchreibbar_data();
+    void ausgabeNichtSchreibbar();
+    void empfaengerBeendet();
 };
 
 void TstTivarCli::ausgabe_data()
@@ -70,6 +79,17 @@ void TstTivarCli::ausgabe_data()
     QTest::newRow("westlich und südlich")
         << QStringList{"--lat", "-34", "--lon", "151", "--zone", "10", "--date", "2000-06-21", "--format", "csv"}
         << kKopf + "2000-06-21,7:00,16:53,9:52,6:32,17:21,0:27,0:27,5:30,18:22\n";
+    // The precise model; times as in tests/data/sonne_referenz.csv.
+    QTest::newRow("genau CSV") << kBern2025 + QStringList{"--modell", "genau", "--format", "csv"}
+                               << kKopf + "2025-06-22,5:36,21:29,15:53,4:56,22:09,0:40,0:40,2:39,24:25\n";
+    QTest::newRow("genau Text erweitert")
+        << kBern2025 + QStringList{"--modell=genau", "--erweitert"}
+        << "Sonnenaufgang 5:36\nSonnenuntergang 21:29\nTageslänge 15:53\nDämmerungsbeginn 4:56\n"
+           "Dämmerungsende 22:09\nMorgen 0:40\nAbend 0:40\nAstronomischer Aufgang 2:39\n"
+           "Astronomischer Untergang 24:25\nMittag 13:32\nNautischer Dämmerungsbeginn 4:01\n"
+           "Nautisches Dämmerungsende 23:03\nGoldene Stunde morgens von 5:12\nGoldene Stunde morgens bis 6:23\n"
+           "Goldene Stunde abends von 20:41\nGoldene Stunde abends bis 21:53\nBlaue Stunde morgens von 4:39\n"
+           "Blaue Stunde morgens bis 5:12\nBlaue Stunde abends von 21:53\nBlaue Stunde abends bis 22:26\n";
 }
 
 void TstTivarCli::ausgabe()
@@ -91,7 +111,9 @@ void TstTivarCli::json()
     const QJsonArray tage = QJsonDocument::fromJson(lauf.aus.toUtf8(), &fehler).array();
     QCOMPARE(fehler.error, QJsonParseError::NoError);
     QCOMPARE(tage.size(), 3);
-    const QStringList schluessel = kKopf.trimmed().split(',') << QStringLiteral("lage");
+    const QStringList schluessel = kKopf.trimmed().split(',')
+                                   << "mittag" << "nautisch_beginn" << "nautisch_ende" << "goldene_stunde"
+                                   << "blaue_stunde" << "lage";
     for (int i = 0; i < tage.size(); ++i) {
         const QJsonObject tag = tage[i].toObject();
         QCOMPARE(tag.keys().size(), schluessel.size());
@@ -118,6 +140,50 @@ void TstTivarCli::json()
     QCOMPARE(lage["astronomisch"].toString(), QStringLiteral("normal"));
 }
 
+// --erweitert appends noon, nautical twilight and the golden and blue hours
+// to CSV and text and leaves what was there in its place; JSON has them anyway.
+void TstTivarCli::erweitert()
+{
+    const QStringList norden = {"--lat", "60", "--lon", "10", "--zone", "2", "--date", "2000-06-21", "--to", "2000-06-22"};
+
+    const Lauf csv = starte(norden + QStringList{"--format", "csv"});
+    const Lauf csvMehr = starte(norden + QStringList{"--format", "csv", "--erweitert"});
+    QCOMPARE(csvMehr.code, 0);
+    const QStringList zeilen = csv.aus.split('\n'), zeilenMehr = csvMehr.aus.split('\n');
+    QCOMPARE(zeilenMehr.size(), zeilen.size());
+    QCOMPARE(zeilenMehr[0], kKopf.trimmed() + ",mittag,nautisch_beginn,nautisch_ende,goldene_stunde_morgen_beginn,"
+                                              "goldene_stunde_morgen_ende,goldene_stunde_abend_beginn,"
+                                              "goldene_stunde_abend_ende,blaue_stunde_morgen_beginn,"
+                                              "blaue_stunde_morgen_ende,blaue_stunde_abend_beginn,blaue_stunde_abend_ende");
+    for (int i = 1; i < 3; ++i) {
+        QVERIFY2(zeilenMehr[i].startsWith(zeilen[i] + ","), qPrintable(zeilenMehr[i]));
+        QCOMPARE(zeilenMehr[i].count(','), 20);
+    }
+
+    const Lauf text = starte(norden);
+    const Lauf textMehr = starte(norden + QStringList{"--erweitert"});
+    QCOMPARE(textMehr.code, 0);
+    const QStringList bloecke = text.aus.split("\n\n"), bloeckeMehr = textMehr.aus.split("\n\n");
+    QCOMPARE(bloeckeMehr.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(bloeckeMehr[i].startsWith(bloecke[i].trimmed() + "\nMittag "));
+        QCOMPARE(bloeckeMehr[i].trimmed().count('\n'), 20);  // the date line and twenty results
+    }
+    QVERIFY(bloeckeMehr[0].contains("\nNautischer Dämmerungsbeginn --:-- (Keine nautische Nacht: Die Sonne sinkt an "
+                                    "diesem Tag nicht 12° unter den Horizont.)\n"));
+    QVERIFY(bloeckeMehr[0].contains("\nBlaue Stunde abends bis --:-- (Blaue Nacht: Die Sonne sinkt an diesem Tag "
+                                    "nicht 8° unter den Horizont.)"));
+
+    const Lauf json = starte(norden + QStringList{"--format", "json"});
+    const Lauf jsonMehr = starte(norden + QStringList{"--format", "json", "--erweitert"});
+    QCOMPARE(jsonMehr.code, 0);
+    QCOMPARE(jsonMehr.aus, json.aus);
+    const QJsonObject tag = QJsonDocument::fromJson(json.aus.toUtf8()).array().at(0).toObject();
+    QVERIFY(tag["nautisch_beginn"].isNull());
+    QCOMPARE(tag["goldene_stunde"].toObject()["morgen_beginn"].toString(), zeilenMehr[1].section(',', 13, 13));
+    QCOMPARE(tag["blaue_stunde"].toObject()["morgen_ende"].toString(), zeilenMehr[1].section(',', 13, 13));
+}
+
 // Without --date the day is today, without --zone the zone is 0; several days
 // in text form each get a date line.
 void TstTivarCli::vorgaben()
@@ -140,8 +206,21 @@ void TstTivarCli::vorgaben()
     const Lauf hilfe = starte({"--help"});
     QCOMPARE(hilfe.code, 0);
     QVERIFY(hilfe.aus.startsWith("Aufruf: tivar-cli"));
-    for (const char* option : {"--lat", "--lon", "--place", "--zone", "--date", "--to", "--format"})
+    for (const char* option : {"--lat", "--lon", "--place", "--zone", "--date", "--to", "--format", "--list-places",
+                               "--version"})
         QVERIFY2(hilfe.aus.contains(option), option);
+}
+
+// The version is the project's, whatever else the call holds.
+void TstTivarCli::version()
+{
+    const QString zeile = QStringLiteral("tivar-cli " TIVAR_PROJEKT_VERSION "\n");
+    for (const QStringList& argumente : {QStringList{"--version"}, kBern + QStringList{"--version", "--format", "xml"}}) {
+        const Lauf lauf = starte(argumente);
+        QCOMPARE(lauf.code, 0);
+        QCOMPARE(lauf.aus, zeile);
+        QCOMPARE(lauf.fehler, QString());
+    }
 }
 
 void TstTivarCli::fehlaufruf_data()
@@ -159,7 +238,9 @@ void TstTivarCli::fehlaufruf_data()
                                               << "--date";
     QTest::newRow("Ende vor Anfang") << kBern + QStringList{"--to", "2000-06-20"} << "--to";
     QTest::newRow("unbekanntes Format") << kBern + QStringList{"--format", "xml"} << "--format";
+    QTest::newRow("Schalter mit Wert") << kBern + QStringList{"--erweitert=ja"} << "--erweitert";
     QTest::newRow("unbekannte Option") << kBern + QStringList{"--ort", "Bern"} << "--ort";
+    QTest::newRow("unbekanntes Modell") << kBern + QStringList{"--modell", "exakt"} << "--modell";
 }
 
 void TstTivarCli::fehlaufruf()
@@ -172,6 +253,101 @@ void TstTivarCli::fehlaufruf()
     QCOMPARE(lauf.fehler.count('\n'), 1);
     QVERIFY2(lauf.fehler.contains(genannt), qPrintable(lauf.fehler));
     QVERIFY2(lauf.fehler.trimmed().endsWith('.'), qPrintable(lauf.fehler));
+}
+
+// The compact model is the default; the precise one fills JSON's extra keys
+// and its missing times like the compact one (Hamburg in June: no
+// astronomical night; times as astronomy-engine gives them); --help
+// explains both.
+void TstTivarCli::modell()
+{
+    const Lauf vorgabe = starte(kBern2025 + QStringList{"--format", "csv"});
+    const Lauf kompakt = starte(kBern2025 + QStringList{"--format", "csv", "--modell", "kompakt"});
+    const Lauf genau = starte(kBern2025 + QStringList{"--format", "csv", "--modell", "genau"});
+    QCOMPARE(kompakt.code, 0);
+    QCOMPARE(vorgabe.aus, kompakt.aus);
+    QVERIFY(genau.aus != kompakt.aus);
+
+    const Lauf json = starte({"--lat", "53.6", "--lon", "10", "--zone", "2", "--date", "2025-06-22", "--modell", "genau",
+                              "--format", "json"});
+    QCOMPARE(json.code, 0);
+    const QJsonObject tag = QJsonDocument::fromJson(json.aus.toUtf8()).array().at(0).toObject();
+    QCOMPARE(tag["aufgang"].toString(), QStringLiteral("4:50"));
+    QCOMPARE(tag["mittag"].toString(), QStringLiteral("13:22"));
+    QVERIFY(tag["astro_beginn"].isNull());
+    QCOMPARE(tag["lage"].toObject()["astronomisch"].toString(), QStringLiteral("immer_darueber"));
+    QCOMPARE(tag["goldene_stunde"].toObject()["morgen_beginn"].toString(), QStringLiteral("4:19"));
+    QCOMPARE(tag["blaue_stunde"].toObject()["abend_ende"].toString(), QStringLiteral("23:12"));
+
+    const Lauf hilfe = starte({"--help"});
+    QVERIFY(hilfe.aus.contains("--modell kompakt|genau"));
+}
+
+// Two ways of writing the same call give the same result.
+void TstTivarCli::gleicheAusgabe_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QStringList>("vergleich");
+    const QStringList tag = {"--date", "2000-06-21", "--format", "csv"};
+    QTest::newRow("zu klein für eine Zahl ist 0") << QStringList{"--lat", "1e-400", "--lon", "-0,5e-330", "--zone", "0"} + tag
+                                                  << QStringList{"--lat", "0", "--lon", "0", "--zone", "0"} + tag;
+    QTest::newRow("Blanks um jeden Wert")
+        << QStringList{"--lat", " 46.95 ", "--lon=\t7,45 ", "--zone", " 2 ", "--date", " 2000-06-21\t", "--format", " csv "}
+        << kBern + QStringList{"--format", "csv"};
+    QTest::newRow("Blanks beim Datum der Reihe")
+        << kBern + QStringList{"--to", "2000-06-22 ", "--format", "csv"}
+        << kBern + QStringList{"--to", "2000-06-22", "--format", "csv"};
+}
+
+void TstTivarCli::gleicheAusgabe()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(QStringList, vergleich);
+    const Lauf lauf = starte(argumente);
+    const Lauf erwartet = starte(vergleich);
+    QCOMPARE(lauf.fehler, QString());
+    QCOMPARE(lauf.code, 0);
+    QCOMPARE(erwartet.code, 0);
+    QVERIFY(lauf.aus.startsWith(kKopf));
+    QCOMPARE(lauf.aus, erwartet.aus);
+}
+
+// Output that cannot be written is an error, told in German, with exit code 3.
+void TstTivarCli::ausgabeNichtSchreibbar_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::newRow("--help") << QStringList{"--help"};
+    QTest::newRow("ein Tag") << kBern;
+    QTest::newRow("ein Jahr") << kBern + QStringList{"--to", "2001-06-21", "--format", "json"};
+}
+
+void TstTivarCli::ausgabeNichtSchreibbar()
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full"))) QSKIP("no /dev/full here");
+    QFETCH(QStringList, argumente);
+    QProcess p;
+    p.setStandardOutputFile(QStringLiteral("/dev/full"));
+    const Lauf lauf = StarteCli(p, argumente);
+    QCOMPARE(lauf.code, 3);
+    QCOMPARE(lauf.fehler,
+             QStringLiteral("tivar-cli: Die Ausgabe kann nicht geschrieben werden: kein Platz mehr auf dem Datenträger.\n"));
+}
+
+// The reader of a pipe goes away before everything is written, as with
+// "tivar-cli ... | head -c 1".
+void TstTivarCli::empfaengerBeendet()
+{
+    QProcess cli, leser;
+    cli.setStandardOutputProcess(&leser);
+    leser.start(QStringLiteral("head"), {"-c", "1"});
+    cli.start(QStringLiteral(TIVAR_CLI), kBern + QStringList{"--to", "2010-06-21", "--format", "json"});
+    QVERIFY(cli.waitForFinished(30000));
+    QVERIFY(leser.waitForFinished(30000));
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(cli.exitCode(), 3);
+    QCOMPARE(QString::fromUtf8(cli.readAllStandardError()),
+             QStringLiteral("tivar-cli: Die Ausgabe kann nicht geschrieben werden: der Empfänger hat die Verbindung "
+                            "geschlossen.\n"));
 }
 
 QTEST_GUILESS_MAIN(TstTivarCli)

@@ -1,4 +1,7 @@
 #include "meldung.h"
+#include "ort_abgleich.h"
+#include "ort_befehle.h"
+#include "ort_datei.h"
 #include "ort_tabelle.h"
 #include "position_befehl.h"
 #include "position_dlg.h"
@@ -68,6 +71,12 @@ void Fuelle(Tdlg_position& d, const QString& name, const QString& nord, const QS
     d.edt_zone->setText(zone);
 }
 
+// kDatei after another program added a place to it.
+const QByteArray kFremd =
+    "<Orte><ort name=\"Bern\"><Nord>46.95</Nord><ost>7.45</ost><zone>1</zone></ort>"
+    "<ort name=\"A &amp; B\"><Nord>1</Nord><ost>2</ost><zone>3</zone></ort>"
+    "<ort name=\"Basel\"><Nord>47.56</Nord><ost>7.59</ost><zone>1</zone></ort></Orte>";
+
 const QString kErfolg = "Position wurde erfolgreich in der Liste aufgenommen";
 const QString kSatz = ". Daten konnten nicht geschrieben werden.";
 
@@ -90,6 +99,9 @@ private slots:
     void nichtSchreibbar();
     void befehlNimmtOrtAuf();
     void befehlOhneUebernahme();
+    void befehlNachGeleerterZelle();
+    void geaenderteDateiFragt();
+    void befehlFolgtGeaenderterDatei();
 
 private:
     QTemporaryDir ordner;
@@ -340,6 +352,95 @@ void TstPositionUebernehmen::befehlOhneUebernahme()
     QCOMPARE(cmb.count(), 2);
     QCOMPARE(cmb.currentIndex(), 1);
     QVERIFY(rec.meldungen.isEmpty());
+}
+
+// A zone cleared in the editor: the place taken over gets a row of its own
+// and leaves the empty cell of the other place alone.
+void TstPositionUebernehmen::befehlNachGeleerterZelle()
+{
+    LegeDateiAn();
+    Meldungen::Recorder rec;
+    auto d = Dialog();
+    OrtTabelle tabelle;
+    tabelle.SetzeOrte({{"Bern", "46.95", "7.45", ""}, {"Rom", "41.9", "", "1"}});
+    QComboBox cmb;
+    QTimer::singleShot(0, d.get(), [&] {
+        Fuelle(*d, "Zürich", "47,3769", "8,5417", "2");
+        d->btn_uebernemen->click();
+        d->btn_close->click();
+    });
+    QVERIFY(FuehrePositionAus(*d, tabelle, &cmb));
+    QCOMPARE(tabelle.Orte(), (QList<Standort>{{"Bern", "46.95", "7.45", ""},
+                                              {"Rom", "41.9", "", "1"},
+                                              {"Zürich", "47,3769", "8,5417", "2"}}));
+}
+
+// Another program changed the file since this one read it: the take-over
+// asks first; with "Abbrechen" nothing is written, with "Übernehmen" the
+// place is appended to what the file holds now.
+void TstPositionUebernehmen::geaenderteDateiFragt()
+{
+    LegeDateiAn();
+    OrtTabelle tabelle;
+    FuelleOrte(tabelle, ordner.path());
+    LegeDateiAn(kFremd);
+    Meldungen::Recorder rec;
+    auto d = Dialog();
+    Fuelle(*d, "Zürich", "47,3769", "8,5417", "1");
+    {
+        OrtFrage::Recorder nein(false);
+        d->btn_uebernemen->click();
+        QCOMPARE(nein.fragen.size(), 1);
+        QVERIFY2(nein.fragen[0].contains(pfad), qPrintable(nein.fragen[0]));
+    }
+    QCOMPARE(Inhalt(pfad), kFremd);
+    QVERIFY(!d->PositionAufgenommen);
+    QVERIFY(rec.meldungen.isEmpty());
+
+    OrtFrage::Recorder ja(true);
+    d->btn_uebernemen->click();
+    QCOMPARE(ja.fragen.size(), 1);
+    QVERIFY(d->PositionAufgenommen);
+    QCOMPARE(rec.texte(), QStringList{kErfolg});
+    const QList<RohOrt> orte = LeseRoh(pfad);
+    QCOMPARE(orte.size(), 4);
+    QCOMPARE(orte[2].name, QString("Basel"));
+    QCOMPARE(orte[3].name, QString("Zürich"));
+}
+
+// The file changes while the converter is open: after the take-over the
+// table shows the file, the other program's place and the new one each
+// once, and the place box lists them.
+void TstPositionUebernehmen::befehlFolgtGeaenderterDatei()
+{
+    LegeDateiAn();
+    QWidget fenster;
+    auto* cmb = new QComboBox(&fenster);
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    OrtTabelle tabelle;
+    QVERIFY(LadeOrte(tabelle, ordner.path(), cmb));
+    new OrtNachfuehrung(tabelle, cmb, ordner.path());
+    Meldungen::Recorder rec;
+    OrtFrage::Recorder ja(true);
+    auto d = Dialog();
+    QTimer::singleShot(0, d.get(), [&] {
+        LegeDateiAn(kFremd);
+        QTest::qWait(300);  // the change is seen while the dialog is open
+        Fuelle(*d, "Zürich", "47,3769", "8,5417", "1");
+        d->btn_uebernemen->click();
+        d->btn_close->click();
+    });
+    QVERIFY(FuehrePositionAus(*d, tabelle, cmb));
+    const QList<Standort> erwartet{{"Bern", "46.95", "7.45", "1"},
+                                   {"A & B", "1", "2", "3"},
+                                   {"Basel", "47.56", "7.59", "1"},
+                                   {"Zürich", "47,3769", "8,5417", "1"}};
+    QTRY_COMPARE(tabelle.Orte(), erwartet);
+    QCOMPARE(cmb->count(), 4);
+    QCOMPARE(cmb->itemText(3), QString("Zürich"));
+    QCOMPARE(ja.fragen.size(), 1);
+    QCOMPARE(rec.texte(), QStringList{kErfolg});
 }
 
 QTEST_MAIN(TstPositionUebernehmen)

@@ -1,15 +1,21 @@
 #!/bin/sh
-# Installs the build into a fresh prefix and checks what a user's desktop needs.
+# Installs the build into a fresh prefix and checks what a user's desktop,
+# shell and manual reader need.
 set -eu
 build=$1
 prefix=$2
+version=$3
 rm -rf "$prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 fehler=0
+vervollst=$(pkg-config --variable=completionsdir bash-completion)
+vervollst=${vervollst#"$(pkg-config --variable=prefix bash-completion)"/}
 for f in bin/tivar bin/tivar-cli bin/tivar-hilfe share/tivar/tivar_hilfe.html \
          share/applications/tivar.desktop share/icons/hicolor/scalable/apps/tivar.svg \
-         share/metainfo/tivar.metainfo.xml; do
+         share/metainfo/example.velmarik.tivar.metainfo.xml share/man/man1/tivar.1.gz share/man/man1/tivar-cli.1.gz \
+         share/man/man1/tivar-hilfe.1.gz share/doc/tivar/copyright share/doc/tivar/changelog.gz \
+         "$vervollst/tivar-cli"; do
     if [ ! -s "$prefix/$f" ]; then
         echo "fehlt: $f"
         fehler=1
@@ -19,11 +25,32 @@ for f in bin/tivar bin/tivar-cli bin/tivar-hilfe; do
     [ -x "$prefix/$f" ] || { echo "nicht ausführbar: $f"; fehler=1; }
 done
 
-desktop-file-validate "$prefix/share/applications/tivar.desktop" | grep -v ': hint:' && fehler=1
-grep -q '^Exec=tivar$' "$prefix/share/applications/tivar.desktop" || { echo "Exec falsch"; fehler=1; }
-grep -q '^Categories=Education;Science;Astronomy;$' "$prefix/share/applications/tivar.desktop" || { echo "Kategorien falsch"; fehler=1; }
-appstreamcli validate --no-net --no-color "$prefix/share/metainfo/tivar.metainfo.xml" >/dev/null || {
-    echo "metainfo ungültig"; fehler=1; }
+# Not even a hint: one main category, so the menu shows Tivar once.
+desktop=$prefix/share/applications/tivar.desktop
+hinweise=$(desktop-file-validate "$desktop")
+[ -z "$hinweise" ] || { echo "$hinweise"; fehler=1; }
+grep -q '^Exec=tivar$' "$desktop" || { echo "Exec falsch"; fehler=1; }
+grep -q '^Categories=Science;Astronomy;$' "$desktop" || { echo "Kategorien falsch"; fehler=1; }
+metainfo=$prefix/share/metainfo/example.velmarik.tivar.metainfo.xml
+# The installed tree as a software centre reads it, file names included.
+pruefung=$(appstreamcli validate-tree --pedantic --no-net --no-color "$prefix" 2>&1) || {
+    echo "$pruefung"; fehler=1; }
+if printf '%s\n' "$pruefung" | grep -qE '^ *[EWP]:'; then echo "$pruefung"; fehler=1; fi
+
+# The newest release of the metainfo and the changelog is this version.
+grep -m1 '<release ' "$metainfo" | grep -q "version=\"$version\"" || {
+    echo "metainfo: neueste Ausgabe ist nicht $version"; fehler=1; }
+gzip -dc "$prefix/share/doc/tivar/changelog.gz" | head -n 1 | grep -q "^tivar ($version) " || {
+    echo "changelog: neuester Eintrag ist nicht $version"; fehler=1; }
+
+# The manual pages render without complaints from man.
+if command -v man >/dev/null; then
+    for seite in tivar tivar-cli tivar-hilfe; do
+        klagen=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l \
+                 "$prefix/share/man/man1/$seite.1.gz" 2>&1 >/dev/null)
+        [ -z "$klagen" ] || { echo "$seite.1: $klagen"; fehler=1; }
+    done
+fi
 
 # The installed command-line calculator works on its own.
 out=$("$prefix/bin/tivar-cli" --lat 46.95 --lon 7.45 --zone 2 --date 2000-06-21 --format csv | tail -n 1)

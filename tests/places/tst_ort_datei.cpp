@@ -1,12 +1,23 @@
+#include "dateizugriff.h"
 #include "fehler.h"
 #include "ort_datei.h"
 #include "ort_tabelle.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#include <sys/stat.h>
+#endif
 
 Q_DECLARE_METATYPE(QList<Standort>)
 
@@ -53,6 +64,10 @@ private slots:
     void lesen();
     void lesenFehler_data();
     void lesenFehler();
+    void xmlFehlerDeutsch_data();
+    void xmlFehlerDeutsch();
+    void grenzen_data();
+    void grenzen();
     void schreibenEineZeile();
     void schreibenUndLesen();
     void schreibenLegtOrdnerAn();
@@ -60,6 +75,15 @@ private slots:
     void fehlgeschlagenesSchreibenLaesstAlteDatei();
     void haengeOrtAn();
     void haengeOrtAnFehler();
+    void kodierungBeimAnhaengen_data();
+    void kodierungBeimAnhaengen();
+    void teilweiseGelesen();
+    void fremdeAenderungNichtUeberschrieben();
+    void zweiProzesseHaengenAn();
+    void keineGewoehnlicheDatei();
+    void schreibfehlerNenntUrsache();
+    void deutscheDateifehler_data();
+    void deutscheDateifehler();
     void sucheOrt();
 
 private:
@@ -112,6 +136,12 @@ void TstOrtDatei::lesen_data()
     QTest::newRow("zone ost Nord") << "orte_vertauscht.xml" << QList<Standort>{{"Bern", "1", "7.45", "46.95"}};
     QTest::newRow("leere Felder") << "orte_leere_felder.xml" << QList<Standort>{{"", "46.95", "7.45", ""}};
     QTest::newRow("leeres Orte") << "orte_leer.xml" << QList<Standort>{};
+    QTest::newRow("windows-1252") << "orte_windows1252.xml"
+                                  << QList<Standort>{{"Zürich", "47,37", "8,54", "1"},
+                                                     {"Sankt Gallen – Altstadt", "47.42", "9.37", "1"}};
+    QTest::newRow("ISO-8859-1") << "orte_latin1.xml"
+                                << QList<Standort>{{"Zürich", "47,37", "8,54", "1"}, {"Genève", "46.2", "6.15", "1"}};
+    QTest::newRow("Felder aus Blanks") << "orte_blanks.xml" << QList<Standort>{{"  ", "   ", " ", "\t"}};
 }
 
 void TstOrtDatei::lesen()
@@ -152,6 +182,67 @@ void TstOrtDatei::lesenFehler()
     QVERIFY(!fehler.contains(QStringLiteral("GEHEIMNIS")));
 }
 
+// The parser's complaints reach the user in German.
+void TstOrtDatei::xmlFehlerDeutsch_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("grund");
+    QTest::newRow("abgebrochen") << QByteArray("<Orte><ort name=\"Bern\"><Nord>46.95</Nord>")
+                                 << "die Datei endet, bevor das XML vollständig ist";
+    QTest::newRow("kein Element") << QByteArray("Bern;46.95") << "hier muss ein Element beginnen";
+    QTest::newRow("End-Tag falsch") << QByteArray("<Orte></Ort>") << "Anfangs- und End-Tag passen nicht zusammen";
+    QTest::newRow("zweite Wurzel") << QByteArray("<Orte/><Orte/>") << "nach dem Dokumentelement folgt weiterer Inhalt";
+    QTest::newRow("Attribut doppelt") << QByteArray("<Orte a='1' a='2'/>") << "ein Attribut steht doppelt";
+    QTest::newRow("unbekannte Entität") << QByteArray("<Orte>&stadt;</Orte>") << "eine unbekannte Entität";
+}
+
+void TstOrtDatei::xmlFehlerDeutsch()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, grund);
+    const QString fehler = fehlerVon([&] { LeseOrtXml(text, QStringLiteral("q.xml")); });
+    QVERIFY2(fehler.startsWith(QStringLiteral("Die Datei 'q.xml' ist kein gültiges XML (Zeile 1, Spalte ")),
+             qPrintable(fehler));
+    QVERIFY2(fehler.endsWith(grund + QLatin1Char(')')), qPrintable(fehler));
+}
+
+// A file deeper or larger than a places file can be is refused before the
+// parser has to go through it.
+void TstOrtDatei::grenzen_data()
+{
+    QTest::addColumn<int>("tiefe");        // nested elements
+    QTest::addColumn<qint64>("groesse");  // or a file of this many bytes
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("100000 Ebenen") << 100000 << qint64(0) << "ist tiefer verschachtelt, als eine Ortsliste sein kann (mehr als 32 Ebenen)";
+    QTest::newRow("10 MB Ebenen") << 10 * 1024 * 1024 / 3 << qint64(0) << "(mehr als 32 Ebenen)";
+    QTest::newRow("33 MB") << 0 << qint64(33) * 1024 * 1024 << "ist mit 33 MB größer, als eine Ortsliste sein kann (höchstens 32 MB)";
+}
+
+void TstOrtDatei::grenzen()
+{
+    QFETCH(int, tiefe);
+    QFETCH(qint64, groesse);
+    QFETCH(QString, meldung);
+    QTemporaryDir dir;
+    const QString pfad = OrtDateiPfad(dir.path());
+    {
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        if (tiefe > 0) {
+            QByteArray text = "<Orte>";
+            text += QByteArray("<a>").repeated(tiefe);
+            f.write(text);
+        } else {
+            QVERIFY(f.resize(groesse));
+        }
+    }
+    const QString fehler = fehlerVon([&] { LeseOrtDatei(pfad); });
+    QVERIFY2(fehler.startsWith(QStringLiteral("Die Datei '%1' ").arg(pfad)) && fehler.contains(meldung), qPrintable(fehler));
+    QVERIFY(fehlerVon([&] { ::HaengeOrtAn(pfad, {"A", "1", "2", "3"}); }).contains(meldung));
+    OrtTabelle t;
+    QVERIFY(fehlerVon([&] { FuelleOrte(t, dir.path()); }).contains(meldung));
+}
+
 void TstOrtDatei::schreibenEineZeile()
 {
     QTemporaryDir dir;
@@ -167,7 +258,8 @@ void TstOrtDatei::schreibenUndLesen()
     QTemporaryDir dir;
     const QString pfad = dir.filePath(QStringLiteral("standort.xml"));
     const QList<Standort> orte{{"Bad \"Ragaz\" & <Pfäfers> 'Süd'", "47,01", "a<b>&c\"d\"]]>", "+1"},
-                               {"Zürich\tSee", " 8.54", "", "x"}};
+                               {"Zürich\tSee", " 8.54", "", "x"},
+                               {"  ", "   ", " a\rb\r", "\t"}};
     SchreibeOrtDatei(pfad, orte);
     const QByteArray text = inhalt(pfad);
     QVERIFY(text.contains("&amp;"));
@@ -200,10 +292,11 @@ void TstOrtDatei::sicherung()
     QCOMPARE(inhalt(pfad + QStringLiteral(".bak")), alt);
     QCOMPARE(LeseOrtDatei(pfad), t.Orte());
 
-    const QByteArray zweiter = inhalt(pfad);
+    // A later save of the same run keeps the file as it was before the first.
     t.SetzeOrte({{"B", "1", "2", "3"}});
     SpeichereOrte(pfad, t);
-    QCOMPARE(inhalt(pfad + QStringLiteral(".bak")), zweiter);
+    QCOMPARE(inhalt(pfad + QStringLiteral(".bak")), alt);
+    QCOMPARE(LeseOrtDatei(pfad), t.Orte());
 }
 
 void TstOrtDatei::fehlgeschlagenesSchreibenLaesstAlteDatei()
@@ -283,6 +376,222 @@ void TstOrtDatei::haengeOrtAnFehler()
     QVERIFY(QFile::copy(fixture(QStringLiteral("orte_falsche_wurzel.xml")), pfad));
     QCOMPARE(fehlerVon([&] { ::HaengeOrtAn(pfad, neu); }),
              QStringLiteral("Die Datei '%1' enthält kein Element 'Orte'").arg(pfad));
+}
+
+// Whatever encoding the file declared, what is appended and what was there
+// read back unchanged, and the file is UTF-8 from then on.
+void TstOrtDatei::kodierungBeimAnhaengen_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::newRow("windows-1252") << "orte_windows1252.xml";
+    QTest::newRow("ISO-8859-1") << "orte_latin1.xml";
+    QTest::newRow("UTF-8") << "orte_drei_eingerueckt.xml";
+}
+
+void TstOrtDatei::kodierungBeimAnhaengen()
+{
+    QFETCH(QString, datei);
+    QTemporaryDir dir;
+    const QString pfad = OrtDateiPfad(dir.path());
+    QVERIFY(QFile::copy(fixture(datei), pfad));
+    const QList<Standort> vorher = LeseOrtDatei(pfad);
+    const Standort neu{"Zürich Süd – Brücke", "47,3", "8,5", "1"};
+    ::HaengeOrtAn(pfad, neu);
+
+    QCOMPARE(LeseOrtDatei(pfad), vorher + QList<Standort>{neu});
+    const QByteArray text = inhalt(pfad);
+    QVERIFY2(text.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"), text.constData());
+    QVERIFY(text.contains(neu.name.toUtf8()));
+    QVERIFY(text.contains(vorher[0].name.toUtf8()));
+    QCOMPARE(QString::fromUtf8(text).toUtf8(), text);  // nothing but UTF-8 in it
+}
+
+// A file read only in part stays as it was: kept as .defekt before it is
+// first replaced, and .bak holds it as it was before this run's first save,
+// both with the file's own permissions.
+void TstOrtDatei::teilweiseGelesen()
+{
+    QTemporaryDir dir;
+    const QString pfad = OrtDateiPfad(dir.path());
+    QVERIFY(QFile::copy(fixture(QStringLiteral("orte_ohne_name.xml")), pfad));
+    const QByteArray alt = inhalt(pfad);
+    const auto privat = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const auto rechte = [](const QString& datei) {
+        // Owner, group and others; Qt adds the bits of the user who asks.
+        return QFileInfo(datei).permissions() & QFileDevice::Permissions(0x7077);
+    };
+    QVERIFY(QFile::setPermissions(pfad, privat));
+
+    OrtDateiStand stand;
+    OrtTabelle t;
+    const QString fehler = fehlerVon([&] { FuelleOrte(t, dir.path(), stand); });
+    QVERIFY2(fehler.contains(QStringLiteral("hat kein Attribut 'name'; die Datei bleibt, wie sie ist, und wird vor dem "
+                                            "ersten Speichern als '%1.defekt' aufbewahrt")
+                                 .arg(pfad)),
+             qPrintable(fehler));
+    QCOMPARE(t.RowCount(), 3);
+    QCOMPARE(inhalt(pfad), alt);
+
+    t.SetzeZelle(0, 1, QStringLiteral("Thun"));
+    SpeichereOrte(pfad, t, stand);
+    t.SetzeZelle(0, 2, QStringLiteral("Spiez"));
+    SpeichereOrte(pfad, t, stand);
+
+    QCOMPARE(LeseOrtDatei(pfad), t.Orte());
+    for (const char* endung : {".defekt", ".bak"}) {
+        const QString kopie = pfad + QLatin1String(endung);
+        QCOMPARE(inhalt(kopie), alt);
+        QCOMPARE(rechte(kopie), privat);
+    }
+    QCOMPARE(rechte(pfad), privat);
+    QVERIFY(!QFile::exists(pfad + QStringLiteral(".defekt.2")));
+
+    // A later run finds another broken file: the old .defekt stays.
+    QFile::remove(pfad);
+    QVERIFY(QFile::copy(fixture(QStringLiteral("orte_zwei_kinder.xml")), pfad));
+    OrtDateiStand zweiterLauf;
+    OrtTabelle t2;
+    QVERIFY(fehlerVon([&] { FuelleOrte(t2, dir.path(), zweiterLauf); }).contains(".defekt.2'"));
+    SpeichereOrte(pfad, t2, zweiterLauf);
+    QCOMPARE(inhalt(pfad + QStringLiteral(".defekt")), alt);
+    QCOMPARE(inhalt(pfad + QStringLiteral(".defekt.2")), inhalt(fixture(QStringLiteral("orte_zwei_kinder.xml"))));
+}
+
+// Two programs on one file: the second save does not silently replace the
+// first one's, and an append keeps what the file holds.
+void TstOrtDatei::fremdeAenderungNichtUeberschrieben()
+{
+    QTemporaryDir dir;
+    const QString pfad = OrtDateiPfad(dir.path());
+    QVERIFY(QFile::copy(fixture(QStringLiteral("orte_drei.xml")), pfad));
+    OrtDateiStand a, b;
+    OrtTabelle ta, tb;
+    FuelleOrte(ta, dir.path(), a);
+    FuelleOrte(tb, dir.path(), b);
+
+    ta.SetRowCount(4);
+    ta.NimmOrtAuf(3, {"Olten", "47.35", "7.9", "1"});
+    SpeichereOrte(pfad, ta, a);
+    tb.SetRowCount(4);
+    tb.NimmOrtAuf(3, {"Basel", "47.56", "7.59", "1"});
+    try {
+        SpeichereOrte(pfad, tb, b);
+        QFAIL("the second program wrote over the first one's place");
+    } catch (const EOrtDateiGeaendert& e) {
+        QVERIFY(QString::fromStdString(e.Message()).contains(QStringLiteral("von einem anderen Programm geändert")));
+    }
+    QCOMPARE(LeseOrtDatei(pfad), ta.Orte());
+
+    const Standort chur{"Chur", "46.85", "9.53", "1"};
+    ::HaengeOrtAn(pfad, chur, b);
+    QCOMPARE(LeseOrtDatei(pfad), ta.Orte() + QList<Standort>{chur});
+    // b still does not know the file: its list lacks Olten.
+    QVERIFY_THROWS_EXCEPTION(EOrtDateiGeaendert, SpeichereOrte(pfad, tb, b));
+    // a knew the file before the append and follows it.
+    ta.SetRowCount(5);
+    ta.NimmOrtAuf(4, {"Aarau", "47.39", "8.04", "1"});
+    QVERIFY_THROWS_EXCEPTION(EOrtDateiGeaendert, SpeichereOrte(pfad, ta, a));
+}
+
+// Two processes appending at the same time: the lock file keeps every place.
+void TstOrtDatei::zweiProzesseHaengenAn()
+{
+    QTemporaryDir dir;
+    const QString pfad = OrtDateiPfad(dir.path());
+    SchreibeOrtDatei(pfad, kDrei);
+    constexpr int kJe = 40;
+    QProcess eins, zwei;
+    eins.start(QStringLiteral(ORT_ANHAENGER), {pfad, QStringLiteral("eins"), QString::number(kJe)});
+    zwei.start(QStringLiteral(ORT_ANHAENGER), {pfad, QStringLiteral("zwei"), QString::number(kJe)});
+    for (QProcess* p : {&eins, &zwei}) {
+        QVERIFY(p->waitForFinished(60000));
+        QCOMPARE(p->exitCode(), 0);
+        QCOMPARE(p->readAllStandardError(), QByteArray());
+    }
+    const QList<Standort> orte = LeseOrtDatei(pfad);
+    QCOMPARE(orte.size(), kDrei.size() + 2 * kJe);
+    QCOMPARE(orte.mid(0, kDrei.size()), kDrei);
+    for (const char* wer : {"eins", "zwei"})
+        for (int i = 0; i < kJe; ++i) {
+            const QString name = QStringLiteral("%1 %2").arg(QLatin1String(wer)).arg(i);
+            QVERIFY2(std::any_of(orte.begin(), orte.end(), [&](const Standort& o) { return o.name == name; }),
+                     qPrintable(name));
+        }
+}
+
+// A named pipe where the file should be: refused at once instead of waiting
+// for a writer that never comes.
+void TstOrtDatei::keineGewoehnlicheDatei()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("named pipes only on Unix");
+#else
+    QTemporaryDir dir;
+    const QString pfad = OrtDateiPfad(dir.path());
+    QCOMPARE(mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
+    OrtTabelle t;
+    t.SetzeOrte(kDrei);
+    const QString fehler = fehlerVon([&] { SpeichereOrte(pfad, t); });
+    QVERIFY2(fehler.contains(QStringLiteral("keine gewöhnliche Datei")), qPrintable(fehler));
+    QVERIFY(fehlerVon([&] { LeseOrtDatei(pfad); }).contains(QStringLiteral("keine gewöhnliche Datei")));
+    QVERIFY(fehlerVon([&] { ::HaengeOrtAn(pfad, kDrei[0]); }).contains(QStringLiteral("keine gewöhnliche Datei")));
+    QVERIFY(!QFileInfo(pfad).isFile());
+    // The load does not take a pipe for a places file.
+    OrtTabelle geladen;
+    QCOMPARE(FuelleOrte(geladen, dir.path()), OrtQuelle::Standard);
+#endif
+}
+
+// A write that the disk refuses names the real cause, read before the
+// write is cancelled, and leaves the old file whole.
+void TstOrtDatei::schreibfehlerNenntUrsache()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("file size limit only on Unix");
+#else
+    QTemporaryDir dir;
+    const QString pfad = OrtDateiPfad(dir.path());
+    SchreibeOrtDatei(pfad, kDrei);
+    const QByteArray alt = inhalt(pfad);
+    OrtTabelle t;
+    t.SetRowCount(40);
+    for (int i = 0; i < 40; ++i) t.NimmOrtAuf(i, kDrei[i % 3]);
+
+    rlimit vorher{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &vorher), 0);
+    auto* signalVorher = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit klein = vorher;
+    klein.rlim_cur = static_cast<rlim_t>(alt.size() + 1);  // the lock file and the backup still fit
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &klein), 0);
+    const QString fehler = fehlerVon([&] { SpeichereOrte(pfad, t); });
+    setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, signalVorher);
+
+    QVERIFY2(fehler == QStringLiteral("Die Datei '%1' kann nicht geschrieben werden (die Datei würde zu groß)").arg(pfad),
+             qPrintable(fehler));
+    QCOMPARE(inhalt(pfad), alt);
+#endif
+}
+
+void TstOrtDatei::deutscheDateifehler_data()
+{
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<QString>("deutsch");
+    QTest::newRow("Qt: Permission denied") << "Permission denied" << "keine Berechtigung";
+    QTest::newRow("Qt: No space left on device") << "No space left on device" << "kein Platz mehr auf dem Datenträger";
+    QTest::newRow("System: EROFS") << QString::fromLocal8Bit(std::strerror(EROFS))
+                                   << "der Datenträger ist schreibgeschützt";
+    QTest::newRow("System: EIO") << QString::fromLocal8Bit(std::strerror(EIO))
+                                 << "Ein- oder Ausgabefehler des Datenträgers";
+    QTest::newRow("QSaveFile: Ordner") << "Filename refers to a directory" << "das ist ein Ordner";
+    QTest::newRow("unbekannt bleibt") << "Etwas ganz anderes" << "Etwas ganz anderes";
+}
+
+void TstOrtDatei::deutscheDateifehler()
+{
+    QFETCH(QString, meldung);
+    QFETCH(QString, deutsch);
+    QCOMPARE(DeutscherDateifehler(meldung), deutsch);
 }
 
 void TstOrtDatei::sucheOrt()

@@ -34,6 +34,9 @@ private slots:
     void zellenAusserhalb();
     void spalteAnfuegen();
     void spalteAnfuegenVolleSpalte();
+    void spalteAnfuegenNachAenderung_data();
+    void spalteAnfuegenNachAenderung();
+    void nimmOrtAuf();
     void setzeOrte();
     void entferneZeile();
     void ziehen_data();
@@ -129,6 +132,64 @@ void TstOrtTabelle::spalteAnfuegenVolleSpalte()
     QCOMPARE(t.Orte(), vorher);
     QCOMPARE(t.RowCount(), 2);
     QVERIFY_THROWS_EXCEPTION(EListError, t.SpalteAnfuegen(4, QStringLiteral("x")));
+}
+
+// The first empty cell is found again after whatever emptied a cell above
+// the ones filled so far.
+void TstOrtTabelle::spalteAnfuegenNachAenderung_data()
+{
+    QTest::addColumn<QString>("aenderung");
+    QTest::addColumn<QStringList>("erwartet");  // column 0 after the change and two more texts
+    QTest::newRow("Zelle geleert") << "leeren" << QStringList{"A", "X", "C", "Y"};
+    QTest::newRow("Zeilen getauscht") << "tauschen" << QStringList{"X", "A", "C", "Y"};
+    QTest::newRow("Zeile gezogen") << "ziehen" << QStringList{"A", "C", "X", "Y"};
+    QTest::newRow("Zeile entfernt") << "entfernen" << QStringList{"A", "C", "X", "Y"};
+    QTest::newRow("weniger, dann mehr Zeilen") << "zeilenzahl" << QStringList{"A", "X", "Y", ""};
+}
+
+void TstOrtTabelle::spalteAnfuegenNachAenderung()
+{
+    QFETCH(QString, aenderung);
+    QFETCH(QStringList, erwartet);
+    OrtTabelle t;
+    t.SetRowCount(4);
+    for (const char* name : {"A", "B", "C"}) t.SpalteAnfuegen(0, QString::fromLatin1(name));
+    t.SetzeZelle(0, 3, QString());
+    if (aenderung == "leeren") t.SetzeZelle(0, 1, QString());
+    if (aenderung == "tauschen") {
+        t.SetzeZelle(0, 1, QString());
+        t.TauscheZeilen(0, 1);
+    }
+    if (aenderung == "ziehen") {
+        t.SetzeZelle(0, 1, QString());
+        t.moveRows(QModelIndex(), 1, 1, QModelIndex(), 3);
+    }
+    if (aenderung == "entfernen") {
+        t.EntferneZeile(1);
+        t.SetRowCount(4);
+    }
+    if (aenderung == "zeilenzahl") {
+        t.SetRowCount(1);
+        t.SetRowCount(4);
+    }
+    t.SpalteAnfuegen(0, QStringLiteral("X"));
+    t.SpalteAnfuegen(0, QStringLiteral("Y"));
+    QCOMPARE(namen(t), erwartet);
+}
+
+// The one way a place from outside the editor enters the table: a row of
+// its own, an empty text as " ", never a cell of another row.
+void TstOrtTabelle::nimmOrtAuf()
+{
+    OrtTabelle t;
+    t.SetzeOrte({{"A", "1", "2", ""}, {"B", "", "5", "6"}});
+    t.SetRowCount(4);
+    QSignalSpy geaendert(&t, &QAbstractItemModel::dataChanged);
+    t.NimmOrtAuf(2, {"C", "7", "", "9"});
+    t.NimmOrtAuf(3, {"D", "10", "11", "12"}, 2);  // read only up to north
+    QCOMPARE(t.Orte(), (QList<Standort>{{"A", "1", "2", ""}, {"B", "", "5", "6"}, {"C", "7", " ", "9"}, {"D", "10", "", ""}}));
+    QCOMPARE(geaendert.count(), 2);
+    QVERIFY_THROWS_EXCEPTION(EListError, t.NimmOrtAuf(4, {"E", "", "", ""}));
 }
 
 void TstOrtTabelle::setzeOrte()

@@ -80,17 +80,18 @@ void TstJahr::lage()
     r.SetLaenge(laenge);
     QCOMPARE(r.Berechne(datum, zone), 0);
     QCOMPARE(Woerter(r), lagen);
-    QCOMPARE(QString::fromUtf8(ErgebnisGrund(r, Ergebnis::Aufgang)), grundAufgang);
-    QCOMPARE(QString::fromUtf8(ErgebnisGrund(r, Ergebnis::Untergang)), grundAufgang);
-    QCOMPARE(QString::fromUtf8(ErgebnisGrund(r, Ergebnis::Tageslaenge)), grundAufgang);
-    QCOMPARE(QString::fromUtf8(ErgebnisGrund(r, Ergebnis::Morgen)), grundMorgen);
-    QCOMPARE(QString::fromUtf8(ErgebnisGrund(r, Ergebnis::Abend)), grundMorgen);
-    QCOMPARE(QString::fromUtf8(ErgebnisGrund(r, Ergebnis::AstroBeginn)), grundAstro);
-    QCOMPARE(QString::fromUtf8(ErgebnisGrund(r, Ergebnis::AstroEnde)), grundAstro);
+    QCOMPARE(QString::fromUtf8(ErgebnisGrund(r.Ergebnisse(), Ergebnis::Aufgang)), grundAufgang);
+    QCOMPARE(QString::fromUtf8(ErgebnisGrund(r.Ergebnisse(), Ergebnis::Untergang)), grundAufgang);
+    QCOMPARE(QString::fromUtf8(ErgebnisGrund(r.Ergebnisse(), Ergebnis::Tageslaenge)), grundAufgang);
+    QCOMPARE(QString::fromUtf8(ErgebnisGrund(r.Ergebnisse(), Ergebnis::Morgen)), grundMorgen);
+    QCOMPARE(QString::fromUtf8(ErgebnisGrund(r.Ergebnisse(), Ergebnis::Abend)), grundMorgen);
+    QCOMPARE(QString::fromUtf8(ErgebnisGrund(r.Ergebnisse(), Ergebnis::AstroBeginn)), grundAstro);
+    QCOMPARE(QString::fromUtf8(ErgebnisGrund(r.Ergebnisse(), Ergebnis::AstroEnde)), grundAstro);
 }
 
-// Over whole years at several latitudes, a result is missing exactly when its
-// altitude is classified as not reached, and then it has a reason text.
+// Over whole years at several latitudes, a result (the further events
+// included) is missing exactly when its altitude is classified as not
+// reached, and then it has a reason text.
 void TstJahr::fehlendeWerteHabenEinenGrund_data()
 {
     QTest::addColumn<double>("breite");
@@ -107,10 +108,11 @@ void TstJahr::fehlendeWerteHabenEinenGrund()
     const double erster = EncodeDate(2001, 1, 1);
     for (int i = 0; i < 365; ++i) {
         r.Berechne(erster + i, 1);
-        for (int e = 0; e < ErgebnisAnzahl; ++e) {
+        const Tagesergebnis& tag = r.Ergebnisse();
+        for (int e = 0; e < ErgebnisAnzahlErweitert; ++e) {
             const Ergebnis erg = ErgebnisNr(e);
             const bool fehlt = std::isnan(r.Wert(erg));
-            if (fehlt != (ErgebnisLage(r, erg) != Lage::normal) || fehlt != (*ErgebnisGrund(r, erg) != '\0'))
+            if (fehlt != (ErgebnisLage(tag, erg) != Lage::normal) || fehlt != (*ErgebnisGrund(tag, erg) != '\0'))
                 QFAIL(qPrintable(QStringLiteral("Tag %1, %2").arg(i).arg(ErgebnisName(erg))));
         }
     }
@@ -118,7 +120,7 @@ void TstJahr::fehlendeWerteHabenEinenGrund()
 
 void TstJahr::mittlereBreite()
 {
-    const auto jahr = BerechneJahr(46.95, 7.45, 1, 2000);
+    const auto jahr = BerechneJahr(46.95, 7.45, 60, 2000);
     QCOMPARE(jahr.size(), size_t(366));
     QCOMPARE(jahr.front().datum, EncodeDate(2000, 1, 1));
     for (size_t i = 1; i < jahr.size(); ++i) QCOMPARE(jahr[i].datum, jahr[i - 1].datum + 1);
@@ -142,14 +144,14 @@ void TstJahr::mittlereBreite()
     for (int i = sonnwende + 1; i <= TagImJahr(2000, 12, 20); ++i)
         QVERIFY2(jahr[i].Wert(Ergebnis::Tageslaenge) < jahr[i - 1].Wert(Ergebnis::Tageslaenge), qPrintable(QString::number(i)));
     // A little further north the midsummer nights lose their astronomical darkness.
-    const auto hamburg = BerechneJahr(53.6, 10.0, 1, 2000);
+    const auto hamburg = BerechneJahr(53.6, 10.0, 60, 2000);
     QCOMPARE(hamburg[sonnwende].GetLage(Hoehe::Astronomisch), Lage::immer_darueber);
     QCOMPARE(hamburg[TagImJahr(2000, 3, 21)].GetLage(Hoehe::Astronomisch), Lage::normal);
 }
 
 void TstJahr::polarkreis()
 {
-    const auto jahr = BerechneJahr(70.0, 20.0, 1, 2000);
+    const auto jahr = BerechneJahr(70.0, 20.0, 60, 2000);
     QCOMPARE(jahr.size(), size_t(366));
     int polartage = 0;
     int polarnaechte = 0;

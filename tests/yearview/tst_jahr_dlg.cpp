@@ -5,6 +5,7 @@
 #include "jahr_baender.h"
 #include "jahr_dlg.h"
 #include "meldung.h"
+#include "rechne_tivar.h"
 
 #include <QAreaSeries>
 #include <QCategoryAxis>
@@ -377,11 +378,10 @@ void TstJahrDlg::csvWieKommandozeile()
     QVERIFY(datei.open(QIODevice::ReadOnly));
     const QByteArray inhalt = datei.readAll();
 
-    TRechner rechner;
-    rechner.SetBreite(ort.breite);
-    rechner.SetLaenge(ort.laenge);
-    std::vector<Tageswerte> tage;
-    for (int i = 0; i < 366; ++i) tage.push_back(BerechneTag(rechner, EncodeDate(2000, 1, 1) + i, ort.zone));
+    const Rechenort rechenort(ort.breite, ort.laenge);
+    std::vector<Tagesergebnis> tage(366);
+    for (int i = 0; i < 366; ++i)
+        QVERIFY(BerechneTag(Modell::kompakt, rechenort, EncodeDate(2000, 1, 1) + i, ort.zone * 60, Umfang::Neun, tage[i]));
     QCOMPARE(inhalt, QByteArray::fromStdString(Csv(tage)));
 
     const QList<QByteArray> zeilen = inhalt.split('\n');

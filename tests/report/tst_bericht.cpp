@@ -1,5 +1,6 @@
 #include "bericht.h"
 #include "datum.h"
+#include "modell.h"
 
 #include <QtTest>
 
@@ -8,12 +9,12 @@
 
 namespace {
 
-Tageswerte tag(double breite, double laenge, int zone, double datum)
+Tagesergebnis tag(double breite, double laenge, int zone, double datum)
 {
-    TRechner r;
-    r.SetBreite(breite);
-    r.SetLaenge(laenge);
-    return BerechneTag(r, datum, zone);
+    Tagesergebnis t;
+    if (!BerechneTag(Modell::kompakt, Rechenort(breite, laenge), datum, zone * 60, Umfang::Alle, t))
+        qFatal("Tag nicht berechnet");
+    return t;
 }
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -33,6 +34,8 @@ private slots:
     void csvMehrererTage();
     void schreiber_data();
     void schreiber();
+    void erweitert_data();
+    void erweitert();
 };
 
 // One day in the three forms; the JSON object must also parse as such.
@@ -79,7 +82,7 @@ void TstBericht::formate()
     QFETCH(QStringList, lage);
     QFETCH(QString, ersteZeile);
     QFETCH(QString, letzteZeile);
-    const Tageswerte t = tag(breite, laenge, zone, datum);
+    const Tagesergebnis t = tag(breite, laenge, zone, datum);
 
     QCOMPARE(q(CsvKopf()), QString(kKopf));
     QCOMPARE(q(CsvZeile(t)), csv);
@@ -89,7 +92,7 @@ void TstBericht::formate()
     const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(JsonObjekt(t)), &fehler).object();
     QCOMPARE(fehler.error, QJsonParseError::NoError);
     const QStringList schluessel = QString(kKopf).split(',');
-    QCOMPARE(json.size(), schluessel.size() + 1);
+    QCOMPARE(json.size(), schluessel.size() + 6);  // "lage" and the five keys of the further events
     for (int i = 0; i < schluessel.size(); ++i) {
         const QJsonValue v = json.value(schluessel[i]);
         if (felder[i].isEmpty()) QVERIFY2(v.isNull(), qPrintable(schluessel[i]));
@@ -125,12 +128,12 @@ void TstBericht::uhrzeit()
     QVERIFY(!Uhrzeit(3e9).has_value());
 }
 
-// Days put together elsewhere (the year view's export) carry no reasons.
+// A missing time whose altitude counts as crossed has no reason to give.
 void TstBericht::ohneGrund()
 {
-    Tageswerte t;
+    Tagesergebnis t;
     t.datum = EncodeDate(2000, 6, 21);
-    t.zeiten[0] = "4:49";
+    t.werte[0] = 4.0 + 49.5 / 60;
     const QStringList zeilen = q(TextBlock(t)).split('\n');
     QCOMPARE(zeilen[0], QStringLiteral("Sonnenaufgang 4:49"));
     QCOMPARE(zeilen[1], QStringLiteral("Sonnenuntergang --:--"));
@@ -143,7 +146,7 @@ void TstBericht::ohneGrund()
 void TstBericht::csvMehrererTage()
 {
     const double von = EncodeDate(2000, 6, 20);
-    std::vector<Tageswerte> tage;
+    std::vector<Tagesergebnis> tage;
     for (int i = 0; i < 3; ++i) tage.push_back(tag(53.6, 10.0, 2, von + i));
     const QStringList zeilen = q(Csv(tage)).split('\n');
     QCOMPARE(zeilen.size(), 5);
@@ -176,8 +179,8 @@ void TstBericht::schreiber()
     QFETCH(bool, datumZeilen);
     QFETCH(int, tage);
     QFETCH(QString, erwartet);
-    const Tageswerte t1 = tag(46.95, 7.45, 2, EncodeDate(2000, 6, 21));
-    const Tageswerte t2 = tag(46.95, 7.45, 2, EncodeDate(2000, 6, 22));
+    const Tagesergebnis t1 = tag(46.95, 7.45, 2, EncodeDate(2000, 6, 21));
+    const Tagesergebnis t2 = tag(46.95, 7.45, 2, EncodeDate(2000, 6, 22));
 
     std::ostringstream out;
     Berichtschreiber schreiber(out, static_cast<Berichtsformat>(format), datumZeilen);
@@ -190,6 +193,71 @@ void TstBericht::schreiber()
     erwartet.replace("%C1", q(CsvZeile(t1))).replace("%C2", q(CsvZeile(t2)));
     erwartet.replace("%J1", q(JsonObjekt(t1))).replace("%J2", q(JsonObjekt(t2)));
     QCOMPARE(q(out.str()), erwartet);
+}
+
+// With the further events CSV and text keep the nine where they were and
+// append the eleven; JSON has them always, the golden and blue hour as
+// objects of their own. A missing one is empty, null or explained.
+void TstBericht::erweitert_data()
+{
+    QTest::addColumn<double>("breite");
+    QTest::addColumn<QStringList>("fehlend");  // the further events that do not exist that day
+
+    QTest::newRow("Bern") << 46.95 << QStringList();
+    QTest::newRow("60 Nord") << 60.0
+                             << QStringList{"nautisch_beginn", "nautisch_ende", "blaue_stunde_morgen_beginn",
+                                            "blaue_stunde_abend_ende"};
+}
+
+void TstBericht::erweitert()
+{
+    QFETCH(double, breite);
+    QFETCH(QStringList, fehlend);
+    const Tagesergebnis t = tag(breite, 7.45, 2, EncodeDate(2000, 6, 21));
+    // Noon lies midway between sunrise and sunset.
+    const QString mittag = q(Uhrzeit((t.Wert(Ergebnis::Aufgang) + t.Wert(Ergebnis::Untergang)) / 2).value_or("?"));
+
+    const QStringList weitere = {"mittag", "nautisch_beginn", "nautisch_ende", "goldene_stunde_morgen_beginn",
+                                 "goldene_stunde_morgen_ende", "goldene_stunde_abend_beginn", "goldene_stunde_abend_ende",
+                                 "blaue_stunde_morgen_beginn", "blaue_stunde_morgen_ende", "blaue_stunde_abend_beginn",
+                                 "blaue_stunde_abend_ende"};
+    QCOMPARE(q(CsvKopf(true)), QString(kKopf) + "," + weitere.join(','));
+    const QString zeile = q(CsvZeile(t, true));
+    QVERIFY(zeile.startsWith(q(CsvZeile(t)) + ","));
+    const QStringList felder = zeile.split(',').mid(ErgebnisAnzahl + 1);
+    QCOMPARE(felder.size(), weitere.size());
+    QCOMPARE(felder[0], mittag);
+    for (int i = 0; i < weitere.size(); ++i) QCOMPARE(felder[i].isEmpty(), fehlend.contains(weitere[i]));
+    // Morning blue hour ends as the golden hour begins; in the evening the other way round.
+    QCOMPARE(felder[8], felder[3]);
+    QCOMPARE(felder[9], felder[6]);
+
+    QJsonParseError fehler{};
+    const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(JsonObjekt(t)), &fehler).object();
+    QCOMPARE(fehler.error, QJsonParseError::NoError);
+    for (int i = 0; i < weitere.size(); ++i) {
+        const QString& name = weitere[i];
+        QJsonValue v = json.value(name);
+        for (const QString gruppe : {"goldene_stunde", "blaue_stunde"})
+            if (name.startsWith(gruppe + "_")) {
+                const QJsonObject objekt = json.value(gruppe).toObject();
+                QCOMPARE(objekt.keys(), QStringList({"abend_beginn", "abend_ende", "morgen_beginn", "morgen_ende"}));
+                v = objekt.value(name.mid(gruppe.size() + 1));
+            }
+        if (felder[i].isEmpty()) QVERIFY2(v.isNull(), qPrintable(name));
+        else QCOMPARE(v.toString(), felder[i]);
+    }
+
+    const QStringList zeilen = q(TextBlock(t, true)).split('\n');
+    QCOMPARE(zeilen.size(), ErgebnisAnzahlErweitert + 1);
+    QCOMPARE(zeilen.mid(0, ErgebnisAnzahl).join('\n') + "\n", q(TextBlock(t)));
+    QCOMPARE(zeilen[ErgebnisAnzahl], "Mittag " + mittag);
+    for (int i = 0; i < weitere.size(); ++i) {
+        const QString& z = zeilen[ErgebnisAnzahl + i];
+        if (felder[i].isEmpty()) QVERIFY2(z.contains(" --:-- (") && z.endsWith(" unter den Horizont.)"), qPrintable(z));
+        else QVERIFY2(z.endsWith(" " + felder[i]) && !z.contains('('), qPrintable(z));
+    }
+    QVERIFY(zeilen.contains("Goldene Stunde morgens von " + felder[3]));
 }
 
 QTEST_APPLESS_MAIN(TstBericht)

@@ -1,0 +1,60 @@
+// The precise model's events of one day at one place: the sun's transit and,
+// for any altitude of its centre, the moment it rises through it in the
+// morning and sinks through it in the evening, each found with the sun's
+// place at that very moment.
+#pragma once
+
+#include "lage.h"
+#include "sonnenort.h"
+
+// Both crossings of one altitude. Times count days from the middle time of
+// the day's Sonnenlauf; NaN where the sun does not cross on that side, the
+// side's Lage then telling whether it stays above or below.
+struct Durchgang {
+    double morgen;
+    double abend;
+    Lage lageMorgen;
+    Lage lageAbend;
+};
+
+class GenauerTag {
+public:
+    // tag: UT days since J2000.0 at 0:00 of the date. The day is the one
+    // around the transit nearest to 12:00 local mean time of that date.
+    GenauerTag(double sinBreite, double cosBreite, double laengeGrad, double tag);
+
+    // Days from 0:00 UT of the date to a time of this day.
+    double SeitMitternacht(double x) const { return mitteSeitMitternacht_ + x; }
+
+    double Mittag() const { return mittag_; }
+    // The crossings of the altitude whose ZielSinus is given. nachbar: the
+    // crossings of a nearby altitude (a few degrees away), where the search
+    // for each side starts instead of at the transit, which saves a pass.
+    Durchgang Hoehe(double zielSinus, const Durchgang* nachbar = nullptr) const;
+
+    // hoeheGrad: altitude of the sun's centre seen from the place, degrees,
+    // without refraction. Returns the sine of the altitude the sun's centre
+    // then has seen from the earth's centre, which is what Hoehe takes.
+    static double ZielSinus(double hoeheGrad);
+
+private:
+    struct Bogen {
+        double bogen;         // half day arc, radians
+        double sinBogen;
+        double argumentRate;  // of the arc's cosine, per day
+    };
+    Bogen BogenAm(double x, double zielSinus) const;
+    double Schritt(double x, const Bogen& b, int seite) const;
+    double Seite(double zielSinus, int seite, double x, double grob) const;
+    double Stundenwinkel(double x) const;  // since the transit, continuous
+
+    double sinBreite_;
+    double cosBreite_;
+    double mitteSeitMitternacht_;
+    Sonnenlauf lauf_;
+    double mittag_;
+    double alphaMittag_;
+    double halberTag_;   // transit to lower culmination, days
+    double sinHoch_;     // sine of the altitude at the transit
+    double sinTief_[2];  // at the lower culmination before and after it
+};

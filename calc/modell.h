@@ -1,0 +1,35 @@
+// The solar models behind one signature: a place, a date and a clock offset
+// in, one Tagesergebnis out. BerechneTag picks the model.
+#pragma once
+
+#include "tagesergebnis.h"
+
+#include <optional>
+#include <string_view>
+
+// A place as the models use it. The sine and cosine of the latitude are
+// taken once here, so that a run of days at one place does not repeat them.
+struct Rechenort {
+    Rechenort(double breiteGrad, double laengeGrad) noexcept;
+    double breiteGrad;  // degrees, north positive
+    double laengeGrad;  // degrees, east positive
+    double breite;      // radians
+    double sinBreite;
+    double cosBreite;
+};
+
+// datum: days since 30 December 1899 (a time of day is allowed, see the
+// model); versatzMinuten: minutes added to universal time (120 for UTC+2,
+// 330 for UTC+5:30). Fills tag and returns true; returns false and leaves
+// tag as it was when the date cannot be computed (no day count in 32 bits,
+// NaN). Never throws, never reports: a time the sun does not reach is NaN
+// with its altitude classified in tag.lagen.
+using Modellfunktion = bool (*)(const Rechenort& ort, double datum, int versatzMinuten, Umfang umfang,
+                                Tagesergebnis& tag);
+
+bool BerechneTag(Modell modell, const Rechenort& ort, double datum, int versatzMinuten, Umfang umfang,
+                 Tagesergebnis& tag);
+
+// "kompakt", "genau": the words of the command line and the settings.
+const char* ModellWort(Modell modell);
+std::optional<Modell> ModellAusWort(std::string_view wort);

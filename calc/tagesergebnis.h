@@ -1,0 +1,83 @@
+// The result of one day at one place: every time the calculator knows, in
+// hours of the chosen clock, NaN where the sun does not reach the altitude
+// that day, and for each altitude whether the sun crossed it. Both solar
+// models produce this value; clock texts, reports, the reasons for a missing
+// time and the year view's bands are all taken from it.
+#pragma once
+
+#include "lage.h"
+
+#include <array>
+#include <limits>
+
+// The results. The first nine are the ones the main window shows, in its
+// order; solar noon, nautical twilight and the golden and blue hours follow.
+enum class Ergebnis {
+    Aufgang,
+    Untergang,
+    Tageslaenge,
+    DaemmerungBeginn,
+    DaemmerungEnde,
+    Morgen,
+    Abend,
+    AstroBeginn,
+    AstroEnde,
+    Mittag,            // the sun's meridian passage
+    NautischBeginn,    // -12°, morning
+    NautischEnde,      // -12°, evening
+    GoldMorgenBeginn,  // golden hour, sun between -4° and +6°: rising through -4°
+    GoldMorgenEnde,    // rising through +6°
+    GoldAbendBeginn,   // sinking through +6°
+    GoldAbendEnde,     // sinking through -4°
+    BlauMorgenBeginn,  // blue hour, sun between -8° and -4°: rising through -8°
+    BlauMorgenEnde,    // rising through -4°
+    BlauAbendBeginn,   // sinking through -4°
+    BlauAbendEnde,     // sinking through -8°
+};
+constexpr int ErgebnisAnzahl = 9;             // the main window's nine
+constexpr int ErgebnisAnzahlErweitert = 20;   // all of them
+Ergebnis ErgebnisNr(int i);
+// The German label of a result ("Sonnenaufgang", ..., "Mittag", ...).
+const char* ErgebnisName(Ergebnis e);
+// The altitude whose crossing gives the result, or whose absence explains a
+// missing one. Morning and evening twilight depend on both -0.8° and -6°: the
+// one that is not normal is named, sunrise first. Noon depends on none and
+// gives Hoehe::Sonne.
+struct Tagesergebnis;
+Hoehe ErgebnisHoehe(const Tagesergebnis& tag, Ergebnis e);
+
+// What a calculation is asked for: the nine alone (the fast road of a year
+// or a table), or everything.
+enum class Umfang { Neun, Alle };
+
+enum class Modell {
+    kompakt,  // the compact model of the program's first versions (default)
+    genau,    // the sun's position at each event, standard altitudes
+};
+
+struct Tagesergebnis {
+    double datum = 0;  // date value as given to the calculation
+    Modell modell = Modell::kompakt;
+    // Umfang::Neun: only the first nine results and the first three
+    // altitudes hold; the others are NaN and normal and mean nothing.
+    Umfang umfang = Umfang::Alle;
+    std::array<double, ErgebnisAnzahlErweitert> werte;
+    std::array<Lage, HoeheAnzahlErweitert> lagen;
+
+    Tagesergebnis()
+    {
+        werte.fill(std::numeric_limits<double>::quiet_NaN());
+        lagen.fill(Lage::normal);
+    }
+
+    double Wert(Ergebnis e) const { return werte[static_cast<int>(e)]; }
+    Lage GetLage(Hoehe h) const { return lagen[static_cast<int>(h)]; }
+    // How many results hold: 9 or 20.
+    int Anzahl() const { return umfang == Umfang::Alle ? ErgebnisAnzahlErweitert : ErgebnisAnzahl; }
+};
+
+// The classification of the altitude a result depends on.
+Lage ErgebnisLage(const Tagesergebnis& tag, Ergebnis e);
+// Why a result is missing (a sentence of LageGrund); empty when it exists or
+// its altitude was crossed.
+const char* ErgebnisGrund(const Tagesergebnis& tag, Ergebnis e);

@@ -1,0 +1,57 @@
+# bash completion for tivar-cli: its options, the values of --format, and the
+# names of the stored places for --place, as tivar-cli --list-places gives them.
+
+_tivar_cli_orte()
+{
+    local programm=$1 ziel=$2 name
+    # What is typed so far, without the quoting of the command line.
+    case $ziel in
+        \"*) ziel=${ziel#\"} ziel=${ziel%\"} ;;
+        \'*) ziel=${ziel#\'} ziel=${ziel%\'} ;;
+        *) ziel=$(dequote "$ziel") ;;
+    esac
+    local -a genau=() ungefaehr=()
+    while IFS= read -r name; do
+        if [[ $name == "$ziel"* ]]; then
+            genau+=("$name")
+        elif [[ ${name,,} == "${ziel,,}"* ]]; then
+            ungefaehr+=("$name")
+        fi
+    done < <("$programm" --list-places 2>/dev/null)
+    # tivar-cli finds a name regardless of case when no name matches exactly.
+    if ((${#genau[@]})); then
+        COMPREPLY=("${genau[@]}")
+    else
+        COMPREPLY=("${ungefaehr[@]}")
+    fi
+    # Readline quotes blanks and other special characters of the names, also
+    # inside a quote the user has opened.
+    compopt -o filenames 2>/dev/null
+}
+
+_tivar_cli()
+{
+    local cur prev words cword split
+    _init_completion -s || return
+
+    case $prev in
+        --format)
+            COMPREPLY=($(compgen -W 'text csv json' -- "$cur"))
+            return
+            ;;
+        --place)
+            _tivar_cli_orte "$1" "$cur"
+            return
+            ;;
+        --lat | --lon | --zone | --date | --to)
+            return
+            ;;
+    esac
+    $split && return
+
+    if [[ $cur == -* ]]; then
+        COMPREPLY=($(compgen -W '$(_parse_help "$1")' -- "$cur"))
+        [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
+    fi
+} &&
+    complete -F _tivar_cli tivar-cli

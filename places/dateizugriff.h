@@ -1,0 +1,45 @@
+// Whole files for the places list: read with a size limit, replaced through
+// a temporary file, guarded by a lock file, and every failure told in German.
+#pragma once
+
+#include <QByteArray>
+#include <QFileDevice>
+#include <QLockFile>
+#include <QString>
+
+#include <optional>
+
+// The German phrase for a system or Qt file message such as "Permission
+// denied"; a message it does not know is given as it stands.
+QString DeutscherDateifehler(const QString& meldung);
+
+// The bytes of a regular file. Throws Exception "Die Datei '…' kann nicht
+// gelesen werden (…)" when it cannot be read, when it is no regular file (a
+// named pipe would make the reading wait for ever), or when it is larger
+// than `grenze` bytes.
+QByteArray LeseDateiInhalt(const QString& pfad, qint64 grenze);
+// The same, or nothing when nothing is at the path.
+std::optional<QByteArray> LeseDateiWennDa(const QString& pfad, qint64 grenze);
+
+// Creates the folder of the file when it is missing.
+void LegeOrdnerAn(const QString& pfad);
+
+// Replaces the file as a whole through a temporary file; a failed or
+// interrupted write leaves the old file as it was. The old file's
+// permissions stay; `rechte` sets others. Refuses to write over anything
+// that is not a regular file.
+void SchreibeDateiSicher(const QString& pfad, const QByteArray& inhalt,
+                         std::optional<QFileDevice::Permissions> rechte = std::nullopt);
+
+// The lock file pfad + ".lock" for a read-modify-write of the file, held
+// while the object lives. Waits a few seconds for another program's lock and
+// throws Exception when it cannot be had.
+class DateiSperre {
+public:
+    explicit DateiSperre(const QString& pfad);
+    DateiSperre(const DateiSperre&) = delete;
+    DateiSperre& operator=(const DateiSperre&) = delete;
+
+private:
+    QLockFile sperre_;
+};

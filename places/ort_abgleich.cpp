@@ -1,0 +1,170 @@
+#include "ort_abgleich.h"
+
+#include "dateizugriff.h"
+#include "meldung.h"
+#include "ort_befehle.h"
+#include "ort_datei.h"
+#include "ort_mischen.h"
+#include "ort_tabelle.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+OrtFrage::Recorder* aktiverRecorder = nullptr;
+
+const char* const kLeseSatz = ". Daten konnten nicht gelesen werden.";
+
+QString geaendert(const QString& pfad)
+{
+    return QStringLiteral("Die Ortsliste '%1' wurde geändert, seit Tivar sie gelesen oder gespeichert hat, "
+                          "wahrscheinlich von einem anderen Tivar-Fenster.")
+        .arg(pfad);
+}
+
+std::optional<QByteArray> leseWennMoeglich(const QString& pfad)
+{
+    try {
+        return LeseDateiWennDa(pfad, kOrtDateiGroesseMax);
+    } catch (const Exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+namespace OrtFrage {
+
+bool Stelle(const QString& text, QWidget* parent)
+{
+    if (aktiverRecorder) {
+        aktiverRecorder->fragen.append(text);
+        return aktiverRecorder->antwort;
+    }
+    QMessageBox box(parent ? parent : QApplication::activeWindow());
+    box.setWindowTitle(QStringLiteral("Ortsliste geändert"));
+    box.setIcon(QMessageBox::Question);
+    box.setText(text);
+    QPushButton* ja = box.addButton(QStringLiteral("Übernehmen"), QMessageBox::AcceptRole);
+    QPushButton* nein = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    box.setDefaultButton(ja);
+    box.setEscapeButton(nein);
+    box.exec();
+    return box.clickedButton() == ja;
+}
+
+Recorder::Recorder(bool a) : antwort(a) { aktiverRecorder = this; }
+
+Recorder::~Recorder()
+{
+    if (aktiverRecorder == this) aktiverRecorder = nullptr;
+}
+
+}  // namespace OrtFrage
+
+bool PruefeVorDemSpeichern(OrtTabelle& tabelle, const QString& pfad, QWidget* editor, OrtDateiStand& stand)
+{
+    const std::optional<QByteArray> inhalt = leseWennMoeglich(pfad);
+    // No file any more: writing loses nothing.
+    if (!inhalt || !stand.GeaendertSeitEditor(pfad, inhalt)) return true;
+
+    OrtLesung lesung;
+    try {
+        lesung = LeseOrtXml(*inhalt, pfad);
+    } catch (const Exception& e) {
+        const QString text = geaendert(pfad) + QStringLiteral(" Sie kann nicht gelesen werden: %1.\n\n").arg(QString::fromStdString(e.Message())) +
+                             QStringLiteral("Mit „Übernehmen“ wird sie als '%1' aufbewahrt und durch die Liste "
+                                            "dieses Fensters ersetzt. Mit „Abbrechen“ wird nichts gespeichert.")
+                                 .arg(DefektPfad(pfad, *inhalt));
+        if (!OrtFrage::Stelle(text, editor)) return false;
+        stand.MerkeImEditor(pfad, *inhalt, tabelle.Orte());
+        return true;
+    }
+    const QString text =
+        geaendert(pfad) +
+        QStringLiteral("\n\nMit „Übernehmen“ kommt die Liste aus der Datei in den Editor; Ihre Änderungen bleiben "
+                       "erhalten, wo sie sich nicht mit denen der Datei überschneiden. Wo beide denselben Teil der "
+                       "Liste geändert haben, stehen beide Fassungen darin. Sehen Sie die Liste dann durch und "
+                       "speichern Sie sie mit „OK“.\n\nMit „Abbrechen“ wird nichts gespeichert.");
+    if (!OrtFrage::Stelle(text, editor)) return false;
+    OrtTabelle deren;
+    FuelleAusLesung(deren, lesung);
+    const Mischung m = MischeOrte(stand.Basis(pfad), tabelle.Orte(), deren.Orte());
+    tabelle.SetzeOrte(m.orte);
+    stand.MerkeImEditor(pfad, *inhalt, deren.Orte());
+    return false;
+}
+
+bool PruefeVorDemAnhaengen(const QString& pfad, QWidget* dialog, OrtDateiStand& stand)
+{
+    const std::optional<QByteArray> inhalt = leseWennMoeglich(pfad);
+    if (!inhalt || !stand.Geaendert(pfad, inhalt)) return true;
+    return OrtFrage::Stelle(geaendert(pfad) +
+                                QStringLiteral("\n\nMit „Übernehmen“ wird der Ort an die Liste in der Datei "
+                                               "angehängt, und die Ortsauswahl zeigt danach diese Liste.\n\n"
+                                               "Mit „Abbrechen“ wird nichts gespeichert."),
+                            dialog);
+}
+
+OrtNachfuehrung::OrtNachfuehrung(OrtTabelle& tabelle, QComboBox* cmb, const QString& datenOrdner,
+                                 OrtDateiStand& stand)
+    : QObject(cmb), tabelle_(tabelle), cmb_(cmb), pfad_(OrtDateiPfad(datenOrdner)), stand_(stand)
+{
+    // A save replaces the file by renaming a new one over it, which the
+    // watcher reports as several changes; they are taken together.
+    verzoegerung_.setSingleShot(true);
+    verzoegerung_.setInterval(100);
+    connect(&verzoegerung_, &QTimer::timeout, this, [this] {
+        beobachte();
+        Nachfuehren();
+    });
+    connect(&waechter_, &QFileSystemWatcher::fileChanged, this, &OrtNachfuehrung::spaeter);
+    connect(&waechter_, &QFileSystemWatcher::directoryChanged, this, &OrtNachfuehrung::spaeter);
+    // A change seen while a dialog was open is taken up when it closes.
+    cmb->window()->installEventFilter(this);
+    beobachte();
+}
+
+void OrtNachfuehrung::spaeter() { verzoegerung_.start(); }
+
+void OrtNachfuehrung::beobachte()
+{
+    // The folder tells of a file that is created or renamed over the old
+    // one; the file itself of a change in place.
+    const QString ordner = QFileInfo(pfad_).absolutePath();
+    if (QFileInfo::exists(ordner) && !waechter_.directories().contains(ordner)) waechter_.addPath(ordner);
+    if (QFileInfo::exists(pfad_) && !waechter_.files().contains(pfad_)) waechter_.addPath(pfad_);
+}
+
+bool OrtNachfuehrung::eventFilter(QObject* watched, QEvent* event)
+{
+    // Not at once: the command that showed the dialog finishes first (the
+    // position command still adds its row).
+    if (event->type() == QEvent::WindowUnblocked) spaeter();
+    return QObject::eventFilter(watched, event);
+}
+
+bool OrtNachfuehrung::Nachfuehren()
+{
+    if (QApplication::activeModalWidget() || !cmb_ || !stand_.Bekannt(pfad_)) return false;
+    const std::optional<QByteArray> inhalt = leseWennMoeglich(pfad_);
+    // A file that went away leaves the list as it is.
+    if (!inhalt || !stand_.Geaendert(pfad_, inhalt)) return false;
+
+    const QString gewaehlt = cmb_->currentIndex() >= 0 ? cmb_->currentText() : QString();
+    QString fehler;
+    try {
+        LadeOrtDatei(tabelle_, pfad_, stand_);
+    } catch (const Exception& e) {
+        fehler = QString::fromStdString(e.Message());
+    }
+    FuelleOrtAuswahl(cmb_, tabelle_, gewaehlt.isEmpty() ? -1 : tabelle_.Namen().indexOf(gewaehlt));
+    if (!fehler.isEmpty()) Meldungen::Fehler(fehler + QString::fromUtf8(kLeseSatz), cmb_->window());
+    emit Nachgefuehrt();
+    return true;
+}

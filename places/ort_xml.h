@@ -1,0 +1,49 @@
+// The XML of the places file, read and written in one pass over its text:
+// document element Orte, one child per place with the attribute name and the
+// three fields Nord, ost and zone taken by position. Works on bytes; reading
+// and writing the file itself is ort_datei's.
+#pragma once
+
+#include "standort.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// Beyond these a text is no places file, and it is refused before anything
+// is built from it: a places file is three element levels deep, and 100,000
+// places take about 8 MB.
+inline constexpr qint64 kOrtDateiGroesseMax = 32 * 1024 * 1024;
+inline constexpr int kOrtDateiTiefeMax = 32;
+
+// A places file as far as it could be read.
+struct OrtLesung {
+    int anzahl = 0;            // child nodes of Orte; every one counts as a place
+    QList<Standort> orte;      // the places read, in file order
+    int felderDesLetzten = Standort::kFelder;  // fields read of the last of orte
+    QString fehler;            // why the reading stopped early; empty when it did not
+    bool Vollstaendig() const { return fehler.isEmpty(); }
+};
+
+// Reads the places in file order: the attribute name, then the text of the
+// first, second and third child node. A place whose values cannot be read
+// ends the reading there: orte then ends with what was read of that place,
+// and fehler tells why. What stops the text as a whole throws Exception,
+// with nothing read: a text that is not well-formed XML, a document type
+// declaration, no document element Orte, or a text beyond the limits above.
+// `quelle` names the file in the messages.
+OrtLesung LeseOrtXml(const QByteArray& inhalt, const QString& quelle);
+
+// The places file for a list: no declaration, no whitespace between the
+// elements, UTF-8. Throws Exception for a text that XML cannot hold.
+QByteArray SchreibeOrtXml(const QList<Standort>& orte);
+
+// The text of a places file with one more place at the end of Orte. Every
+// thing else stays, comments and declaration included, but the text is
+// written anew in UTF-8, whatever encoding the old one declared. Throws as
+// LeseOrtXml does for a text that is no places file.
+QByteArray OrtXmlMitNeuemOrt(const QByteArray& inhalt, const QString& quelle, const Standort& ort);
+
+// The limit check of LeseOrtXml, for a caller that can refuse a file by its
+// size before reading it.
+void PruefeOrtDateiGroesse(qint64 groesse, const QString& quelle);

@@ -1,0 +1,54 @@
+#!/bin/bash
+# The bash completion of tivar-cli, called as bash calls it while the user
+# types: options, the values of --format, and the stored places for --place.
+set -u
+skript=$1
+cli=$2
+orte=$3
+
+ordner=$(mktemp -d)
+trap 'rm -rf "$ordner"' EXIT
+mkdir -p "$ordner/velmarik/tivar"
+cp "$orte" "$ordner/velmarik/tivar/standort.xml"
+export XDG_DATA_HOME=$ordner HOME=$ordner LC_ALL=C.UTF-8
+
+source "$(dirname "$(pkg-config --variable=helpersdir bash-completion)")/bash_completion"
+source "$skript"
+
+fehler=0
+# pruefe ZEILE ERWARTET WORT...: the command line up to the cursor, the
+# completions one a line (in any order), the words as bash splits them.
+pruefe() {
+    local zeile=$1 erwartet=$2
+    shift 2
+    COMP_LINE=$zeile
+    COMP_POINT=${#zeile}
+    COMP_WORDS=("$cli" "$@")
+    COMP_CWORD=$#
+    COMPREPLY=()
+    _tivar_cli "$cli" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+    local ist soll
+    ist=$( ((${#COMPREPLY[@]})) && printf '%s\n' "${COMPREPLY[@]}" | sort)
+    soll=$([ -n "$erwartet" ] && printf '%s\n' "$erwartet" | sort)
+    if [ "$ist" != "$soll" ]; then
+        printf '%s<TAB>\n  erwartet: %s\n  erhalten: %s\n' "$zeile" "${soll//$'\n'/ | }" "${ist//$'\n'/ | }"
+        fehler=1
+    fi
+}
+
+pruefe "tivar-cli --fo" "--format" --fo
+pruefe "tivar-cli --l" $'--lat\n--list-places\n--lon' --l
+pruefe "tivar-cli --format " $'csv\njson\ntext' --format ""
+pruefe "tivar-cli --format=c" "csv" --format = c
+pruefe "tivar-cli --lat " "" --lat ""
+pruefe "tivar-cli --place " $'Bern\nBad Ragaz\nBad Zürich-Süd\nZürich\nAu & Berneck\nTromsø' --place ""
+pruefe "tivar-cli --place Ba" $'Bad Ragaz\nBad Zürich-Süd' --place Ba
+pruefe "tivar-cli --place Bad\\ Z" "Bad Zürich-Süd" --place "Bad\\ Z"
+pruefe "tivar-cli --place \"Bad R" "Bad Ragaz" --place "\"Bad R"
+pruefe "tivar-cli --place Au" "Au & Berneck" --place Au
+pruefe "tivar-cli --place zü" "Zürich" --place zü
+pruefe "tivar-cli --place=Tr" "Tromsø" --place = Tr
+pruefe "tivar-cli --place Atl" "" --place Atl
+
+if [ $fehler -eq 0 ]; then echo "1 passed, 0 failed"; else echo "0 passed, 1 failed"; fi
+exit $fehler

@@ -1,0 +1,32 @@
+#!/bin/sh
+# Builds the Debian package as `make package` does and lets lintian judge it:
+# no error, no warning, and no informational tag beyond the false positives
+# the README names.
+set -u
+build=$1
+ziel=$2
+
+rm -rf "$ziel"
+mkdir -p "$ziel"
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$ziel" >/dev/null || { echo "cpack scheitert"; exit 1; }
+deb=$(ls "$ziel"/tivar_*.deb)
+
+fehler=0
+bericht=$(lintian --pedantic --display-info --fail-on none "$deb" 2>/dev/null)
+printf '%s\n' "$bericht"
+unerwartet=$(printf '%s\n' "$bericht" | grep -v \
+    -e '^$' \
+    -e '^I: tivar: package-contains-documentation-outside-usr-share-doc \[usr/share/tivar/tivar_hilfe\.html\]$' \
+    -e '^I: tivar: spelling-error-in-binary Programm Program \[usr/bin/tivar[a-z-]*\]$' \
+    -e '^I: tivar: typo-in-manual-page Programm Program \[usr/share/man/man1/tivar[a-z-]*\.1\.gz:[0-9]*\]$')
+[ -z "$unerwartet" ] || { echo "unerwartet:"; printf '%s\n' "$unerwartet"; fehler=1; }
+
+# What the programs load at run time and shlibdeps cannot see.
+abhaengig=$(dpkg-deb -f "$deb" Depends)
+for paket in qt6-qpa-plugins libqt6svg6 tzdata; do
+    printf '%s\n' "$abhaengig" | grep -qE "(^|, )$paket( |,|\$)" || { echo "Depends ohne $paket"; fehler=1; }
+done
+[ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-translations-l10n" ] || { echo "Recommends falsch"; fehler=1; }
+
+if [ $fehler -eq 0 ]; then echo "1 passed, 0 failed"; else echo "0 passed, 1 failed"; fi
+exit $fehler
