@@ -144,7 +144,7 @@ private:
 
     // Hands what the coordinate fields show to the calculator, as leaving
     // both fields would; false for a latitude beyond the poles, which is
-    // reported and not used.
+    // reported, named in the status bar and not used.
     bool UebernimmKoordinaten();
     // The place of row `index` in the fields, the slider and the calculator,
     // as choosing it in the box does; the box itself is left alone.

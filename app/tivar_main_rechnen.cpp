@@ -98,7 +98,6 @@ void Tfrm_main_tivar::LeereErgebnisse()
         f->clear();
         f->setToolTip(QString());
     }
-    lbl_lage->clear();
 }
 
 int Tfrm_main_tivar::GezeigteZone() const { return StrToInt(edt_zone->text().toStdString()); }
@@ -116,7 +115,10 @@ bool Tfrm_main_tivar::UebernimmKoordinaten()
     edt_ostExit(this);
     const double breite = Koordinate(edt_nord, kStandardBreite);
     edt_nordExit(this);
-    return std::abs(breite) <= 90.0;
+    // Reported by a box once; the status bar keeps saying why nothing is computed.
+    const bool gueltig = std::abs(breite) <= 90.0;
+    if (!gueltig) lbl_lage->setText(QString::fromUtf8(kKeineBreite));
+    return gueltig;
 }
 
 // The warning near the poles comes once for a value; the latitude is used

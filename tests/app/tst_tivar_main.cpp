@@ -358,6 +358,7 @@ void TstTivarMain::breiteJenseitsDerPole()
     w->act_calc->trigger();
     QCOMPARE(rec->meldungen.size(), 1);
     QCOMPARE(ergebnisse(), QStringList(9, QString()));
+    QCOMPARE(w->lbl_lage->text(), keineBreite);
     QCOMPARE(w->edt_nord->text(), QStringLiteral("1e300"));
 }
 

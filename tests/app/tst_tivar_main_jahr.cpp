@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -30,6 +31,7 @@ private slots:
     void oeffnen();
     void hilfe();
     void zoneKeineZahl();
+    void breiteJenseitsDerPole();
 
 private:
     // Runs the command by the given way and, once the dialog is up, hands it
@@ -204,6 +206,16 @@ void TstTivarMainJahr::zoneKeineZahl()
     QCOMPARE(rec->meldungen.first().titel, QStringLiteral("Fehler"));
     QCOMPARE(rec->meldungen.first().text,
              QStringLiteral("'x' ist kein gültiger Integerwert. Es ist ein Fehler in der Berechnung aufgetreten."));
+}
+
+// A latitude beyond the poles opens no view; the box says why, once, and the
+// status bar keeps saying it.
+void TstTivarMainJahr::breiteJenseitsDerPole()
+{
+    w->edt_nord->setText(QStringLiteral("95"));
+    for (int mal = 0; mal < 2; ++mal) QVERIFY(!oeffne([&] { w->act_jahr->trigger(); }, [](Tdlg_jahr*) {}));
+    QCOMPARE(rec->texte(), QStringList{QStringLiteral("Nord muss zwischen -90 und 90 Grad liegen.")});
+    QCOMPARE(w->lbl_lage->text(), QStringLiteral("Nord muss zwischen -90 und 90 Grad liegen."));
 }
 
 QTEST_MAIN(TstTivarMainJahr)
