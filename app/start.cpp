@@ -3,7 +3,10 @@
 #include "anwendung.h"
 #include "fehler.h"
 #include "meldung.h"
+#include "ort_dlg.h"
+#include "position_dlg.h"
 #include "splash_frm.h"
+#include "tivar_main.h"
 
 #include <QString>
 
@@ -50,6 +53,17 @@ int Lauf(TAnwendung& app, const Fabrik& erzeugeFenster, const Optionen& optionen
 }
 
 }  // namespace
+
+void ProgrammFenster(Fenster& fenster)
+{
+    frm_main_tivar = new Tfrm_main_tivar;
+    fenster.emplace_back(frm_main_tivar);
+    dlg_ort = new Tdlg_ort(frm_main_tivar);
+    fenster.emplace_back(dlg_ort);
+    dlg_position = new Tdlg_position(frm_main_tivar);
+    dlg_position->SetzeDatenOrdner([] { return frm_main_tivar->DatenOrdner(); });
+    fenster.emplace_back(dlg_position);
+}
 
 int Programm(TAnwendung& app, const Fabrik& erzeugeFenster, const Optionen& optionen)
 {

@@ -26,6 +26,10 @@ struct Optionen {
 // failure, which it reports in an error box.
 int Programm(TAnwendung& app, const Fabrik& erzeugeFenster, const Optionen& optionen = {});
 
+// The program's own windows: the main window, then the places editor, which
+// holds the places table from now on, and the position converter.
+void ProgrammFenster(Fenster& fenster);
+
 extern const char* const kNichtGestartet;  // ". Programm kann nicht gestartet werden."
 extern const char* const kSchwererFehler;  // "Im Programm Tivar ist ein Fehler aufgetreten."
 extern const char* const kWirdBeendet;     // ". Es ist ein schwerer Ausnahmefehler aufgetreten. Programm wird beendet."

@@ -1,5 +1,6 @@
 #include "steuerelemente.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -48,4 +49,59 @@ void TZonenRegler::paintEvent(QPaintEvent* event)
             p.drawPolygon(dreieck, 3);
         }
     }
+}
+
+namespace {
+// The numeric form a date is typed in; its parts follow the long form's order.
+const char* const kEingabeFormat = "d.M.yyyy";
+}  // namespace
+
+TDatumsWahl::TDatumsWahl(QWidget* parent) : QDateEdit(parent)
+{
+    connect(this, &QAbstractSpinBox::editingFinished, this, &TDatumsWahl::BeendeEingabe);
+}
+
+bool TDatumsWahl::event(QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* taste = static_cast<QKeyEvent*>(event);
+        const bool tab = taste->key() == Qt::Key_Tab || taste->key() == Qt::Key_Backtab;
+        if (tab && !(taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            const bool vor = taste->key() == Qt::Key_Tab && !(taste->modifiers() & Qt::ShiftModifier);
+            QWidget::focusNextPrevChild(vor);
+            return true;
+        }
+    }
+    return QDateEdit::event(event);
+}
+
+void TDatumsWahl::keyPressEvent(QKeyEvent* event)
+{
+    const QString text = event->text();
+    const bool ziffer = text.size() == 1 && text.at(0).isDigit();
+    const bool punkt = text == QLatin1String(".");
+    if ((ziffer || punkt) && anzeige_.isEmpty()) {
+        // Month names cannot be typed as numbers: while typing, the field
+        // shows the numeric form, starting at the day.
+        anzeige_ = displayFormat();
+        setDisplayFormat(QString::fromLatin1(kEingabeFormat));
+        setSelectedSection(DaySection);
+        teilVoll_ = false;
+        if (punkt) return;
+    }
+    if (punkt && teilVoll_) {
+        teilVoll_ = false;
+        return;
+    }
+    const Section vorher = currentSection();
+    QDateEdit::keyPressEvent(event);
+    teilVoll_ = ziffer && currentSection() != vorher;
+}
+
+void TDatumsWahl::BeendeEingabe()
+{
+    if (anzeige_.isEmpty()) return;
+    const QString anzeige = anzeige_;
+    anzeige_.clear();
+    setDisplayFormat(anzeige);
 }

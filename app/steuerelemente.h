@@ -23,13 +23,24 @@ private:
     int selEnde_ = 0;
 };
 
-// The date picker. Tab leaves it for the next control, as everywhere else in
+// The date picker. A date is typed as German users write it, "1.5.2024" or
+// "01.05.2024": the first digit starts a new date at the day, a dot goes on
+// to the next part (and is skipped where a full part already did), and the
+// long form ("1. Mai 2024") is shown again once the field is left or Enter
+// pressed. Tab leaves the field for the next control, as everywhere else in
 // the window; the arrow keys move between day, month and year.
 class TDatumsWahl : public QDateEdit {
     Q_OBJECT
 public:
-    using QDateEdit::QDateEdit;
+    explicit TDatumsWahl(QWidget* parent = nullptr);
 
 protected:
-    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BeendeEingabe();
+
+    QString anzeige_;           // the format shown outside typing; empty while not typing
+    bool teilVoll_ = false;     // the last digit filled a part and moved on
 };

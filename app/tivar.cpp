@@ -1,10 +1,7 @@
 // Program entry of Tivar.
 #include "anwendung.h"
 #include "auskunft.h"
-#include "ort_dlg.h"
-#include "position_dlg.h"
 #include "start.h"
-#include "tivar_main.h"
 
 namespace {
 const char* const kGebrauch =
@@ -28,15 +25,5 @@ int main(int argc, char* argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("velmarik"));
     QCoreApplication::setApplicationName(QStringLiteral("tivar"));
     TAnwendung app(argc, argv);
-    return Start::Programm(app, [](Start::Fenster& fenster) {
-        frm_main_tivar = new Tfrm_main_tivar;
-        fenster.emplace_back(frm_main_tivar);
-        // The dialogs that live for the whole run, after the main window; the
-        // places editor holds the places table from now on.
-        dlg_ort = new Tdlg_ort(frm_main_tivar);
-        fenster.emplace_back(dlg_ort);
-        dlg_position = new Tdlg_position(frm_main_tivar);
-        dlg_position->SetzeDatenOrdner([] { return frm_main_tivar->DatenOrdner(); });
-        fenster.emplace_back(dlg_position);
-    });
+    return Start::Programm(app, Start::ProgrammFenster);
 }

@@ -1,29 +1,21 @@
 #include "tivar_main.h"
 
 #include "bilder.h"
-#include "datum.h"
 #include "fehler.h"
 #include "hilfe.h"
 #include "hinweis.h"
 #include "info_dlg.h"
-#include "ort_dlg.h"
-#include "ort_wahl.h"
-#include "position_befehl.h"
-#include "position_dlg.h"
-#include "lage.h"
 #include "meldung.h"
+#include "platzierung.h"
 #include "rechne_tivar.h"
 #include "schutz.h"
 #include "splash_frm.h"
-#include "zahlen.h"
 #include "steuerelemente.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDate>
 #include <QDateEdit>
-#include <QFileInfo>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -32,7 +24,6 @@
 #include <QThread>
 #include <QTimer>
 
-#include <cmath>
 
 Tfrm_main_tivar* frm_main_tivar = nullptr;
 
@@ -51,6 +42,7 @@ const Platzwert kTop{"top", 5};
 const Platzwert kLeft{"left", 5};
 const Platzwert kWidth{"width", 600};
 const Platzwert kHeight{"height", 500};
+const char* const kMaximiert = "maximiert";
 
 int LiesGanzzahl(const QSettings& s, const Platzwert& w)
 {
@@ -58,8 +50,6 @@ int LiesGanzzahl(const QSettings& s, const Platzwert& w)
     const int v = s.value(QLatin1String(w.name)).toInt(&ok);
     return ok ? v : w.vorgabe;
 }
-
-QString Programmname() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName(); }
 
 }  // namespace
 
@@ -100,8 +90,9 @@ void Tfrm_main_tivar::FormCreate(QObject*)
     fehlerberichtGesetzt_ = true;
     LiesPlatzierung();
     dtp_tivar->setDate(QDate::currentDate());
+    // A day on which the sun misses an altitude is no error: the fields say
+    // "--:--" and the status bar tells why, so the calculator reports nothing.
     rechner = std::make_unique<TRechner>();
-    rechner->SetDomainFehler([this](const std::string& text) { ZeigeDomainFehler(text); });
     SetzeHilfeHandler([this](int kontext) { AppHelp(kontext); });
     hilfeFenster = this;
     InstalliereHilfeTaste();
@@ -125,6 +116,7 @@ void Tfrm_main_tivar::FormDestroy(QObject*)
 {
     rechner.reset();
     SchreibePlatzierung();
+    MerkeOrt();
 }
 
 void Tfrm_main_tivar::AppException(QObject*, const QString& meldung)
@@ -140,23 +132,38 @@ void Tfrm_main_tivar::LiesPlatzierung()
     const int left = LiesGanzzahl(s, kLeft);
     const int width = LiesGanzzahl(s, kWidth);
     const int height = LiesGanzzahl(s, kHeight);
-    move(left, top);
-    resize(width, height);
+    // Another monitor, another resolution or a hand-edited file must not
+    // leave the window out of reach or larger than the screen.
+    const QRect platz = AufBildschirm(QRect(left, top, width, height));
+    move(platz.topLeft());
+    resize(platz.size());
+    maximiertOeffnen_ = s.value(QLatin1String(kMaximiert)).toBool();
 }
 
 void Tfrm_main_tivar::SchreibePlatzierung()
 {
     QSettings s(QStringLiteral("velmarik"), QStringLiteral("tivar"));
     s.beginGroup(QStringLiteral("position"));
-    s.setValue(QLatin1String(kTop.name), y());
-    s.setValue(QLatin1String(kLeft.name), x());
-    s.setValue(QLatin1String(kWidth.name), width());
-    s.setValue(QLatin1String(kHeight.name), height());
+    // A maximized window keeps the place it had before, for when it is
+    // made normal again.
+    const bool maximiert = isMaximized();
+    const QRect innen = maximiert ? normalGeometry() : geometry();
+    const QPoint rahmen = geometry().topLeft() - pos();
+    s.setValue(QLatin1String(kTop.name), innen.y() - rahmen.y());
+    s.setValue(QLatin1String(kLeft.name), innen.x() - rahmen.x());
+    s.setValue(QLatin1String(kWidth.name), innen.width());
+    s.setValue(QLatin1String(kHeight.name), innen.height());
+    s.setValue(QLatin1String(kMaximiert), maximiert);
 }
 
 void Tfrm_main_tivar::showEvent(QShowEvent* event)
 {
     Geschuetzt([&] { FormShow(this); });
+    if (maximiertOeffnen_) {
+        // Only now that the window exists does it keep its normal place for later.
+        maximiertOeffnen_ = false;
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
     QMainWindow::showEvent(event);
     if (!aktiviert_) {
         // Once, after the first show and before the user can reach the place box.
@@ -190,6 +197,13 @@ bool Tfrm_main_tivar::eventFilter(QObject* watched, QEvent* event)
         if (maus->button() == Qt::LeftButton && centralWidget()->rect().contains(p) &&
             !centralWidget()->childAt(p))
             Geschuetzt([&] { act_rechneExecute(this); });
+    } else if (event->type() == QEvent::KeyPress && watched == centralWidget()) {
+        // Enter in a field that has no use for it (they all pass it on).
+        const int taste = static_cast<QKeyEvent*>(event)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            Geschuetzt([&] { act_rechneExecute(this); });
+            return true;
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -201,12 +215,6 @@ void Tfrm_main_tivar::act_endeExecute(QObject*) { close(); }
 void Tfrm_main_tivar::kurz_standortExecute(QObject* Sender) { act_standortExecute(Sender); }
 
 void Tfrm_main_tivar::kurz_rechnenExecute(QObject* Sender) { act_rechneExecute(Sender); }
-
-void Tfrm_main_tivar::act_positionExecute(QObject*)
-{
-    if (!dlg_position || !dlg_ort) return;
-    FuehrePositionAus(*dlg_position, dlg_ort->Tabelle(), cmb_ort);
-}
 
 void Tfrm_main_tivar::act_hilfeExecute(QObject*) { FordereHilfeAn(kHilfeKontext); }
 
@@ -220,73 +228,4 @@ bool Tfrm_main_tivar::AppHelp(int kontext)
 {
     ZeigeHilfeThema(kontext);
     return false;
-}
-
-// ---- Calculation and inputs --------------------------------------------------
-
-void Tfrm_main_tivar::act_rechneExecute(QObject*)
-{
-    const int zone = GezeigteZone();
-    const double datum = GezeigtesDatum();
-    if (!rechner) return;
-    rechner->Berechne(datum, zone);
-
-    using Getter = std::string (TRechner::*)() const;
-    const struct {
-        QLineEdit* feld;
-        Ergebnis ergebnis;
-        Getter getter;
-    } ergebnisse[] = {
-        {edt_aufgang, Ergebnis::Aufgang, &TRechner::GetAufgang},
-        {edt_untergang, Ergebnis::Untergang, &TRechner::GetUntergang},
-        {edt_tag, Ergebnis::Tageslaenge, &TRechner::GetTageslaenge},
-        {edt_dam_an, Ergebnis::DaemmerungBeginn, &TRechner::GetDaemmerungBeginn},
-        {edt_dam_aus, Ergebnis::DaemmerungEnde, &TRechner::GetDaemmerungEnde},
-        {edt_zeit_anfang, Ergebnis::Morgen, &TRechner::GetMorgen},
-        {edt_zeit_ende, Ergebnis::Abend, &TRechner::GetAbend},
-        {edt_astro_begin, Ergebnis::AstroBeginn, &TRechner::GetAstroBeginn},
-        {edt_astro_ende, Ergebnis::AstroEnde, &TRechner::GetAstroEnde},
-    };
-    // A result that does not exist that day (the domain-error box has already
-    // told so) is shown as such, its tooltip says why, and the fields after it
-    // are still filled.
-    for (const auto& e : ergebnisse) {
-        const bool fehlt = std::isnan(rechner->Wert(e.ergebnis));
-        e.feld->setText(fehlt ? QString::fromLatin1(kKeineUhrzeit) : QString::fromStdString((rechner.get()->*e.getter)()));
-        e.feld->setToolTip(fehlt ? QString::fromUtf8(ErgebnisGrund(rechner->Ergebnisse(), e.ergebnis)) : QString());
-    }
-}
-
-int Tfrm_main_tivar::GezeigteZone() const { return StrToInt(edt_zone->text().toStdString()); }
-
-double Tfrm_main_tivar::GezeigtesDatum() const
-{
-    const QDate tag = dtp_tivar->date();
-    return EncodeDate(tag.year(), tag.month(), tag.day());
-}
-
-void Tfrm_main_tivar::trb_zoneChange(QObject*) { edt_zone->setText(QString::asprintf("%i", trb_zone->value())); }
-
-void Tfrm_main_tivar::edt_nordExit(QObject*)
-{
-    // A point or a comma is taken as the decimal separator, whatever the
-    // locale: coordinates are copied from everywhere.
-    const double v = StrToFloatDefAnySeparator(edt_nord->text().toStdString(), kStandardBreite);
-    if (v < 60.0) {
-        if (rechner) rechner->SetBreite(v);
-        return;
-    }
-    Meldungen::Warnung(QStringLiteral("Berechnungen über dem 60° Breitengrad sind möglicherweise falsch"
-                                      ", da die Sonne nicht untergeht oder nicht aufgeht."),
-                       this, QPoint(x() - 60, y() + 150));
-}
-
-void Tfrm_main_tivar::edt_ostExit(QObject*)
-{
-    if (rechner) rechner->SetLaenge(StrToFloatDefAnySeparator(edt_ost->text().toStdString(), kStandardLaenge));
-}
-
-void Tfrm_main_tivar::ZeigeDomainFehler(const std::string& text)
-{
-    Meldungen::Box(QString::fromStdString(text), Programmname(), this);
 }

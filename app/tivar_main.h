@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -70,6 +71,7 @@ public:
     QLineEdit* edt_astro_ende = nullptr;
     QPushButton* btn_berechne = nullptr;
     QStatusBar* stb_tivar = nullptr;
+    QLabel* lbl_lage = nullptr;  // in the status bar: why times of the day are missing
     QList<QIcon> iml_tivar;  // the command pictures
 
     // Commands, held together by acm_tivar.
@@ -140,12 +142,33 @@ private:
     int GezeigteZone() const;
     double GezeigtesDatum() const;
 
+    // Hands what the coordinate fields show to the calculator, as leaving
+    // both fields would; false for a latitude beyond the poles, which is
+    // reported, named in the status bar and not used.
+    bool UebernimmKoordinaten();
+    // The place of row `index` in the fields, the slider and the calculator,
+    // as choosing it in the box does; the box itself is left alone.
+    void UebernimmOrt(int index);
+    // Selects the place of that name in the box, else the first one, and
+    // takes it over; nothing when the box is empty.
+    void WaehleOrt(const QString& name);
+    // The chosen place's name in the settings, read at start, written at the end.
+    QString GemerkterOrt() const;
+    void MerkeOrt() const;
+    void LeereErgebnisse();
+    void ZeigeTagesLage();
+
     void LiesPlatzierung();
     void SchreibePlatzierung();
-    void ZeigeDomainFehler(const std::string& text);
 
     bool aktiviert_ = false;
+    bool maximiertOeffnen_ = false;  // closed maximized last time
     bool fehlerberichtGesetzt_ = false;
+    // The last latitude the user was warned about, so that the warning
+    // comes once for a value and not each time the field is passed.
+    std::optional<double> gewarnteBreite_;
+    // The name of the place last chosen; chosen again at the next start.
+    QString gewaehlterOrt_;
 };
 
 extern Tfrm_main_tivar* frm_main_tivar;

@@ -40,7 +40,7 @@ void Tfrm_main_tivar::ErzeugeSteuerelemente()
     trb_zone->setRange(-12, 12);
     trb_zone->setValue(0);
     trb_zone->SetSelection(-6, 6);
-    SetzeHinweis(trb_zone, QStringLiteral("Zeitzohne|In welcher Zeitzohne befindet sich der Standort"));
+    SetzeHinweis(trb_zone, QStringLiteral("Zeitzone|In welcher Zeitzone befindet sich der Standort"));
     lbl_minus = Beschriftung(client, "lbl_minus", QStringLiteral("-12"));
     lbl_name = Beschriftung(client, "lbl_name", QStringLiteral("0"));
     lbl_plus = Beschriftung(client, "lbl_plus", QStringLiteral("12"));
@@ -52,7 +52,7 @@ void Tfrm_main_tivar::ErzeugeSteuerelemente()
     dtp_tivar->setDisplayFormat(QStringLiteral("d. MMMM yyyy"));
     dtp_tivar->setCalendarPopup(true);
     SetzeHinweis(dtp_tivar, QStringLiteral("Datum| Wähle ein Datum"));
-    lbl_zone = Beschriftung(client, "lbl_zone", QStringLiteral("Zeitzohne"));
+    lbl_zone = Beschriftung(client, "lbl_zone", QStringLiteral("Zeitzone"));
     edt_zone = feld(client, "edt_zone", true);
     edt_zone->setText(QStringLiteral("0"));
 
@@ -60,7 +60,7 @@ void Tfrm_main_tivar::ErzeugeSteuerelemente()
     cmb_ort = Benannt(new QComboBox(client), "cmb_ort");
     cmb_ort->setEditable(true);
     cmb_ort->setInsertPolicy(QComboBox::NoInsert);
-    SetzeHinweis(cmb_ort, QStringLiteral("Ort| Wähle ein Ort"));
+    SetzeHinweis(cmb_ort, QStringLiteral("Ort| Wähle einen Ort"));
     lbl_Nord = Beschriftung(client, "lbl_Nord", QStringLiteral("Nord"));
     edt_nord = feld(client, "edt_nord", false);
     lbl_osten = Beschriftung(client, "lbl_osten", QStringLiteral("Ost"));
@@ -88,6 +88,9 @@ void Tfrm_main_tivar::ErzeugeSteuerelemente()
 
     stb_tivar = Benannt(new QStatusBar(this), "stb_tivar");
     setStatusBar(stb_tivar);
+    // Hints cover it while the mouse rests on a control.
+    lbl_lage = Beschriftung(stb_tivar, "lbl_lage", QString());
+    stb_tivar->addWidget(lbl_lage, 1);
 
     // The slider with its hour marks under its ends and its middle.
     auto* marken = new QHBoxLayout;

@@ -30,9 +30,9 @@ const Befehl kBefehle[] = {
      &Tfrm_main_tivar::act_rechneExecute},
     {&Tfrm_main_tivar::act_ort, "act_ort", "Bearbeiten", "&Standorte...", 0,
      "Orte bearbeiten| Standorte bearbeiten", &Tfrm_main_tivar::act_standortExecute},
-    {&Tfrm_main_tivar::act_pos, "act_pos", "Bearbeiten", "&Position...", 4, "Position| Positionen Berechnen",
+    {&Tfrm_main_tivar::act_pos, "act_pos", "Bearbeiten", "&Position...", 4, "Position| Positionen berechnen",
      &Tfrm_main_tivar::act_positionExecute},
-    {&Tfrm_main_tivar::act_help, "act_help", "Hilfe", "&Hlfe", 3, "Hilfe| Hilfedatei zeigen",
+    {&Tfrm_main_tivar::act_help, "act_help", "Hilfe", "&Hilfe", 3, "Hilfe| Hilfedatei zeigen",
      &Tfrm_main_tivar::act_hilfeExecute},
     {&Tfrm_main_tivar::act_inf, "act_inf", "Hilfe", "&Info...", 5, "Info| Information über das Programm",
      &Tfrm_main_tivar::act_infoExecute},
@@ -97,7 +97,8 @@ void Tfrm_main_tivar::ErzeugeRibbon()
     rib_tivar->ApplicationButton()->setIcon(windowIcon());
     rib_tivar->ApplicationButton()->setToolTip(QStringLiteral("Programm"));
     QMenu* menue = rib_tivar->ApplicationMenu();
-    QMenu* eintrag = menue->addMenu(QStringLiteral("&Bearbeiten"));
+    // "&Beenden" keeps its B; each entry of a menu has a letter of its own.
+    QMenu* eintrag = menue->addMenu(QStringLiteral("B&earbeiten"));
     eintrag->addActions({act_calc, act_ort, act_pos});
     menue->addSeparator();
     menue->addAction(act_close);

@@ -16,13 +16,13 @@ void Tfrm_main_tivar::ErzeugeAuswertung(int tab)
     grp_auswertung->AddLarge(act_jahr);
 }
 
-// The year of the chosen date at the place the calculator holds, in the
-// zone shown: the same inputs a calculation takes.
+// The year of the chosen date at the place the fields show, in the zone
+// shown: the same inputs a calculation takes.
 void Tfrm_main_tivar::act_jahrExecute(QObject*)
 {
     const int zone = GezeigteZone();
     const double datum = GezeigtesDatum();
-    if (!rechner) return;
+    if (!rechner || !UebernimmKoordinaten()) return;
 
     Tdlg_jahr dlg(this);
     dlg.setObjectName(QStringLiteral("dlg_jahr"));

@@ -1,30 +1,57 @@
 // The main window's handlers for places: the data folder, the load at start,
-// choosing a place and the places editor command.
+// choosing a place, and the places editor and position commands, after
+// which the box, the fields and the calculator show the same place.
 #include "ort_abgleich.h"
 #include "ort_befehle.h"
 #include "ort_dlg.h"
 #include "ort_wahl.h"
+#include "position_befehl.h"
+#include "position_dlg.h"
 #include "rechne_tivar.h"
+#include "schutz.h"
 #include "steuerelemente.h"
 #include "tivar_main.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSettings>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const char* const kOrtSchluessel = "ort/name";
+}
 
 QString Tfrm_main_tivar::DatenOrdner() { return ErmittleDatenOrdner(); }
 
+// After the load, the place chosen when the program last ended, else the
+// first one, so that the fields never stay empty while there are places.
 void Tfrm_main_tivar::FormActivate(QObject*)
 {
     if (!dlg_ort) return;
     const QString ordner = DatenOrdner();
     LadeOrte(dlg_ort->Tabelle(), ordner, cmb_ort);
-    // From now on the place box follows the file when another program changes it.
-    if (!cmb_ort->findChild<OrtNachfuehrung*>()) new OrtNachfuehrung(dlg_ort->Tabelle(), cmb_ort, ordner);
+    WaehleOrt(GemerkterOrt());
+    // From now on the place box follows the file when another program changes
+    // it, keeping the place it shows; the fields and the calculator follow,
+    // and the first place is chosen when that one is gone.
+    if (!cmb_ort->findChild<OrtNachfuehrung*>()) {
+        auto* nachfuehrung = new OrtNachfuehrung(dlg_ort->Tabelle(), cmb_ort, ordner);
+        connect(nachfuehrung, &OrtNachfuehrung::Nachgefuehrt, this, [this] {
+            Geschuetzt([&] {
+                if (cmb_ort->currentIndex() >= 0)
+                    UebernimmOrt(cmb_ort->currentIndex());
+                else
+                    WaehleOrt(QString());
+            });
+        });
+    }
 }
 
 void Tfrm_main_tivar::cmb_ortChange(QObject* Sender)
 {
-    if (!dlg_ort) return;
     // Typing the beginning of a name chooses that place, as the box's
     // completion offers it; a text that begins no name chooses nothing.
     int index = cmb_ort->currentIndex();
@@ -32,20 +59,61 @@ void Tfrm_main_tivar::cmb_ortChange(QObject* Sender)
         const QString text = cmb_ort->lineEdit()->text();
         index = text.isEmpty() ? -1 : cmb_ort->findText(text, Qt::MatchStartsWith);
     }
-    const auto wahl = WaehleOrt(dlg_ort->Tabelle(), index);
+    UebernimmOrt(index);
+}
+
+void Tfrm_main_tivar::UebernimmOrt(int index)
+{
+    if (!dlg_ort) return;
+    const auto wahl = ::WaehleOrt(dlg_ort->Tabelle(), index);
     if (!wahl) return;
     ZeigeOrt(*wahl, edt_nord, edt_ost, trb_zone);
+    // A place of the list is taken as it is: no warning near the poles.
+    gewarnteBreite_.reset();
+    if (std::abs(wahl->breite) >= 60.0) gewarnteBreite_ = wahl->breite;
     if (rechner) {
         rechner->SetBreite(wahl->breite);
         rechner->SetLaenge(wahl->laenge);
     }
+    gewaehlterOrt_ = cmb_ort->itemText(index);
 }
 
+void Tfrm_main_tivar::WaehleOrt(const QString& name)
+{
+    if (cmb_ort->count() == 0) return;
+    const int index = std::max(0, cmb_ort->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    {
+        const QSignalBlocker still(cmb_ort);
+        cmb_ort->setCurrentIndex(index);
+    }
+    UebernimmOrt(index);
+}
+
+QString Tfrm_main_tivar::GemerkterOrt() const
+{
+    return QSettings(QStringLiteral("velmarik"), QStringLiteral("tivar")).value(QLatin1String(kOrtSchluessel)).toString();
+}
+
+void Tfrm_main_tivar::MerkeOrt() const
+{
+    if (gewaehlterOrt_.isNull()) return;
+    QSettings(QStringLiteral("velmarik"), QStringLiteral("tivar")).setValue(QLatin1String(kOrtSchluessel), gewaehlterOrt_);
+}
+
+// After OK the box keeps the place chosen before, when it is still in the
+// list, else the first; fields and calculator follow it.
 void Tfrm_main_tivar::act_standortExecute(QObject*)
 {
     if (!dlg_ort) return;
     const QString ordner = DatenOrdner();
-    // The fields show the first place afterwards; like a typed coordinate it
-    // reaches the calculator when a field is left or the place is chosen.
-    ZeigeOrtEditor(*dlg_ort, ordner, cmb_ort, edt_nord, edt_ost, trb_zone);
+    if (ZeigeOrtEditor(*dlg_ort, ordner, cmb_ort, edt_nord, edt_ost, trb_zone, gewaehlterOrt_))
+        UebernimmOrt(cmb_ort->currentIndex());
+}
+
+// A place taken over into the list joins it; the chosen place stays chosen.
+void Tfrm_main_tivar::act_positionExecute(QObject*)
+{
+    if (!dlg_position || !dlg_ort) return;
+    if (FuehrePositionAus(*dlg_position, dlg_ort->Tabelle(), cmb_ort, gewaehlterOrt_))
+        UebernimmOrt(cmb_ort->currentIndex());
 }

@@ -99,7 +99,8 @@ std::optional<double> parseWith(const std::string& text, char sep1, char sep2)
 
 std::optional<double> ParseFloat(const std::string& text, const FormatSettings& fs)
 {
-    return parseWith(text, fs.DecimalSeparator, fs.DecimalSeparator);
+    const char andere = fs.DecimalSeparator == ',' ? '.' : ',';
+    return parseWith(text, fs.DecimalSeparator, fs.AnySeparator ? andere : fs.DecimalSeparator);
 }
 
 double StrToFloat(const std::string& text, const FormatSettings& fs)

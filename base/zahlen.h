@@ -7,6 +7,9 @@
 
 struct FormatSettings {
     char DecimalSeparator = '.';
+    // Reading also takes the other of point and comma as the separator, for
+    // texts typed by people used to either; writing always uses DecimalSeparator.
+    bool AnySeparator = false;
 };
 
 // Accepted: optional blanks, an optional sign, digits with at most one

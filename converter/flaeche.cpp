@@ -6,9 +6,9 @@
 
 namespace Farben {
 QColor HotLight() { return QColor(0, 102, 204); }
+QColor HotLightText() { return QColor(Qt::white); }
 QColor Highlight() { return QApplication::palette().color(QPalette::Highlight); }
 QColor Default() { return QColor(); }
-QColor Window() { return QApplication::palette().color(QPalette::Base); }
 }  // namespace Farben
 
 Flaeche::Flaeche(QWidget* parent) : QWidget(parent) {}

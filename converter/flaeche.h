@@ -8,9 +8,9 @@
 
 namespace Farben {
 QColor HotLight();   // hot-tracked items: a clear blue
+QColor HotLightText();  // text on a hot-tracked background
 QColor Highlight();  // selected items: the palette's highlight
 QColor Default();    // the control's own resting colour (invalid QColor)
-QColor Window();     // the background of edits: the palette's base
 }  // namespace Farben
 
 class Flaeche : public QWidget {

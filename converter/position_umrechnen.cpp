@@ -14,16 +14,22 @@ namespace {
 std::string T(const QLineEdit* e) { return e->text().toStdString(); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// Texts are read with a point or a comma, as in the main window; results are
+// written with the user's separator.
 QString Dezimal(double grad) { return Q(FormatFloat("0.0000", grad, BenutzerFormat())); }
 
-double Zahl(const QLineEdit* e) { return StrToFloat(T(e), BenutzerFormat()); }
+double Zahl(const QLineEdit* e) { return StrToFloat(T(e), EingabeFormat()); }
 
-void Hintergrund(QLineEdit* e, const QColor& farbe)
+// The program's style sheet gives every edit a background of its own, which
+// a palette colour cannot override; a sheet on the field itself can.
+void Leuchte(QLineEdit* e)
 {
-    QPalette p = e->palette();
-    p.setColor(QPalette::Base, farbe);
-    e->setPalette(p);
+    e->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; }")
+                         .arg(Farben::HotLight().name(), Farben::HotLightText().name()));
 }
+
+// Back to the look every edit has: the style sheet's, else the palette's.
+void Ruhe(QLineEdit* e) { e->setStyleSheet(QString()); }
 
 // Lights the fields a button reads and the bar towards the row it writes.
 void Hell(std::initializer_list<Flaeche*> balken, std::initializer_list<QLineEdit*> felder)
@@ -32,7 +38,7 @@ void Hell(std::initializer_list<Flaeche*> balken, std::initializer_list<QLineEdi
         f->setBrush(Farben::HotLight());
         f->setPen(Farben::HotLight());
     }
-    for (QLineEdit* e : felder) Hintergrund(e, Farben::HotLight());
+    for (QLineEdit* e : felder) Leuchte(e);
 }
 
 void Ruhe(std::initializer_list<Flaeche*> balken, std::initializer_list<QLineEdit*> felder)
@@ -41,7 +47,7 @@ void Ruhe(std::initializer_list<Flaeche*> balken, std::initializer_list<QLineEdi
         f->setBrush(Farben::Default());
         f->setPen(Farben::Default());
     }
-    for (QLineEdit* e : felder) Hintergrund(e, Farben::Window());
+    for (QLineEdit* e : felder) Ruhe(e);
 }
 
 }  // namespace
@@ -50,7 +56,7 @@ void Ruhe(std::initializer_list<Flaeche*> balken, std::initializer_list<QLineEdi
 void Tdlg_position::btn_gms2gClick()
 {
     Geschuetzt([this] {
-        const FormatSettings& fs = BenutzerFormat();
+        const FormatSettings fs = EingabeFormat();
         const double nord = rechner->GMSZuGrad(T(edt_3StdNord), T(edt_3MinNord), T(edt_3SecNord), fs);
         const double ost = rechner->GMSZuGrad(T(edt_3StdOst), T(edt_3MinOst), T(edt_3SecOst), fs);
         edt_DezNord->setText(Dezimal(nord));
@@ -65,7 +71,7 @@ void Tdlg_position::g2gmsClick()
     Geschuetzt([this] {
         auto achse = [this](QLineEdit* dez, QLineEdit* g, QLineEdit* m, QLineEdit* s) {
             std::string gt, mt, st;
-            rechner->GradZuGMS(Zahl(dez), gt, mt, st, BenutzerFormat());
+            rechner->GradZuGMS(Zahl(dez), gt, mt, st, EingabeFormat());
             g->setText(Q(gt));
             m->setText(Q(mt));
             s->setText(Q(st));
@@ -81,7 +87,7 @@ void Tdlg_position::btn_gms2gmClick()
         auto achse = [this](QLineEdit* g3, QLineEdit* m3, QLineEdit* s3, QLineEdit* g, QLineEdit* m) {
             const std::string gt = T(g3);
             std::string mt = T(m3);
-            rechner->GMSZuGM(gt, mt, T(s3), BenutzerFormat());
+            rechner->GMSZuGM(gt, mt, T(s3), EingabeFormat());
             g->setText(Q(gt));
             m->setText(Q(mt));
         };
@@ -97,7 +103,7 @@ void Tdlg_position::btn_gm2gmsClick()
             const std::string gt = T(g);
             std::string mt = T(m);
             std::string st;
-            rechner->GMZuGMS(gt, mt, st, BenutzerFormat());
+            rechner->GMZuGMS(gt, mt, st, EingabeFormat());
             g3->setText(Q(gt));
             m3->setText(Q(mt));
             s3->setText(Q(st));
@@ -112,7 +118,7 @@ void Tdlg_position::btn_grad2dezClick()
     Geschuetzt([this] {
         auto achse = [this](QLineEdit* dez, QLineEdit* g, QLineEdit* m) {
             std::string gt, mt;
-            rechner->GradZuGM(Zahl(dez), gt, mt, BenutzerFormat());
+            rechner->GradZuGM(Zahl(dez), gt, mt, EingabeFormat());
             g->setText(Q(gt));
             m->setText(Q(mt));
         };
@@ -124,7 +130,7 @@ void Tdlg_position::btn_grad2dezClick()
 void Tdlg_position::btn_dez2GradClick()
 {
     Geschuetzt([this] {
-        const FormatSettings& fs = BenutzerFormat();
+        const FormatSettings fs = EingabeFormat();
         edt_DezNord->setText(Dezimal(rechner->GMZuGrad(T(edt_StdNord), T(edt_MinNord), fs)));
         edt_DezOst->setText(Dezimal(rechner->GMZuGrad(T(edt_StdOst), T(edt_MinOst), fs)));
     });

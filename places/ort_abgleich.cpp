@@ -165,5 +165,6 @@ bool OrtNachfuehrung::Nachfuehren()
     }
     FuelleOrtAuswahl(cmb_, tabelle_, gewaehlt.isEmpty() ? -1 : tabelle_.Namen().indexOf(gewaehlt));
     if (!fehler.isEmpty()) Meldungen::Fehler(fehler + QString::fromUtf8(kLeseSatz), cmb_->window());
+    emit Nachgefuehrt();
     return true;
 }

@@ -67,6 +67,10 @@ public:
     // or wrote it and no modal dialog is open; true when it did.
     bool Nachfuehren();
 
+signals:
+    // The list was read anew and the box refilled.
+    void Nachgefuehrt();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

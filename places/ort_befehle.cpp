@@ -60,11 +60,18 @@ void FuelleOrtAuswahl(QComboBox* cmb, const OrtTabelle& tabelle, int auswahl)
     if (auswahl < 0 && cmb->isEditable()) cmb->setEditText(eingabe);
 }
 
-void NimmOrtAuf(OrtTabelle& tabelle, int zeilenVorher, const Standort& ort, QComboBox* cmb)
+int BehalteneZeile(const OrtTabelle& tabelle, const QString& gewaehlt)
+{
+    if (gewaehlt.isNull()) return 0;
+    const int zeile = tabelle.Namen().indexOf(gewaehlt);
+    return zeile < 0 ? 0 : zeile;
+}
+
+void NimmOrtAuf(OrtTabelle& tabelle, int zeilenVorher, const Standort& ort, QComboBox* cmb, const QString& gewaehlt)
 {
     tabelle.SetRowCount(zeilenVorher + 1);
     tabelle.NimmOrtAuf(zeilenVorher, ort);
-    FuelleOrtAuswahl(cmb, tabelle, 0);
+    FuelleOrtAuswahl(cmb, tabelle, BehalteneZeile(tabelle, gewaehlt));
 }
 
 void ZeigeOrt(const OrtWahl& wahl, QLineEdit* nord, QLineEdit* ost, QSlider* zone)
@@ -75,22 +82,23 @@ void ZeigeOrt(const OrtWahl& wahl, QLineEdit* nord, QLineEdit* ost, QSlider* zon
 }
 
 bool UebernimmOrtEditor(int ergebnis, const OrtTabelle& tabelle, const QString& datenOrdner, QComboBox* cmb,
-                        QLineEdit* nord, QLineEdit* ost, QSlider* zone)
+                        QLineEdit* nord, QLineEdit* ost, QSlider* zone, const QString& gewaehlt)
 {
     if (ergebnis != QDialog::Accepted) return false;
     return gemeldet(". Daten konnten nicht geschrieben werden.", [&] {
         SpeichereOrte(OrtDateiPfad(datenOrdner), tabelle);
-        FuelleOrtAuswahl(cmb, tabelle, 0);
-        ZeigeOrt(*WaehleOrt(tabelle, 0), nord, ost, zone);
+        const int zeile = BehalteneZeile(tabelle, gewaehlt);
+        FuelleOrtAuswahl(cmb, tabelle, zeile);
+        ZeigeOrt(*WaehleOrt(tabelle, zeile), nord, ost, zone);
     });
 }
 
 bool ZeigeOrtEditor(Tdlg_ort& dialog, const QString& datenOrdner, QComboBox* cmb, QLineEdit* nord, QLineEdit* ost,
-                    QSlider* zone)
+                    QSlider* zone, const QString& gewaehlt)
 {
     // Another program may have changed the file since it was read.
     dialog.vorDemOk = [&] { return PruefeVorDemSpeichern(dialog.Tabelle(), OrtDateiPfad(datenOrdner), &dialog); };
     const int ergebnis = dialog.exec();
     dialog.vorDemOk = nullptr;
-    return UebernimmOrtEditor(ergebnis, dialog.Tabelle(), datenOrdner, cmb, nord, ost, zone);
+    return UebernimmOrtEditor(ergebnis, dialog.Tabelle(), datenOrdner, cmb, nord, ost, zone, gewaehlt);
 }

@@ -31,11 +31,16 @@ bool LadeOrte(OrtTabelle& tabelle, const QString& datenOrdner, QComboBox* cmb = 
 // an editable box's field stays as it was when nothing is selected.
 void FuelleOrtAuswahl(QComboBox* cmb, const OrtTabelle& tabelle, int auswahl = -1);
 
+// The row the place box selects after its list changed: the first one named
+// `gewaehlt` (the place chosen before), else row 0.
+int BehalteneZeile(const OrtTabelle& tabelle, const QString& gewaehlt);
+
 // The position command's take-over of a place the converter appended to the
 // file: the table grows to zeilenVorher + 1 rows, the place goes into the new
-// row with OrtTabelle::NimmOrtAuf, and the place box is refilled with item 0
-// selected.
-void NimmOrtAuf(OrtTabelle& tabelle, int zeilenVorher, const Standort& ort, QComboBox* cmb);
+// row with OrtTabelle::NimmOrtAuf, and the place box is refilled with the
+// place chosen before selected (see BehalteneZeile).
+void NimmOrtAuf(OrtTabelle& tabelle, int zeilenVorher, const Standort& ort, QComboBox* cmb,
+                const QString& gewaehlt = QString());
 
 // Shows a chosen place in the main window's fields. The slider keeps the
 // zone within its range; its own change signal reports a new position.
@@ -43,12 +48,13 @@ void ZeigeOrt(const OrtWahl& wahl, QLineEdit* nord, QLineEdit* ost, QSlider* zon
 
 // After the places editor closed: on acceptance writes the table to the
 // places file of the folder (keeping "standort.xml.bak"), refills the place
-// box with item 0 selected and shows row 0 in the fields. A failed write is
-// reported with ". Daten konnten nicht geschrieben werden." and leaves box and
-// fields alone. Returns true when the file was written.
+// box selecting the place chosen before (see BehalteneZeile) and shows that
+// row in the fields. A failed write is reported with ". Daten konnten nicht
+// geschrieben werden." and leaves box and fields alone. Returns true when the
+// file was written.
 bool UebernimmOrtEditor(int ergebnis, const OrtTabelle& tabelle, const QString& datenOrdner, QComboBox* cmb,
-                        QLineEdit* nord, QLineEdit* ost, QSlider* zone);
+                        QLineEdit* nord, QLineEdit* ost, QSlider* zone, const QString& gewaehlt = QString());
 
 // Shows the editor modally and then does the above.
 bool ZeigeOrtEditor(Tdlg_ort& dialog, const QString& datenOrdner, QComboBox* cmb, QLineEdit* nord, QLineEdit* ost,
-                    QSlider* zone);
+                    QSlider* zone, const QString& gewaehlt = QString());

@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStandardItemModel>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
@@ -64,6 +65,14 @@ QIcon zeichne(Bild bild)
     return QIcon(pm);
 }
 
+// The places table; it tells how wide a column's texts need it to be, as
+// the table itself would size the column.
+class OrtRaster : public QTableView {
+public:
+    using QTableView::QTableView;
+    using QTableView::sizeHintForColumn;
+};
+
 QToolButton* werkzeugKnopf(QWidget* parent, const char* name, Bild bild, const QString& hinweis)
 {
     auto* b = Benannt(new QToolButton(parent), name);
@@ -96,7 +105,10 @@ Tdlg_ort::Tdlg_ort(QWidget* parent) : QDialog(parent), tabelle_(new OrtTabelle(t
     baueWerkzeugleiste();
     baueTabelle();
     baueKnoepfe();
-    setFixedSize(428, 349);
+    // Resizable: a long list wants a taller table.
+    resize(428, 349);
+    setMinimumSize(320, 200);
+    setSizeGripEnabled(true);
     // F1 on the table or the help button opens the table's topic, elsewhere
     // in the dialog the editor's.
     SetzeHilfeKontext(this, kHilfeEditor);
@@ -115,8 +127,8 @@ void Tdlg_ort::baueWerkzeugleiste()
         "QToolBar#tlb_ort { border: none; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
         "stop:0 #fdfdfd, stop:1 #dfe3ea); }"));
 
-    btn_plus = werkzeugKnopf(tlb_ort, "btn_plus", Bild::Plus, QStringLiteral("Ort plus| Ein Ort anfügen"));
-    btn_minus = werkzeugKnopf(tlb_ort, "btn_minus", Bild::Minus, QStringLiteral("Ort minus| Ein Ort entfernen"));
+    btn_plus = werkzeugKnopf(tlb_ort, "btn_plus", Bild::Plus, QStringLiteral("Ort plus| Einen Ort anfügen"));
+    btn_minus = werkzeugKnopf(tlb_ort, "btn_minus", Bild::Minus, QStringLiteral("Ort minus| Einen Ort entfernen"));
     btn_unten = werkzeugKnopf(tlb_ort, "btn_unten", Bild::Unten,
                               QStringLiteral("nach unten| Standort nach unten verschieben"));
     btn_oben = werkzeugKnopf(tlb_ort, "btn_oben", Bild::Oben, QStringLiteral("nach oben| Standort nach oben verschieben"));
@@ -155,7 +167,7 @@ void Tdlg_ort::baueTabelle()
     hdc_ort->installEventFilter(this);
     connect(hdc_ort, &QHeaderView::sectionResized, this, &Tdlg_ort::hdc_ortSectionResize);
 
-    stg_ort = new QTableView(this);
+    stg_ort = new OrtRaster(this);
     stg_ort->setObjectName(QStringLiteral("stg_ort"));
     stg_ort->setModel(tabelle_);
     stg_ort->horizontalHeader()->hide();
@@ -180,6 +192,23 @@ void Tdlg_ort::baueTabelle()
     connect(tabelle_, &QAbstractItemModel::rowsMoved, this, &Tdlg_ort::stg_ortClick);
     connect(tabelle_, &QAbstractItemModel::rowsInserted, this, &Tdlg_ort::stg_ortClick);
     connect(tabelle_, &QAbstractItemModel::rowsRemoved, this, &Tdlg_ort::stg_ortClick);
+    // New texts may need wider columns.
+    connect(tabelle_, &QAbstractItemModel::dataChanged, this, &Tdlg_ort::passeSpaltenAn);
+    connect(tabelle_, &QAbstractItemModel::modelReset, this, &Tdlg_ort::passeSpaltenAn);
+    connect(tabelle_, &QAbstractItemModel::rowsInserted, this, &Tdlg_ort::passeSpaltenAn);
+}
+
+// Widens a header section, and so its column, until every text of the
+// column and its heading are shown whole; never narrows what the user set.
+void Tdlg_ort::passeSpaltenAn()
+{
+    if (!isVisible()) return;
+    const auto* raster = static_cast<const OrtRaster*>(stg_ort);
+    for (int c = 0; c < OrtTabelle::kSpalten; ++c) {
+        const int breite = std::max(hdc_ort->sectionSizeHint(c), raster->sizeHintForColumn(c));
+        // The section is one pixel wider than its column, for the grid line.
+        if (hdc_ort->sectionSize(c) < breite + 1) hdc_ort->resizeSection(c, breite + 1);
+    }
 }
 
 void Tdlg_ort::baueKnoepfe()
@@ -241,6 +270,7 @@ void Tdlg_ort::FormShow()
     beimOeffnen_ = tabelle_->Orte();
     const int zeile = aktuelleZeile();
     setzeAktuelleZeile(zeile < 0 ? 0 : std::min(zeile, tabelle_->RowCount() - 1));
+    passeSpaltenAn();
     stg_ort->setFocus();
 }
 

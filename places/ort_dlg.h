@@ -69,6 +69,7 @@ private:
     int aktuelleZeile() const;
     void setzeAktuelleZeile(int zeile);
     void beendeBearbeitung(bool uebernehmen);
+    void passeSpaltenAn();
 
     OrtTabelle* tabelle_;
     QStandardItemModel* kopf_;

@@ -52,6 +52,4 @@ bool TAnwendung::TrySetStyle(const QString& name, bool zeigeFehler)
     return false;
 }
 
-void TAnwendung::SetTitle(const QString& titel) { setApplicationDisplayName(titel); }
-
-QString TAnwendung::Title() const { return applicationDisplayName(); }
+void TAnwendung::SetTitle(const QString& titel) { titel_ = titel; }

@@ -29,8 +29,11 @@ public:
     bool TrySetStyle(const QString& name, bool zeigeFehler = true);
     QString Stil() const { return stil_; }
 
+    // The program's title. Not Qt's application display name: Qt would append
+    // that to every window's title ("Berechnen — Tivar"), and each window's
+    // title is its caption alone.
     void SetTitle(const QString& titel);
-    QString Title() const;
+    QString Title() const { return titel_; }
     void SetHelpFile(const QString& datei) { hilfeDatei_ = datei; }
     QString HelpFile() const { return hilfeDatei_; }
 
@@ -39,6 +42,7 @@ public:
 private:
     QTranslator* qtTexte_ = nullptr;
     QString stil_;
+    QString titel_;
     QString hilfeDatei_;
 };
 

@@ -35,7 +35,8 @@ void SetzeHinweis(QAction* a, const QString& hinweis)
 namespace {
 
 // Qt stops a status tip at the first window; dialogs have no status bar of
-// their own, so every tip is taken to the main window's bar here.
+// their own, so every tip is taken to the main window's bar here. A tip goes
+// when the window it came from is hidden: a closed dialog leaves none behind.
 class StatusTippFilter : public QObject {
 public:
     explicit StatusTippFilter(QStatusBar* bar) : QObject(bar), bar_(bar) {}
@@ -44,14 +45,21 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::StatusTip && bar_ && watched->isWidgetType()) {
-            bar_->showMessage(static_cast<QStatusTipEvent*>(event)->tip());
+            const QString tipp = static_cast<QStatusTipEvent*>(event)->tip();
+            bar_->showMessage(tipp);
+            quelle_ = tipp.isEmpty() ? nullptr : static_cast<QWidget*>(watched)->window();
             return true;
+        }
+        if (event->type() == QEvent::Hide && quelle_ && watched == quelle_) {
+            quelle_ = nullptr;
+            if (bar_) bar_->clearMessage();
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     QPointer<QStatusBar> bar_;
+    QPointer<QWidget> quelle_;  // the window the shown tip came from
 };
 
 }  // namespace

@@ -19,3 +19,10 @@ FormatSettings& aktuell()
 const FormatSettings& BenutzerFormat() { return aktuell(); }
 
 void SetzeBenutzerFormat(const FormatSettings& fs) { aktuell() = fs; }
+
+FormatSettings EingabeFormat()
+{
+    FormatSettings fs = BenutzerFormat();
+    fs.AnySeparator = true;
+    return fs;
+}

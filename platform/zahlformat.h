@@ -6,3 +6,7 @@
 
 const FormatSettings& BenutzerFormat();
 void SetzeBenutzerFormat(const FormatSettings& fs);
+
+// The user's settings for reading typed numbers: a point or a comma is the
+// decimal separator; numbers are written with the user's one.
+FormatSettings EingabeFormat();

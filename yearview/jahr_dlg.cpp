@@ -6,6 +6,7 @@
 #include "hinweis.h"
 #include "jahr_baender.h"
 #include "jahr_diagramm.h"
+#include "jahr_legende.h"
 #include "lage.h"
 #include "meldung.h"
 #include "schutz.h"
@@ -21,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QStatusTipEvent>
 #include <QVBoxLayout>
 
@@ -87,10 +89,14 @@ Tdlg_jahr::Tdlg_jahr(QWidget* parent) : QDialog(parent), dateiWahl(DateiDialog)
     diagramme = new QWidget(this);
     chv_jahr = NeueAnsicht(diagramme);
     chv_tageslaenge = NeueAnsicht(diagramme);
+    // Below the year chart and part of a saved picture.
+    legende = new JahrLegende(diagramme);
+    legende->setObjectName(QStringLiteral("lgd_jahr"));
     auto* spalte = new QVBoxLayout(diagramme);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(0);
     spalte->addWidget(chv_jahr, 3);
+    spalte->addWidget(legende);
     spalte->addWidget(chv_tageslaenge, 1);
     chv_jahr->viewport()->installEventFilter(this);
     chv_tageslaenge->viewport()->installEventFilter(this);
@@ -132,7 +138,10 @@ Tdlg_jahr::Tdlg_jahr(QWidget* parent) : QDialog(parent), dateiWahl(DateiDialog)
     haupt->addWidget(diagramme, 1);
     haupt->addWidget(lbl_tag);
     haupt->addLayout(knoepfe);
-    resize(960, 720);
+    // The view covers most of the main window, status bar included: the day
+    // under the mouse is read out in its own line, which must stay on the screen.
+    const QSize platz = screen()->availableGeometry().size() - QSize(40, 80);
+    resize(QSize(960, 720).boundedTo(platz));
 }
 
 void Tdlg_jahr::Setze(double breiteGrad, double laengeGrad, int zoneStunden, double datum)
@@ -169,6 +178,9 @@ void Tdlg_jahr::BaueDiagramme()
     alt = chv_tageslaenge->chart();
     chv_tageslaenge->setChart(BaueTageslaengeDiagramm(jahr, gewaehlt));
     delete alt;
+    // The entries the chart's legend would show, before it is hidden.
+    legende->Zeige(chv_jahr->chart());
+    chv_jahr->chart()->legend()->hide();
 }
 
 QString Tdlg_jahr::TagText(const Tagesergebnis& tag)
@@ -199,12 +211,7 @@ void Tdlg_jahr::ZeigeTag(int index)
     lbl_tag->setText(TagText(jahr[static_cast<size_t>(index)]));
 }
 
-void Tdlg_jahr::ZeigeStatus(const QString& text)
-{
-    emit Statustext(text);
-    QStatusTipEvent tipp(text);
-    QApplication::sendEvent(this, &tipp);
-}
+void Tdlg_jahr::ZeigeStatus(const QString& text) { emit Statustext(text); }
 
 bool Tdlg_jahr::eventFilter(QObject* watched, QEvent* event)
 {

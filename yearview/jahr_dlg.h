@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+class JahrLegende;
 class QChart;
 class QChartView;
 class QLabel;
@@ -67,7 +68,8 @@ private:
 
     QChartView* chv_jahr = nullptr;
     QChartView* chv_tageslaenge = nullptr;
-    QWidget* diagramme = nullptr;  // both charts, the part saved as a picture
+    QWidget* diagramme = nullptr;  // both charts and the legend, the part saved as a picture
+    JahrLegende* legende = nullptr;
     QLabel* lbl_tag = nullptr;
     QPushButton* btn_bild = nullptr;
     QPushButton* btn_csv = nullptr;

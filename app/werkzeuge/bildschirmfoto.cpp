@@ -1,49 +1,98 @@
-// Starts the program as usual (without the splash), fills in a sample
-// calculation and saves a picture of the main window to the file named on
-// the command line.
+// Starts the program as usual (without the splash, with its places editor
+// and converter) and saves a picture of one of its windows:
+//   tivar_bildschirmfoto hauptfenster <datei.png>
+//       the main window after a calculation for the chosen place (Bern, when
+//       there is no places file), 21 June 2000, zone 2
+//   tivar_bildschirmfoto umrechner <datei.png>
+//       the position converter with a converted position, the mouse resting
+//       on "GMS zu Grad", whose fields and bars are lit
+// Run it on a display (scripts/screenshot uses a virtual one): the hover
+// comes from the real mouse pointer.
 #include "anwendung.h"
+#include "position_dlg.h"
 #include "start.h"
-#include "tivar_main.h"
 #include "steuerelemente.h"
+#include "tivar_main.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCursor>
 #include <QDate>
-#include <QDateEdit>
 #include <QLineEdit>
-#include <QTextStream>
+#include <QPushButton>
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int kWarteMs = 400;  // for the window system to show what changed
+
+void Berechne(Tfrm_main_tivar* w)
+{
+    w->trb_zone->setValue(2);
+    w->dtp_tivar->setDate(QDate(2000, 6, 21));
+    w->btn_berechne->click();
+}
+
+void FuelleUmrechner(Tdlg_position* d)
+{
+    const struct {
+        QLineEdit* feld;
+        const char* text;
+    } felder[] = {
+        {d->edt_3StdNord, "46"}, {d->edt_3MinNord, "57"}, {d->edt_3SecNord, "0"},
+        {d->edt_3StdOst, "7"},   {d->edt_3MinOst, "27"},  {d->edt_3SecOst, "0"},
+        {d->edt_name, "Bern"},   {d->edt_zone, "1"},
+    };
+    for (const auto& f : felder) f.feld->setText(QString::fromLatin1(f.text));
+    d->btn_gms2g->click();
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication::setOrganizationName(QStringLiteral("velmarik"));
     QCoreApplication::setApplicationName(QStringLiteral("tivar"));
     TAnwendung app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "Aufruf: tivar_bildschirmfoto <datei.png>\n");
+    const QString ansicht = argc == 3 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (ansicht != QLatin1String("hauptfenster") && ansicht != QLatin1String("umrechner")) {
+        std::fprintf(stderr, "Aufruf: tivar_bildschirmfoto hauptfenster|umrechner <datei.png>\n");
         return 2;
     }
-    const QString datei = QString::fromLocal8Bit(argv[1]);
+    const QString datei = QString::fromLocal8Bit(argv[2]);
     bool gespeichert = false;
+    const auto speichere = [&](QWidget* fenster, const std::function<void()>& danach) {
+        QTimer::singleShot(kWarteMs, fenster, [&, fenster, danach] {
+            gespeichert = fenster->grab().save(datei, "PNG");
+            danach();
+        });
+    };
+
     Start::Optionen optionen;
     optionen.splash = false;
     const int code = Start::Programm(app, [&](Start::Fenster& fenster) {
-        auto* w = new Tfrm_main_tivar;
-        frm_main_tivar = w;
-        fenster.emplace_back(w);
-        QTimer::singleShot(300, w, [&, w] {
-            w->edt_nord->setText(QStringLiteral("46.95"));
-            w->edt_nordExit(w->edt_nord);
-            w->edt_ost->setText(QStringLiteral("7.45"));
-            w->edt_ostExit(w->edt_ost);
-            w->trb_zone->setValue(2);
-            w->dtp_tivar->setDate(QDate(2000, 6, 21));
-            w->act_calc->trigger();
-            QTimer::singleShot(300, w, [&, w] {
-                gespeichert = w->grab().save(datei, "PNG");
-                w->close();
+        Start::ProgrammFenster(fenster);
+        Tfrm_main_tivar* w = frm_main_tivar;
+        // After the places are loaded and the place is chosen.
+        QTimer::singleShot(kWarteMs, w, [&, w] {
+            Berechne(w);
+            if (ansicht == QLatin1String("hauptfenster")) {
+                speichere(w, [w] { w->close(); });
+                return;
+            }
+            Tdlg_position* d = dlg_position;
+            QTimer::singleShot(kWarteMs, d, [&, d] {
+                FuelleUmrechner(d);
+                QCursor::setPos(d->btn_gms2g->mapToGlobal(d->btn_gms2g->rect().center()));
+                speichere(d, [d, w] {
+                    d->close();
+                    w->close();
+                });
             });
+            w->act_pos->trigger();
         });
     }, optionen);
     if (!gespeichert) std::fprintf(stderr, "Bild konnte nicht gespeichert werden.\n");

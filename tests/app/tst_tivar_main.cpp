@@ -1,5 +1,6 @@
 // The main window: calculation and inputs, hints, commands, error report and
 // window placement.
+#include "datum.h"
 #include "hilfe.h"
 #include "meldung.h"
 #include "rechne_tivar.h"
@@ -22,6 +23,7 @@
 #include <QTimer>
 #include <QDialog>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -43,15 +45,17 @@ private slots:
 
     void berechnung_data();
     void berechnung();
-    void polnaehe_data();
-    void polnaehe();
     void gruende_data();
     void gruende();
     void koordinaten_data();
     void koordinaten();
     void warnung_data();
     void warnung();
-    void berechnenNimmtNurVerlasseneFelder();
+    void breiteJenseitsDerPole();
+    void berechnenNimmtWasDieFelderZeigen_data();
+    void berechnenNimmtWasDieFelderZeigen();
+    void datumGetippt_data();
+    void datumGetippt();
     void zonenregler_data();
     void zonenregler();
     void statusleiste_data();
@@ -61,13 +65,11 @@ private slots:
     void ribbon();
     void tabReihenfolge();
     void fehlerImHandler();
-    void platzierungErsterStart();
-    void platzierungBleibt();
-    void platzierungKeineZahl();
 
 private:
     void zeige();
     void tippe(QLineEdit* feld, const QString& text);
+    void setzeOrt(const QString& nord, const QString& ost, int zone, QDate datum);
     QStringList ergebnisse() const;
     QList<QLineEdit*> ergebnisFelder() const;
 
@@ -108,6 +110,15 @@ void TstTivarMain::tippe(QLineEdit* feld, const QString& text)
     w->edt_zone->setFocus(Qt::TabFocusReason);
 }
 
+// What the fields show, as after a choice of place, without leaving a field.
+void TstTivarMain::setzeOrt(const QString& nord, const QString& ost, int zone, QDate datum)
+{
+    w->edt_nord->setText(nord);
+    w->edt_ost->setText(ost);
+    w->trb_zone->setValue(zone);
+    w->dtp_tivar->setDate(datum);
+}
+
 QList<QLineEdit*> TstTivarMain::ergebnisFelder() const
 {
     return {w->edt_aufgang, w->edt_untergang,   w->edt_tag,         w->edt_dam_an,    w->edt_dam_aus,
@@ -121,6 +132,8 @@ QStringList TstTivarMain::ergebnisse() const
     return t;
 }
 
+// A day on which the sun misses an altitude is no error: no box, the fields
+// say "--:--" and the status bar gives that day's reasons in one line.
 void TstTivarMain::berechnung_data()
 {
     QTest::addColumn<QString>("nord");
@@ -128,14 +141,22 @@ void TstTivarMain::berechnung_data()
     QTest::addColumn<int>("zone");
     QTest::addColumn<QDate>("datum");
     QTest::addColumn<QString>("texte");
-    QTest::addColumn<int>("boxen");
+    QTest::addColumn<QString>("lage");
 
+    const QString keineNacht = QStringLiteral(
+        "Keine astronomische Nacht: Die Sonne sinkt an diesem Tag nicht 18° unter den Horizont.");
     QTest::newRow("Bern Sommer") << "46,95" << "7,45" << 2 << QDate(2000, 6, 21)
-                                 << "5:34 21:27 15:52 4:54 22:07 0:40 0:40 2:38 24:23" << 0;
+                                 << "5:34 21:27 15:52 4:54 22:07 0:40 0:40 2:38 24:23" << "";
     QTest::newRow("Bern Neujahr, Punkt") << "46.95" << "7.45" << 1 << QDate(2000, 1, 1)
-                                         << "8:15 16:49 8:34 7:39 17:25 0:35 0:35 6:24 18:40" << 0;
+                                         << "8:15 16:49 8:34 7:39 17:25 0:35 0:35 6:24 18:40" << "";
     QTest::newRow("Hamburg Sommer") << "53,6" << "10" << 2 << QDate(2000, 6, 21)
-                                    << "4:49 21:52 17:02 3:55 22:45 0:53 0:53 --:-- --:--" << 1;
+                                    << "4:49 21:52 17:02 3:55 22:45 0:53 0:53 --:-- --:--" << keineNacht;
+    QTest::newRow("70 Grad Mittsommer")
+        << "70" << "20" << 2 << QDate(2000, 6, 21) << "--:-- --:-- --:-- --:-- --:-- --:-- --:-- --:-- --:--"
+        << "Polartag: Die Sonne geht an diesem Tag nicht unter. Helle Nacht. Keine astronomische Nacht.";
+    QTest::newRow("70 Grad Mittwinter") << "70" << "20" << 1 << QDate(2000, 12, 21)
+                                        << "--:-- --:-- --:-- 9:33 13:40 --:-- --:-- 6:24 16:49"
+                                        << "Polarnacht: Die Sonne geht an diesem Tag nicht auf.";
 }
 
 void TstTivarMain::berechnung()
@@ -145,10 +166,11 @@ void TstTivarMain::berechnung()
     QFETCH(int, zone);
     QFETCH(QDate, datum);
     QFETCH(QString, texte);
-    QFETCH(int, boxen);
+    QFETCH(QString, lage);
 
     zeige();
     for (auto* f : ergebnisFelder()) f->setText(QStringLiteral("alt"));
+    w->lbl_lage->setText(QStringLiteral("alt"));
     tippe(w->edt_nord, nord);
     tippe(w->edt_ost, ost);
     w->trb_zone->setValue(zone);
@@ -156,50 +178,17 @@ void TstTivarMain::berechnung()
     w->act_calc->trigger();
 
     QCOMPARE(ergebnisse().join(' '), texte);
-    QCOMPARE(rec->meldungen.size(), boxen);
-    for (const Meldung& m : rec->meldungen) {
-        QCOMPARE(m.art, Meldung::Art::Box);
-        QCOMPARE(m.titel, QStringLiteral("tst_tivar_main"));
-        QCOMPARE(m.text, QStringLiteral("acos: DOMAIN error"));
-    }
+    QCOMPARE(w->lbl_lage->text(), lage);
+    QVERIFY(w->stb_tivar->isAncestorOf(w->lbl_lage));
+    // Only the warning near the poles, which belongs to the typed latitude.
+    for (const Meldung& m : rec->meldungen) QCOMPARE(m.text, kWarnung);
+    QCOMPARE(rec->meldungen.size(), nord.toDouble() >= 60 ? 1 : 0);
 
-    // The same inputs again give the same texts.
+    // The same inputs again give the same texts, and no further box.
     rec->clear();
     w->act_calc->trigger();
     QCOMPARE(ergebnisse().join(' '), texte);
-}
-
-// So far north the latitude reaches the calculator only through a chosen
-// place; the field itself refuses it.
-void TstTivarMain::polnaehe_data()
-{
-    QTest::addColumn<int>("zone");
-    QTest::addColumn<QDate>("datum");
-    QTest::addColumn<QString>("texte");
-    QTest::addColumn<int>("boxen");
-
-    QTest::newRow("Mittsommer") << 2 << QDate(2000, 6, 21)
-                                << "--:-- --:-- --:-- --:-- --:-- --:-- --:-- --:-- --:--" << 3;
-    QTest::newRow("Mittwinter") << 1 << QDate(2000, 12, 21)
-                                << "--:-- --:-- --:-- 9:33 13:40 --:-- --:-- 6:24 16:49" << 1;
-}
-
-void TstTivarMain::polnaehe()
-{
-    QFETCH(int, zone);
-    QFETCH(QDate, datum);
-    QFETCH(QString, texte);
-    QFETCH(int, boxen);
-
-    for (auto* f : ergebnisFelder()) f->setText(QStringLiteral("alt"));
-    w->rechner->SetBreite(70.0);
-    w->rechner->SetLaenge(20.0);
-    w->trb_zone->setValue(zone);
-    w->dtp_tivar->setDate(datum);
-    w->act_calc->trigger();
-
-    QCOMPARE(ergebnisse().join(' '), texte);
-    QCOMPARE(rec->texte(), QStringList(boxen, QStringLiteral("acos: DOMAIN error")));
+    QVERIFY(rec->meldungen.isEmpty());
 }
 
 // The tooltip of a "--:--" field says why the time is missing; a field with
@@ -237,16 +226,10 @@ void TstTivarMain::gruende()
         {'-', QString()},
     };
     // Tooltips left from a polar day must go once the times are there.
-    w->rechner->SetBreite(breite >= 70 ? 53.6 : 70.0);
-    w->rechner->SetLaenge(20.0);
-    w->trb_zone->setValue(2);
-    w->dtp_tivar->setDate(QDate(2000, 6, 21));
+    setzeOrt(breite >= 70 ? "53.6" : "70", "20", 2, QDate(2000, 6, 21));
     w->act_calc->trigger();
 
-    w->rechner->SetBreite(breite);
-    w->rechner->SetLaenge(laenge);
-    w->trb_zone->setValue(zone);
-    w->dtp_tivar->setDate(datum);
+    setzeOrt(QString::number(breite), QString::number(laenge), zone, datum);
     w->act_calc->trigger();
 
     const QList<QLineEdit*> felder = ergebnisFelder();
@@ -263,13 +246,15 @@ void TstTivarMain::koordinaten_data()
     QTest::addColumn<QString>("ost");
     QTest::addColumn<double>("breite");
     QTest::addColumn<double>("laenge");
+    QTest::addColumn<bool>("warnung");
 
-    QTest::newRow("leer") << "" << "" << 47.0 << 7.5;
-    QTest::newRow("Punkt unter deutschen Einstellungen") << "46.95" << "7.45" << 46.95 << 7.45;
-    QTest::newRow("Komma") << "46,95" << "-7,45" << 46.95 << -7.45;
-    QTest::newRow("keine Zahl") << "Bern" << "7,4,5" << 47.0 << 7.5;
-    QTest::newRow("knapp unter 60") << "59,99" << "-120" << 59.99 << -120.0;
-    QTest::newRow("weit im Süden") << "-75" << "1e2" << -75.0 << 100.0;
+    QTest::newRow("leer") << "" << "" << 47.0 << 7.5 << false;
+    QTest::newRow("Punkt unter deutschen Einstellungen") << "46.95" << "7.45" << 46.95 << 7.45 << false;
+    QTest::newRow("Komma") << "46,95" << "-7,45" << 46.95 << -7.45 << false;
+    QTest::newRow("keine Zahl") << "Bern" << "7,4,5" << 47.0 << 7.5 << false;
+    QTest::newRow("knapp unter 60") << "59,99" << "-120" << 59.99 << -120.0 << false;
+    QTest::newRow("knapp nördlich von 60 Süd") << "-59,99" << "1e2" << -59.99 << 100.0 << false;
+    QTest::newRow("weit im Süden") << "-75" << "0" << -75.0 << 0.0 << true;
 }
 
 void TstTivarMain::koordinaten()
@@ -278,6 +263,7 @@ void TstTivarMain::koordinaten()
     QFETCH(QString, ost);
     QFETCH(double, breite);
     QFETCH(double, laenge);
+    QFETCH(bool, warnung);
 
     zeige();
     w->rechner->SetBreite(10.0);
@@ -290,25 +276,30 @@ void TstTivarMain::koordinaten()
     // The fields keep what was typed.
     QCOMPARE(w->edt_nord->text(), nord);
     QCOMPARE(w->edt_ost->text(), ost);
-    QVERIFY(rec->meldungen.isEmpty());
+    QCOMPARE(rec->texte(), warnung ? QStringList{kWarnung} : QStringList());
 }
 
+// Near the poles the warning comes once for a value, and the typed latitude
+// is used: the times are only less certain there.
 void TstTivarMain::warnung_data()
 {
     QTest::addColumn<QString>("nord");
-    QTest::newRow("60") << "60";
-    QTest::newRow("75,5") << "75,5";
-    QTest::newRow("sehr gross") << "1e300";
+    QTest::addColumn<double>("breite");
+    QTest::newRow("60") << "60" << 60.0;
+    QTest::newRow("65,5") << "65,5" << 65.5;
+    QTest::newRow("60 Süd") << "-60" << -60.0;
+    QTest::newRow("Südpol") << "-90" << -90.0;
 }
 
 void TstTivarMain::warnung()
 {
     QFETCH(QString, nord);
+    QFETCH(double, breite);
 
     w->move(300, 200);
     zeige();
     QCOMPARE(w->pos(), QPoint(300, 200));
-    w->rechner->SetBreite(46.95);
+    setzeOrt(QStringLiteral("46,95"), QStringLiteral("7,45"), 2, QDate(2000, 6, 21));
 
     tippe(w->edt_nord, nord);
     QCOMPARE(rec->meldungen.size(), 1);
@@ -317,36 +308,148 @@ void TstTivarMain::warnung()
     QCOMPARE(m.titel, QStringLiteral("Warnung"));
     QCOMPARE(m.text, kWarnung);
     QCOMPARE(m.position, std::optional<QPoint>(QPoint(240, 350)));
-    QVERIFY(qAbs(w->rechner->GetBreiteGrad() - 46.95) < 1e-9);
+    QCOMPARE(w->rechner->GetBreiteGrad(), breite);
     QCOMPARE(w->edt_nord->text(), nord);
 
-    // Each time the field is left.
+    // Passing the field again and calculating bring no second box; the
+    // results are those of the typed latitude.
     w->edt_nord->setFocus(Qt::TabFocusReason);
-    w->edt_ost->setFocus(Qt::TabFocusReason);
-    QCOMPARE(rec->texte(), QStringList({kWarnung, kWarnung}));
+    QTest::keyClick(w->edt_nord, Qt::Key_Tab);
+    QTest::mouseClick(w->btn_berechne, Qt::LeftButton);
+    QCOMPARE(rec->meldungen.size(), 1);
+    TRechner erwartet;
+    erwartet.SetBreite(breite);
+    erwartet.SetLaenge(7.45);
+    erwartet.Berechne(EncodeDate(2000, 6, 21), 2);
+    QCOMPARE(w->edt_dam_an->text(), QString::fromLatin1(std::isnan(erwartet.Wert(Ergebnis::DaemmerungBeginn))
+                                                            ? kKeineUhrzeit
+                                                            : erwartet.GetDaemmerungBeginn().c_str()));
+    QCOMPARE(w->rechner->GetBreiteGrad(), breite);
+
+    // Another value near the pole is warned about again, also after a value
+    // far from it.
+    tippe(w->edt_nord, QStringLiteral("61"));
+    tippe(w->edt_nord, QStringLiteral("50"));
+    tippe(w->edt_nord, nord);
+    QCOMPARE(rec->texte(), QStringList({kWarnung, kWarnung, kWarnung}));
 }
 
-// The latitude reaches the calculator when its field is left: the button
-// takes the focus and so passes it on, the ribbon does not.
-void TstTivarMain::berechnenNimmtNurVerlasseneFelder()
+// A latitude beyond the poles is none: reported once, not used, and a
+// calculation shows no times rather than those of another place.
+void TstTivarMain::breiteJenseitsDerPole()
 {
     zeige();
-    w->rechner->SetBreite(46.95);
-    w->rechner->SetLaenge(7.45);
-    w->trb_zone->setValue(2);
-    w->dtp_tivar->setDate(QDate(2000, 6, 21));
-
-    w->edt_nord->setFocus(Qt::TabFocusReason);
-    w->edt_nord->setText(QStringLiteral("53,6"));
-    auto* ribbonKnopf = w->rib_tivar->findChild<TRibbonKnopf*>(QStringLiteral("knopf_act_calc"));
-    QVERIFY(ribbonKnopf);
-    QTest::mouseClick(ribbonKnopf, Qt::LeftButton);
+    setzeOrt(QStringLiteral("46,95"), QStringLiteral("7,45"), 2, QDate(2000, 6, 21));
+    w->act_calc->trigger();
     QCOMPARE(w->edt_aufgang->text(), QStringLiteral("5:34"));
-    QVERIFY(w->edt_nord->hasFocus());
 
-    QTest::mouseClick(w->btn_berechne, Qt::LeftButton);
-    QVERIFY(qAbs(w->rechner->GetBreiteGrad() - 53.6) < 1e-9);
-    QCOMPARE(w->edt_astro_ende->text(), QStringLiteral("--:--"));
+    tippe(w->edt_nord, QStringLiteral("1e300"));
+    const QString keineBreite = QStringLiteral("Nord muss zwischen -90 und 90 Grad liegen.");
+    QCOMPARE(rec->texte(), QStringList{keineBreite});
+    QCOMPARE(rec->meldungen.first().art, Meldung::Art::Fehler);
+    QVERIFY(qAbs(w->rechner->GetBreiteGrad() - 46.95) < 1e-9);
+
+    w->act_calc->trigger();
+    QCOMPARE(rec->meldungen.size(), 1);
+    QCOMPARE(ergebnisse(), QStringList(9, QString()));
+    QCOMPARE(w->lbl_lage->text(), keineBreite);
+    QCOMPARE(w->edt_nord->text(), QStringLiteral("1e300"));
+}
+
+// Every way of starting the calculation takes what the fields show, also
+// while the focus is still in the field just typed into.
+void TstTivarMain::berechnenNimmtWasDieFelderZeigen_data()
+{
+    QTest::addColumn<QString>("weg");
+    for (const char* weg : {"Knopf", "Alt+B", "Enter", "Ribbon", "Schnellzugriff", "Menü", "freie Fläche"})
+        QTest::newRow(weg) << QString::fromUtf8(weg);
+}
+
+void TstTivarMain::berechnenNimmtWasDieFelderZeigen()
+{
+    QFETCH(QString, weg);
+
+    zeige();
+    w->rechner->SetBreite(0.0);
+    w->rechner->SetLaenge(0.0);
+    setzeOrt(QStringLiteral("46,95"), QStringLiteral("0"), 2, QDate(2000, 6, 21));
+    w->edt_ost->setFocus(Qt::TabFocusReason);
+    w->edt_ost->selectAll();
+    QTest::keyClicks(w->edt_ost, QStringLiteral("7,45"));
+
+    const auto knopf = [&](const char* name) {
+        auto* k = w->rib_tivar->findChild<TRibbonKnopf*>(QLatin1String(name));
+        QVERIFY(k);
+        QTest::mouseClick(k, Qt::LeftButton);
+    };
+    if (weg == "Knopf") {
+        QTest::mouseClick(w->btn_berechne, Qt::LeftButton);
+    } else if (weg == "Alt+B") {
+        QTest::keyClick(w->edt_ost, Qt::Key_B, Qt::AltModifier);
+    } else if (weg == "Enter") {
+        QTest::keyClick(w->edt_ost, Qt::Key_Return);
+    } else if (weg == "Ribbon") {
+        knopf("knopf_act_calc");
+    } else if (weg == "Schnellzugriff") {
+        knopf("knopf_kurz_rechnen");
+    } else if (weg == "Menü") {
+        w->rib_tivar->ApplicationMenu()->actions().first()->menu()->actions().first()->trigger();
+    } else {
+        QWidget* client = w->centralWidget();
+        const QPoint frei(client->width() - 3, client->height() - 3);
+        QVERIFY(!client->childAt(frei));
+        QTest::mouseClick(client, Qt::LeftButton, {}, frei);
+    }
+
+    QTRY_COMPARE(w->edt_aufgang->text(), QStringLiteral("5:34"));
+    QCOMPARE(w->edt_astro_ende->text(), QStringLiteral("24:23"));
+    QCOMPARE(w->rechner->GetLaengeGrad(), 7.45);
+    QVERIFY(rec->meldungen.isEmpty());
+}
+
+// A date typed with dots stays in the date field; Tab then leaves it, Enter
+// calculates for it.
+void TstTivarMain::datumGetippt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("enter");
+    QTest::addColumn<QDate>("datum");
+    QTest::addColumn<QString>("anzeige");
+
+    QTest::newRow("1.5.2024") << "1.5.2024" << false << QDate(2024, 5, 1) << "1. Mai 2024";
+    QTest::newRow("mit Nullen") << "01.05.2024" << false << QDate(2024, 5, 1) << "1. Mai 2024";
+    QTest::newRow("zweistellig") << "15.11.2024" << false << QDate(2024, 11, 15) << "15. November 2024";
+    QTest::newRow("31. im Juni getippt") << "31.1.2024" << false << QDate(2024, 1, 31) << "31. Januar 2024";
+    QTest::newRow("mit Enter") << "21.6.2000" << true << QDate(2000, 6, 21) << "21. Juni 2000";
+}
+
+void TstTivarMain::datumGetippt()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, enter);
+    QFETCH(QDate, datum);
+    QFETCH(QString, anzeige);
+
+    zeige();
+    setzeOrt(QStringLiteral("46,95"), QStringLiteral("7,45"), 2, QDate(2001, 6, 30));
+    // Reached with Tab, as a user does.
+    w->edt_untergang->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->edt_untergang, Qt::Key_Tab);
+    QVERIFY(w->dtp_tivar->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), text);
+    QVERIFY(w->dtp_tivar->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), enter ? Qt::Key_Return : Qt::Key_Tab);
+
+    QCOMPARE(w->dtp_tivar->date(), datum);
+    QCOMPARE(w->dtp_tivar->text(), anzeige);
+    QCOMPARE(w->edt_nord->text(), QStringLiteral("46,95"));
+    if (enter) {
+        QVERIFY(w->dtp_tivar->hasFocus());
+        QCOMPARE(w->edt_aufgang->text(), QStringLiteral("5:34"));
+    } else {
+        QVERIFY(w->edt_nord->hasFocus());
+        QCOMPARE(w->edt_aufgang->text(), QString());
+    }
 }
 
 void TstTivarMain::zonenregler_data()
@@ -380,8 +483,10 @@ void TstTivarMain::statusleiste_data()
     QTest::newRow("Knopf") << "btn_berechne" << "Berechnen" << " Berechne die Zeiten";
     QTest::newRow("Ribbon") << "knopf_act_calc" << "Berechnen" << " Berechne die Zeiten";
     QTest::newRow("Schnellzugriff") << "knopf_kurz_standort" << "Orte bearbeiten" << " Standorte bearbeiten";
-    QTest::newRow("Regler") << "trb_zone" << "Zeitzohne" << "In welcher Zeitzohne befindet sich der Standort";
+    QTest::newRow("Regler") << "trb_zone" << "Zeitzone" << "In welcher Zeitzone befindet sich der Standort";
     QTest::newRow("Datum") << "dtp_tivar" << "Datum" << " Wähle ein Datum";
+    QTest::newRow("Ort") << "cmb_ort" << "Ort" << " Wähle einen Ort";
+    QTest::newRow("Position") << "knopf_act_pos" << "Position" << " Positionen berechnen";
     QTest::newRow("Gruppe") << "grp_fuktion" << "Funktion" << "Funktionen aufrufen";
 }
 
@@ -403,10 +508,7 @@ void TstTivarMain::statusleiste()
 void TstTivarMain::klickAufFreieFlaeche()
 {
     zeige();
-    w->rechner->SetBreite(46.95);
-    w->rechner->SetLaenge(7.45);
-    w->trb_zone->setValue(2);
-    w->dtp_tivar->setDate(QDate(2000, 6, 21));
+    setzeOrt(QStringLiteral("46.95"), QStringLiteral("7.45"), 2, QDate(2000, 6, 21));
     QWidget* client = w->centralWidget();
 
     // A label is not a free part of the window.
@@ -423,10 +525,7 @@ void TstTivarMain::klickAufFreieFlaeche()
 void TstTivarMain::befehle()
 {
     zeige();
-    w->rechner->SetBreite(46.95);
-    w->rechner->SetLaenge(7.45);
-    w->trb_zone->setValue(2);
-    w->dtp_tivar->setDate(QDate(2000, 6, 21));
+    setzeOrt(QStringLiteral("46.95"), QStringLiteral("7.45"), 2, QDate(2000, 6, 21));
 
     auto* schnell = w->rib_tivar->findChild<TRibbonKnopf*>(QStringLiteral("knopf_kurz_rechnen"));
     QVERIFY(schnell);
@@ -489,9 +588,23 @@ void TstTivarMain::ribbon()
 
     const QList<QAction*> menue = r->ApplicationMenu()->actions();
     QCOMPARE(menue.size(), 3);
-    QCOMPARE(menue.first()->text(), QStringLiteral("&Bearbeiten"));
+    QCOMPARE(menue.first()->text(), QStringLiteral("B&earbeiten"));
     QCOMPARE(menue.first()->menu()->actions(), QList<QAction*>({w->act_calc, w->act_ort, w->act_pos}));
     QCOMPARE(menue.last(), w->act_close);
+    QCOMPARE(w->act_help->text(), QStringLiteral("&Hilfe"));
+    // Every entry of a menu has a letter of its own.
+    for (const QMenu* m : {r->ApplicationMenu(), menue.first()->menu()}) {
+        QSet<QChar> buchstaben;
+        int eintraege = 0;
+        for (const QAction* a : m->actions()) {
+            if (a->isSeparator()) continue;
+            ++eintraege;
+            const int und = a->text().indexOf(QLatin1Char('&'));
+            QVERIFY2(und >= 0 && und + 1 < a->text().size(), qPrintable(a->text()));
+            buchstaben << a->text().at(und + 1).toLower();
+        }
+        QCOMPARE(buchstaben.size(), eintraege);
+    }
 
     QCOMPARE(r->QuickAccess(), QList<QAction*>({w->kurz_rechnen, w->kurz_standort}));
     auto* schnell = r->findChild<TRibbonKnopf*>(QStringLiteral("knopf_kurz_rechnen"));
@@ -520,9 +633,7 @@ void TstTivarMain::tabReihenfolge()
 
 void TstTivarMain::fehlerImHandler()
 {
-    w->rechner->SetBreite(46.95);
-    w->rechner->SetLaenge(7.45);
-    w->dtp_tivar->setDate(QDate(2000, 6, 21));
+    setzeOrt(QStringLiteral("46.95"), QStringLiteral("7.45"), 0, QDate(2000, 6, 21));
     w->edt_zone->setText(QStringLiteral("x"));
     w->act_calc->trigger();
     QCOMPARE(rec->meldungen.size(), 1);
@@ -547,72 +658,6 @@ void TstTivarMain::fehlerImHandler()
     w.reset();
     Fehlerbericht::Melde(QStringLiteral("danach"));
     QCOMPARE(rec->meldungen.last().text, QStringLiteral("danach. Es ist ein Fehler in der Berechnung aufgetreten."));
-}
-
-void TstTivarMain::platzierungErsterStart()
-{
-    QCOMPARE(w->pos(), QPoint(5, 5));
-    QCOMPARE(w->size(), QSize(600, 500));
-    zeige();
-    w.reset();
-
-    QSettings s(kFirma, kProgramm);
-    s.beginGroup(QStringLiteral("position"));
-    QCOMPARE(s.value("top").toInt(), 5);
-    QCOMPARE(s.value("left").toInt(), 5);
-    QCOMPARE(s.value("width").toInt(), 600);
-    QCOMPARE(s.value("height").toInt(), 500);
-}
-
-void TstTivarMain::platzierungBleibt()
-{
-    w.reset();
-    {
-        QSettings s(kFirma, kProgramm);
-        s.beginGroup(QStringLiteral("position"));
-        s.setValue("top", 40);
-        s.setValue("left", 30);
-        s.setValue("width", 640);
-        s.setValue("height", QStringLiteral("520"));
-    }
-    w = std::make_unique<Tfrm_main_tivar>();
-    QCOMPARE(w->pos(), QPoint(30, 40));
-    QCOMPARE(w->size(), QSize(640, 520));
-
-    zeige();
-    w->move(70, 80);
-    w->resize(700, 560);
-    w.reset();
-    QSettings s(kFirma, kProgramm);
-    s.beginGroup(QStringLiteral("position"));
-    QCOMPARE(s.value("top").toInt(), 80);
-    QCOMPARE(s.value("left").toInt(), 70);
-    QCOMPARE(s.value("width").toInt(), 700);
-    QCOMPARE(s.value("height").toString(), QStringLiteral("560"));
-
-    // The next window opens where the last one was closed.
-    w = std::make_unique<Tfrm_main_tivar>();
-    QCOMPARE(w->geometry().topLeft(), QPoint(70, 80));
-    QCOMPARE(w->size(), QSize(700, 560));
-}
-
-void TstTivarMain::platzierungKeineZahl()
-{
-    w.reset();
-    {
-        QSettings s(kFirma, kProgramm);
-        s.beginGroup(QStringLiteral("position"));
-        s.setValue("left", 33);
-        s.setValue("width", QStringLiteral("breit"));
-        s.setValue("height", QStringLiteral("12.5"));
-    }
-    w = std::make_unique<Tfrm_main_tivar>();
-    QCOMPARE(w->pos(), QPoint(33, 5));
-    QCOMPARE(w->size(), QSize(600, 500));
-    w.reset();
-    QSettings s(kFirma, kProgramm);
-    s.beginGroup(QStringLiteral("position"));
-    QCOMPARE(s.value("width").toString(), QStringLiteral("600"));
 }
 
 QTEST_MAIN(TstTivarMain)

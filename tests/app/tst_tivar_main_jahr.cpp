@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -30,6 +31,7 @@ private slots:
     void oeffnen();
     void hilfe();
     void zoneKeineZahl();
+    void breiteJenseitsDerPole();
 
 private:
     // Runs the command by the given way and, once the dialog is up, hands it
@@ -105,8 +107,8 @@ void TstTivarMainJahr::befehl()
     QCOMPARE(knopf->toolTip(), QStringLiteral("Jahresverlauf"));
 }
 
-// The dialog gets the year of the chosen date, the place the calculator
-// holds (not what the fields show) and the zone of the zone field.
+// The dialog gets the year of the chosen date, the place the fields show
+// (also while the focus is still in one of them) and the zone of the zone field.
 void TstTivarMainJahr::oeffnen_data()
 {
     QTest::addColumn<bool>("ueberRibbon");
@@ -130,9 +132,11 @@ void TstTivarMainJahr::oeffnen()
     QFETCH(QDate, datum);
     QFETCH(int, tage);
 
-    w->edt_nord->setText(QStringLiteral("10"));
-    w->rechner->SetBreite(breite);
-    w->rechner->SetLaenge(laenge);
+    w->rechner->SetBreite(10.0);
+    w->rechner->SetLaenge(10.0);
+    w->edt_nord->setText(QString::number(breite).replace(QLatin1Char('.'), QLatin1Char(',')));
+    w->edt_ost->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(w->edt_ost, QString::number(laenge));
     w->trb_zone->setValue(zone);
     w->dtp_tivar->setDate(datum);
 
@@ -166,6 +170,7 @@ void TstTivarMainJahr::oeffnen()
     w->act_calc->trigger();
     rec->clear();
     QCOMPARE(w->rechner->GetBreiteGrad(), breite);
+    QCOMPARE(w->rechner->GetLaengeGrad(), laenge);
     for (int i = 0; i < ErgebnisAnzahl; ++i) {
         const double erwartet = w->rechner->Wert(ErgebnisNr(i));
         const double gezeigt = tag.Wert(ErgebnisNr(i));
@@ -201,6 +206,16 @@ void TstTivarMainJahr::zoneKeineZahl()
     QCOMPARE(rec->meldungen.first().titel, QStringLiteral("Fehler"));
     QCOMPARE(rec->meldungen.first().text,
              QStringLiteral("'x' ist kein gültiger Integerwert. Es ist ein Fehler in der Berechnung aufgetreten."));
+}
+
+// A latitude beyond the poles opens no view; the box says why, once, and the
+// status bar keeps saying it.
+void TstTivarMainJahr::breiteJenseitsDerPole()
+{
+    w->edt_nord->setText(QStringLiteral("95"));
+    for (int mal = 0; mal < 2; ++mal) QVERIFY(!oeffne([&] { w->act_jahr->trigger(); }, [](Tdlg_jahr*) {}));
+    QCOMPARE(rec->texte(), QStringList{QStringLiteral("Nord muss zwischen -90 und 90 Grad liegen.")});
+    QCOMPARE(w->lbl_lage->text(), QStringLiteral("Nord muss zwischen -90 und 90 Grad liegen."));
 }
 
 QTEST_MAIN(TstTivarMainJahr)

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTableView>
 #include <QToolButton>
 #include <QtTest>
@@ -73,18 +74,24 @@ private slots:
     void cleanup();
 
     void ladenBeimStart();
+    void ersterStart_data();
+    void ersterStart();
     void ortWaehlen_data();
     void ortWaehlen();
     void standorteBestaetigen();
     void standorteAbbrechen();
     void positionUebernehmen();
     void positionOhneUebernahme();
+    void hinweisGehtMitDemDialog();
     void hilfeImHauptfenster();
     void hilfeImOrtEditor();
     void hilfeImUmrechner();
 
 private:
     void starte();
+    void beende();
+    // Box, fields, slider and calculator all show this place.
+    void zeigtOrt(const Standort& ort, int index);
     // Runs the command and, once the dialog (or, for none, any dialog) is the
     // active modal window, calls `bediene`; a dialog still open afterwards is
     // cancelled, so that a failed check cannot hang the test.
@@ -115,15 +122,32 @@ void TstTivarProgramm::init()
 
 void TstTivarProgramm::cleanup()
 {
-    // In the reverse order of creation, as the program ends.
+    beende();
+    hilfe.reset();
+    rec.reset();
+}
+
+// In the reverse order of creation, as the program ends.
+void TstTivarProgramm::beende()
+{
     delete dlg_position;
     dlg_position = nullptr;
     delete dlg_ort;
     dlg_ort = nullptr;
     delete frm_main_tivar;
     frm_main_tivar = nullptr;
-    hilfe.reset();
-    rec.reset();
+}
+
+void TstTivarProgramm::zeigtOrt(const Standort& ort, int index)
+{
+    const Tfrm_main_tivar* w = frm_main_tivar;
+    QCOMPARE(w->cmb_ort->currentIndex(), index);
+    QCOMPARE(w->cmb_ort->currentText(), ort.name);
+    QCOMPARE(w->edt_nord->text(), ort.nord);
+    QCOMPARE(w->edt_ost->text(), ort.ost);
+    QCOMPARE(w->edt_zone->text(), ort.zone);
+    QCOMPARE(w->rechner->GetBreiteGrad(), ort.nord.toDouble());
+    QCOMPARE(w->rechner->GetLaengeGrad(), ort.ost.toDouble());
 }
 
 // The windows as the program entry makes them, without the splash.
@@ -136,7 +160,7 @@ void TstTivarProgramm::starte()
     frm_main_tivar->show();
     frm_main_tivar->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(frm_main_tivar));
-    QTRY_COMPARE(frm_main_tivar->cmb_ort->count(), 3);
+    QTRY_VERIFY(frm_main_tivar->cmb_ort->count() > 0);
 }
 
 bool TstTivarProgramm::imDialog(QDialog* dialog, QAction* befehl, const std::function<void()>& bediene)
@@ -180,9 +204,7 @@ void TstTivarProgramm::ladenBeimStart()
     starte();
     Tfrm_main_tivar* w = frm_main_tivar;
     QCOMPARE(Eintraege(w->cmb_ort), Namen(kDreiOrte));
-    QCOMPARE(w->cmb_ort->currentIndex(), -1);
     QCOMPARE(dlg_ort->Tabelle().Orte(), kDreiOrte);
-    QCOMPARE(w->edt_nord->text(), QString());
     QVERIFY(rec->meldungen.isEmpty());
 
     // From now on the table is the list: a later activation, another window
@@ -225,6 +247,58 @@ void TstTivarProgramm::ladenBeimStart()
     QTRY_COMPARE(dlg_ort->Tabelle().Orte(), geaendert);
     QCOMPARE(Eintraege(w->cmb_ort), Namen(geaendert));
     QCOMPARE(w->cmb_ort->currentText(), QStringLiteral("Thun"));
+    // Fields and calculator follow the place the box shows.
+    zeigtOrt(geaendert[1], 1);
+    QVERIFY(rec->meldungen.isEmpty());
+}
+
+// At start a place is chosen, so that "Berechnen" never computes for a place
+// the window does not show: the one chosen when the program last ended,
+// else the first of the list.
+void TstTivarProgramm::ersterStart_data()
+{
+    QTest::addColumn<bool>("mitDatei");
+    QTest::addColumn<QString>("gemerkt");
+    QTest::addColumn<int>("index");
+
+    QTest::newRow("erster Start") << true << QString() << 0;
+    QTest::newRow("ohne Ortsdatei") << false << QString() << 0;
+    QTest::newRow("zuletzt gewählt") << true << "Sydney" << 2;
+    QTest::newRow("gewählter Ort gelöscht") << true << "Biel" << 0;
+}
+
+void TstTivarProgramm::ersterStart()
+{
+    QFETCH(bool, mitDatei);
+    QFETCH(QString, gemerkt);
+    QFETCH(int, index);
+
+    if (!mitDatei) QVERIFY(QFile::remove(DateiPfad()));
+    if (!gemerkt.isEmpty()) QSettings(QStringLiteral("velmarik"), QStringLiteral("tivar")).setValue("ort/name", gemerkt);
+    starte();
+    const Standort ort = mitDatei ? kDreiOrte.at(index) : Standort{"Bern", "46.95", "7.45", "1"};
+    zeigtOrt(ort, index);
+
+    // "Berechnen" computes for that place.
+    frm_main_tivar->dtp_tivar->setDate(QDate(2000, 6, 21));
+    QTest::mouseClick(frm_main_tivar->btn_berechne, Qt::LeftButton);
+    TRechner erwartet;
+    erwartet.SetBreite(ort.nord.toDouble());
+    erwartet.SetLaenge(ort.ost.toDouble());
+    erwartet.Berechne(EncodeDate(2000, 6, 21), ort.zone.toInt());
+    QCOMPARE(ergebnisse().first(), QString::fromStdString(erwartet.GetAufgang()));
+
+    // The place chosen last is chosen at the next start.
+    if (!mitDatei) return;
+    frm_main_tivar->cmb_ort->setFocus(Qt::TabFocusReason);
+    const bool runter = index + 1 < frm_main_tivar->cmb_ort->count();
+    QTest::keyClick(frm_main_tivar->cmb_ort, runter ? Qt::Key_Down : Qt::Key_Up);
+    const int naechster = runter ? index + 1 : index - 1;
+    const QString name = frm_main_tivar->cmb_ort->itemText(naechster);
+    beende();
+    starte();
+    QCOMPARE(frm_main_tivar->cmb_ort->currentIndex(), naechster);
+    QCOMPARE(frm_main_tivar->cmb_ort->currentText(), name);
     QVERIFY(rec->meldungen.isEmpty());
 }
 
@@ -232,9 +306,9 @@ void TstTivarProgramm::ortWaehlen_data()
 {
     QTest::addColumn<QString>("weg");
     QTest::addColumn<int>("index");
-    QTest::newRow("Pfeiltaste, Punkt im Text") << "Taste" << 0;
-    QTest::newRow("Liste") << "Liste" << 2;
-    QTest::newRow("Anfang getippt") << "Tippen" << 1;
+    QTest::newRow("Pfeiltaste") << "Taste" << 1;
+    QTest::newRow("Liste, Punkt im Text") << "Liste" << 0;
+    QTest::newRow("Anfang getippt") << "Tippen" << 2;
 }
 
 void TstTivarProgramm::ortWaehlen()
@@ -245,12 +319,16 @@ void TstTivarProgramm::ortWaehlen()
     starte();
     Tfrm_main_tivar* w = frm_main_tivar;
     const Standort ort = kDreiOrte.at(index);
+    // Bern is chosen at start; the fields show something else meanwhile.
+    w->edt_nord->setText(QStringLiteral("1"));
+    w->edt_ost->setText(QStringLiteral("2"));
     w->trb_zone->setValue(-4);
+    w->rechner->SetBreite(1.0);
     w->dtp_tivar->setDate(QDate(2000, 6, 21));
     w->cmb_ort->setFocus(Qt::TabFocusReason);
 
     if (weg == QLatin1String("Taste")) {
-        for (int i = 0; i <= index; ++i) QTest::keyClick(w->cmb_ort, Qt::Key_Down);
+        for (int i = 0; i < index; ++i) QTest::keyClick(w->cmb_ort, Qt::Key_Down);
     } else if (weg == QLatin1String("Liste")) {
         w->cmb_ort->showPopup();
         QAbstractItemView* liste = w->cmb_ort->view();
@@ -285,7 +363,7 @@ void TstTivarProgramm::standorteBestaetigen()
     starte();
     Tfrm_main_tivar* w = frm_main_tivar;
     w->cmb_ort->setFocus(Qt::TabFocusReason);
-    for (int i = 0; i < 3; ++i) QTest::keyClick(w->cmb_ort, Qt::Key_Down);
+    for (int i = 0; i < 2; ++i) QTest::keyClick(w->cmb_ort, Qt::Key_Down);
     QCOMPARE(w->rechner->GetLaengeGrad(), 151.21);
     w->edt_nord->setText(QStringLiteral("10"));
     w->edt_ost->setText(QStringLiteral("20"));
@@ -310,21 +388,24 @@ void TstTivarProgramm::standorteBestaetigen()
     const QList<Standort> vier = kDreiOrte + QList<Standort>{{"Olten", "47,35", "7,9", "1"}};
     QCOMPARE(LeseOrtDatei(DateiPfad()), vier);
     QCOMPARE(Eintraege(w->cmb_ort), Namen(vier));
-    QCOMPARE(w->cmb_ort->currentIndex(), 0);
-    QCOMPARE(w->cmb_ort->currentText(), QStringLiteral("Bern"));
-    QCOMPARE(w->edt_nord->text(), QStringLiteral("46.95"));
-    QCOMPARE(w->edt_ost->text(), QStringLiteral("7.45"));
-    QCOMPARE(w->trb_zone->value(), 1);
-    QCOMPARE(w->edt_zone->text(), QStringLiteral("1"));
-    // The calculator keeps the place chosen before until a field is left or
-    // a place is chosen.
-    QCOMPARE(w->rechner->GetLaengeGrad(), 151.21);
+    // The place chosen before stays chosen; box, fields, slider and
+    // calculator show it again.
+    zeigtOrt(kDreiOrte[2], 2);
     QVERIFY(rec->meldungen.isEmpty());
 
     // The main window stays the one place list's user: no reload follows.
     QTest::qWait(50);
     QCOMPARE(w->cmb_ort->count(), 4);
-    QCOMPARE(w->cmb_ort->currentIndex(), 0);
+    QCOMPARE(w->cmb_ort->currentIndex(), 2);
+
+    // When the chosen place is removed, the first one is chosen.
+    QVERIFY(imDialog(dlg_ort, w->act_ort, [&] {
+        dlg_ort->stg_ort->setCurrentIndex(dlg_ort->Tabelle().index(2, 0));
+        QTest::mouseClick(dlg_ort->btn_minus, Qt::LeftButton);
+        QTest::mouseClick(dlg_ort->btn_ok, Qt::LeftButton);
+    }));
+    QCOMPARE(Eintraege(w->cmb_ort), QStringList({"Bern", "Thun", "Olten"}));
+    zeigtOrt(kDreiOrte[0], 0);
 }
 
 void TstTivarProgramm::standorteAbbrechen()
@@ -352,9 +433,7 @@ void TstTivarProgramm::standorteAbbrechen()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), vorher);
     QCOMPARE(Eintraege(w->cmb_ort), Namen(kDreiOrte));
-    QCOMPARE(w->cmb_ort->currentIndex(), -1);
-    QCOMPARE(w->edt_nord->text(), QString());
-    QCOMPARE(w->rechner->GetBreiteGrad(), TRechner().GetBreiteGrad());
+    zeigtOrt(kDreiOrte[0], 0);
 }
 
 void TstTivarProgramm::positionUebernehmen()
@@ -362,7 +441,6 @@ void TstTivarProgramm::positionUebernehmen()
     starte();
     Tfrm_main_tivar* w = frm_main_tivar;
     w->cmb_ort->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(w->cmb_ort, Qt::Key_Down);
     QTest::keyClick(w->cmb_ort, Qt::Key_Down);
     QCOMPARE(w->edt_nord->text(), QStringLiteral("46.76"));
 
@@ -389,14 +467,11 @@ void TstTivarProgramm::positionUebernehmen()
     QCOMPARE(LeseOrtDatei(DateiPfad()), vier);
     QCOMPARE(dlg_ort->Tabelle().Orte(), vier);
     QCOMPARE(Eintraege(w->cmb_ort), Namen(vier));
-    QCOMPARE(w->cmb_ort->currentIndex(), 0);
-    // The fields keep the place chosen before; nothing chose the new one.
-    QCOMPARE(w->edt_nord->text(), QStringLiteral("46.76"));
-    QCOMPARE(w->edt_ost->text(), QStringLiteral("7.63"));
-    QCOMPARE(w->rechner->GetBreiteGrad(), 46.76);
+    // The place chosen before stays chosen in box, fields and calculator.
+    zeigtOrt(kDreiOrte[1], 1);
 
     // The new place can be chosen like any other.
-    for (int i = 0; i < 3; ++i) QTest::keyClick(w->cmb_ort, Qt::Key_Down);
+    for (int i = 0; i < 2; ++i) QTest::keyClick(w->cmb_ort, Qt::Key_Down);
     QCOMPARE(w->edt_nord->text(), neu.nord);
     QCOMPARE(w->rechner->GetBreiteGrad(), 46.95);
 }
@@ -428,6 +503,32 @@ void TstTivarProgramm::positionOhneUebernahme()
     QCOMPARE(LeseOrtDatei(DateiPfad()), vier);
     QCOMPARE(dlg_ort->Tabelle().Orte(), vier);
     QCOMPARE(Eintraege(w->cmb_ort), Namen(vier));
+}
+
+// A dialog's hint shows in the main window's status bar while the mouse
+// rests on its control, and is gone once the dialog is closed.
+void TstTivarProgramm::hinweisGehtMitDemDialog()
+{
+    starte();
+    Tfrm_main_tivar* w = frm_main_tivar;
+    QString waehrend;
+    QVERIFY(imDialog(dlg_ort, w->act_ort, [&] {
+        // The mouse comes to rest on the button (offscreen, a moved cursor
+        // would reach the main window below the dialog first).
+        const QPointF mitte = dlg_ort->btn_plus->rect().center();
+        QEnterEvent eintritt(mitte, dlg_ort->btn_plus->mapToGlobal(mitte), dlg_ort->btn_plus->mapToGlobal(mitte));
+        QApplication::sendEvent(dlg_ort->btn_plus, &eintritt);
+        waehrend = w->stb_tivar->currentMessage();
+        QTest::mouseClick(dlg_ort->btn_cancel, Qt::LeftButton);
+    }));
+    QCOMPARE(waehrend, QStringLiteral(" Einen Ort anfügen"));
+    QCOMPARE(w->stb_tivar->currentMessage(), QString());
+
+    // The main window's own hints are not touched by that.
+    QEnterEvent eintritt(QPointF(2, 2), w->btn_berechne->mapToGlobal(QPointF(2, 2)),
+                         w->btn_berechne->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(w->btn_berechne, &eintritt);
+    QCOMPARE(w->stb_tivar->currentMessage(), QStringLiteral(" Berechne die Zeiten"));
 }
 
 void TstTivarProgramm::hilfeImHauptfenster()

@@ -141,6 +141,12 @@ void TstZahlen::beliebigerTrenner()
     QCOMPARE(gelesen.has_value(), gilt);
     if (gilt) QCOMPARE(*gelesen, wert);
     QCOMPARE(StrToFloatDefAnySeparator(text.toStdString(), 7.5), gilt ? wert : 7.5);
+    // The same under settings that take either separator, whichever they write.
+    for (const char trenner : {',', '.'}) {
+        const FormatSettings fs{trenner, true};
+        QCOMPARE(ParseFloat(text.toStdString(), fs), gelesen);
+        QCOMPARE(StrToFloatDef(text.toStdString(), 7.5, fs), gilt ? wert : 7.5);
+    }
 }
 
 void TstZahlen::ganzzahl_data()

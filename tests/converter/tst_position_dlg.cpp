@@ -4,7 +4,7 @@
 #include "position_dlg.h"
 #include "zahlformat.h"
 
-#include <QEnterEvent>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -30,7 +30,17 @@ QMap<QString, QString> paare(const QStringList& liste)
     return m;
 }
 
-QColor grund(const QLineEdit* e) { return e->palette().color(QPalette::Base); }
+// The colour the dialog shows in the middle of a control, on a grab of it.
+QColor mitte(const QImage& bild, const QWidget* w)
+{
+    return bild.pixelColor(w->mapTo(w->window(), w->rect().center()));
+}
+
+QString Stil()
+{
+    QFile f(QStringLiteral(TIVAR_STIL));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
 
 }  // namespace
 
@@ -86,9 +96,20 @@ void TstPositionDlg::umrechnen_data()
         << "'abc' ist kein gültiger Gleitkommawert" + satz;
     QTest::newRow("Grad zu GMS, beide leer") << "g2gms" << QStringList{"edt_DezNord=", "edt_DezOst="}
                                              << QStringList{} << leer;
-    QTest::newRow("Grad zu GMS, Punkt statt Komma")
-        << "g2gms" << QStringList{"edt_DezNord=46.95", "edt_DezOst=7,45"} << QStringList{}
-        << "'46.95' ist kein gültiger Gleitkommawert" + satz;
+    // A point is read as well as a comma, as in the main window; results
+    // are written with the user's separator.
+    QTest::newRow("Grad zu GMS, Punkt und Komma")
+        << "g2gms" << QStringList{"edt_DezNord=46.95", "edt_DezOst=7,45"}
+        << QStringList{"edt_3StdNord=46", "edt_3MinNord=57", "edt_3SecNord=0,0000", "edt_3StdOst=7",
+                       "edt_3MinOst=27", "edt_3SecOst=0,0000"}
+        << "";
+    QTest::newRow("GM zu Grad, Punkt") << "btn_dez2Grad"
+                                       << QStringList{"edt_StdNord=-3", "edt_MinNord=28.2", "edt_StdOst=46",
+                                                      "edt_MinOst=57.0"}
+                                       << QStringList{"edt_DezNord=-3,4700", "edt_DezOst=46,9500"} << "";
+    QTest::newRow("Grad zu GMS, Tausender mit Punkt")
+        << "g2gms" << QStringList{"edt_DezNord=1.234,5", "edt_DezOst=7"} << QStringList{}
+        << "'1.234,5' ist kein gültiger Gleitkommawert" + satz;
     QTest::newRow("Grad zu GM") << "btn_grad2dez" << QStringList{"edt_DezNord=46,95", "edt_DezOst=-3,47"}
                                 << QStringList{"edt_StdNord=46", "edt_MinNord=57,0000", "edt_StdOst=-3",
                                                "edt_MinOst=28,2000"}
@@ -171,26 +192,36 @@ void TstPositionDlg::hover_data()
     QTest::addColumn<QString>("knopf");
     QTest::addColumn<QStringList>("balken");
     QTest::addColumn<QStringList>("felder");
+    QTest::addColumn<bool>("stil");  // with the program's style sheet, as it runs
     const QStringList gms{"edt_3StdNord", "edt_3MinNord", "edt_3SecNord", "edt_3StdOst", "edt_3MinOst", "edt_3SecOst"};
     const QStringList gm{"edt_StdNord", "edt_MinNord", "edt_StdOst", "edt_MinOst"};
     const QStringList dez{"edt_DezNord", "edt_DezOst"};
-    QTest::newRow("GMS zu Grad") << "btn_gms2g" << QStringList{"shp_grad_oben", "shp_grad_unten"} << gms;
-    QTest::newRow("Grad zu GMS") << "g2gms" << QStringList{"shp_gms_oben", "shp_gms_unten"} << dez;
-    QTest::newRow("GMS zu GM") << "btn_gms2gm" << QStringList{"shp_mitte"} << gms;
-    QTest::newRow("GM zu GMS") << "btn_gm2gms" << QStringList{"shp_unten"} << gm;
-    QTest::newRow("Grad zu GM") << "btn_grad2dez" << QStringList{"shp_mitte"} << dez;
-    QTest::newRow("GM zu Grad") << "btn_dez2Grad" << QStringList{"shp_oben"} << gm;
+    QTest::newRow("GMS zu Grad") << "btn_gms2g" << QStringList{"shp_grad_oben", "shp_grad_unten"} << gms << true;
+    QTest::newRow("Grad zu GMS") << "g2gms" << QStringList{"shp_gms_oben", "shp_gms_unten"} << dez << true;
+    QTest::newRow("GMS zu GM") << "btn_gms2gm" << QStringList{"shp_mitte"} << gms << true;
+    QTest::newRow("GM zu GMS") << "btn_gm2gms" << QStringList{"shp_unten"} << gm << true;
+    QTest::newRow("Grad zu GM") << "btn_grad2dez" << QStringList{"shp_mitte"} << dez << true;
+    QTest::newRow("GM zu Grad") << "btn_dez2Grad" << QStringList{"shp_oben"} << gm << true;
+    QTest::newRow("GMS zu Grad, ohne Stil") << "btn_gms2g" << QStringList{"shp_grad_oben", "shp_grad_unten"} << gms
+                                            << false;
 }
 
+// The mouse over a conversion button lights the fields it reads and the bar
+// towards the row it writes, on the screen: checked on a grab of the dialog.
 void TstPositionDlg::hover()
 {
     QFETCH(QString, knopf);
     QFETCH(QStringList, balken);
     QFETCH(QStringList, felder);
+    QFETCH(bool, stil);
+    const QString luna = Stil();
+    QVERIFY(!luna.isEmpty());
+    qApp->setStyleSheet(stil ? luna : QString());
     Tdlg_position d;
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
     auto* b = d.findChild<QPushButton*>(knopf);
-    const QColor fenster = grund(d.edt_DezNord);
-    QVERIFY(Farben::HotLight() != fenster);
+    QTest::mouseMove(&d, QPoint(2, 2));
 
     // At rest: every brush is the default; only shp_oben's pen is, the others are black.
     for (const QString& s : kBalken) {
@@ -198,9 +229,13 @@ void TstPositionDlg::hover()
         QVERIFY(!f->brush().isValid());
         QCOMPARE(f->pen(), s == "shp_oben" ? QColor() : QColor(Qt::black));
     }
+    const QImage vorher = d.grab().toImage();
+    QMap<QString, QColor> ruhe;
+    for (const QString& n : kFelder + kBalken) ruhe[n] = mitte(vorher, d.findChild<QWidget*>(n));
+    QVERIFY(ruhe.value("edt_DezNord") != Farben::HotLight());
 
-    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-    QApplication::sendEvent(b, &enter);
+    QTest::mouseMove(b);
+    QVERIFY(b->underMouse());
     for (const QString& s : kBalken) {
         auto* f = d.findChild<Flaeche*>(s);
         if (balken.contains(s)) {
@@ -210,17 +245,22 @@ void TstPositionDlg::hover()
             QVERIFY2(!f->brush().isValid(), qPrintable(s));
         }
     }
-    for (const QString& n : kFelder)
-        QCOMPARE(grund(feld(d, n)), felder.contains(n) ? Farben::HotLight() : fenster);
+    const QImage hell = d.grab().toImage();
+    for (const QString& n : kFelder + kBalken) {
+        const bool leuchtet = felder.contains(n) || balken.contains(n);
+        QCOMPARE(mitte(hell, d.findChild<QWidget*>(n)), leuchtet ? Farben::HotLight() : ruhe.value(n));
+    }
 
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(b, &leave);
+    QTest::mouseMove(&d, QPoint(2, 2));
+    QVERIFY(!b->underMouse());
     for (const QString& s : balken) {
         auto* f = d.findChild<Flaeche*>(s);
         QVERIFY(!f->brush().isValid());
         QVERIFY2(!f->pen().isValid(), qPrintable(s));  // not back to black
     }
-    for (const QString& n : kFelder) QCOMPARE(grund(feld(d, n)), fenster);
+    const QImage nachher = d.grab().toImage();
+    for (const QString& n : kFelder + kBalken) QCOMPARE(mitte(nachher, d.findChild<QWidget*>(n)), ruhe.value(n));
+    qApp->setStyleSheet(QString());
 }
 
 void TstPositionDlg::tabFolge()

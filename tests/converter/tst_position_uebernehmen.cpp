@@ -317,15 +317,15 @@ void TstPositionUebernehmen::befehlNimmtOrtAuf()
         QTest::mouseClick(d->btn_uebernemen, Qt::LeftButton);
         d->btn_close->click();
     });
-    QVERIFY(FuehrePositionAus(*d, tabelle, &cmb));
+    QVERIFY(FuehrePositionAus(*d, tabelle, &cmb, QStringLiteral("Rom")));
 
     QCOMPARE(tabelle.RowCount(), 3);
     QCOMPARE(tabelle.Ort(0), (Standort{"Bern", "46.95", "7.45", "1"}));
     QCOMPARE(tabelle.Ort(2), (Standort{"Zürich", "47,3769", "8,5417", " "}));
     QCOMPARE(cmb.count(), 3);
     QCOMPARE(cmb.itemText(2), QString("Zürich"));
-    QCOMPARE(cmb.currentIndex(), 0);
-    QCOMPARE(wechsel.count(), 0);  // the place choice does not run
+    QCOMPARE(cmb.currentIndex(), 1);  // the place chosen before stays chosen
+    QCOMPARE(wechsel.count(), 0);     // the place choice does not run
     QCOMPARE(LeseRoh(pfad).size(), 3);
 }
 

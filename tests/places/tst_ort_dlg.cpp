@@ -6,6 +6,7 @@
 #include "ort_tabelle.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,6 +58,7 @@ class TstOrtDlg : public QObject {
 private slots:
     void aufbau();
     void spaltenbreiten();
+    void vieleOrte();
     void verschieben();
     void verschiebeKnoepfeBeimZeigen();
     void entfernen();
@@ -79,7 +81,7 @@ void TstOrtDlg::aufbau()
     QCOMPARE(d.btn_hilfe->text(), QStringLiteral("&Hilfe"));
     QVERIFY(d.btn_ok->isDefault());
     QCOMPARE(d.btn_plus->toolTip(), QStringLiteral("Ort plus"));
-    QCOMPARE(d.btn_plus->statusTip(), QStringLiteral(" Ein Ort anfügen"));
+    QCOMPARE(d.btn_plus->statusTip(), QStringLiteral(" Einen Ort anfügen"));
     QCOMPARE(d.btn_oben->statusTip(), QStringLiteral(" Standort nach oben verschieben"));
     QCOMPARE(d.btn_cancel->statusTip(), QStringLiteral("Daten verwerfen und schliessen"));
     QCOMPARE(d.btn_ok->toolTip(), QStringLiteral("Schliessen"));
@@ -112,6 +114,47 @@ void TstOrtDlg::spaltenbreiten()
     d.hdc_ort->resizeSection(0, 150);
     QCOMPARE(d.stg_ort->columnWidth(0), 149);
     QCOMPARE(d.stg_ort->columnWidth(1), 59);
+}
+
+// With the program's style sheet and a long list, the dialog can be made
+// larger and every text is shown whole.
+void TstOrtDlg::vieleOrte()
+{
+    QFile stil(QStringLiteral(TIVAR_STIL));
+    QVERIFY(stil.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(stil.readAll()));
+    QList<Standort> orte;
+    for (int i = 0; i < 200; ++i)
+        orte << Standort{QStringLiteral("Ort %1").arg(i), QStringLiteral("%1,5").arg(i % 90), QStringLiteral("%1").arg(i),
+                         QStringLiteral("1")};
+    orte[150] = {"Sankt Moritz Bad im Oberengadin, Graubünden", "-33,8688", "-169,7512", "-10"};
+    Tdlg_ort d;
+    d.Tabelle().SetzeOrte(orte);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+
+    d.resize(700, 600);
+    QCOMPARE(d.size(), QSize(700, 600));
+    QVERIFY(d.stg_ort->height() > 400);
+
+    // As wide as a table of Qt's own makes the column to show its texts whole.
+    QTableView probe;
+    probe.setModel(&d.Tabelle());
+    probe.verticalHeader()->hide();
+    probe.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&probe));
+    const auto noetig = [&](int c) {
+        probe.resizeColumnToContents(c);
+        return probe.columnWidth(c);
+    };
+    for (int c = 0; c < 4; ++c) {
+        QVERIFY2(d.stg_ort->columnWidth(c) >= noetig(c), qPrintable(QString::number(c)));
+        QCOMPARE(d.stg_ort->columnWidth(c), d.hdc_ort->sectionSize(c) - 1);
+    }
+    // A text typed later widens its column too.
+    d.Tabelle().SetzeZelle(1, 3, QStringLiteral("-33,868812345"));
+    QVERIFY(d.stg_ort->columnWidth(1) >= noetig(1));
+    qApp->setStyleSheet(QString());
 }
 
 void TstOrtDlg::verschieben()

@@ -11,6 +11,10 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -95,7 +99,9 @@ private slots:
     void keineZahlAusNaN();
     void polarTageAlsBaender();
     void mittlereBreiteDurchgehend();
-    void mausZeigtTagImStatus();
+    void mausZeigtTagImDialog();
+    void legendeGanz_data();
+    void legendeGanz();
     void bildSpeichern();
     void csvWieKommandozeile_data();
     void csvWieKommandozeile();
@@ -172,8 +178,10 @@ void TstJahrDlg::polarTageAlsBaender()
             QCOMPARE(dlg.Jahresverlauf()[size_t(i)].GetLage(Hoehe::Sonne), Lage::normal);
         }
     // Only the first piece of a line appears in the legend.
-    QCOMPARE(d->legend()->markers(aufgang[0]).first()->isVisible(), true);
-    QCOMPARE(d->legend()->markers(aufgang[1]).first()->isVisible(), false);
+    QStringList legende;
+    for (const QLabel* l : dlg.findChildren<QLabel*>(QStringLiteral("legende"))) legende << l->text();
+    QCOMPARE(legende.count(QStringLiteral("Sonnenaufgang")), 1);
+    QCOMPARE(legende.count(QStringLiteral("Sonnenuntergang")), 1);
 
     // The day length goes to 24 hours and to none.
     QAreaSeries* laenge = BandNamens(dlg.TageslaengeDiagramm(), QStringLiteral("Tageslänge"));
@@ -215,7 +223,9 @@ void TstJahrDlg::mittlereBreiteDurchgehend()
     QCOMPARE(achse->endValue(QStringLiteral("Feb")), 60.0);
 }
 
-void TstJahrDlg::mausZeigtTagImStatus()
+// The day under the mouse is read out in the view's own line, which stays
+// visible while the view covers the main window and its status bar.
+void TstJahrDlg::mausZeigtTagImDialog()
 {
     QMainWindow haupt;
     LeiteStatusTippsUm(haupt.statusBar());
@@ -232,15 +242,20 @@ void TstJahrDlg::mausZeigtTagImStatus()
         "21.06.2000:  Aufgang 4:34  Untergang 20:27  Tageslänge 15:52  ·  Dämmerung 3:54 bis 21:07  "
         "Morgen 0:40  Abend 0:40  ·  Astronomisch 1:38 bis 23:23");
     QCOMPARE(spy.last().first().toString(), erwartet);
-    QCOMPARE(haupt.statusBar()->currentMessage(), erwartet);
+    auto* zeile = dlg.findChild<QLabel*>(QStringLiteral("lbl_tag"));
+    QCOMPARE(zeile->text(), erwartet);
+    QVERIFY(zeile->isVisible());
+    QVERIFY(dlg.rect().contains(zeile->geometry()));
+    QCOMPARE(haupt.statusBar()->currentMessage(), QString());
 
-    // Another hour of the same day says nothing new; leaving the chart clears the bar.
+    // Another hour of the same day says nothing new; leaving the chart shows
+    // the chosen day again.
     Bewege(dlg, TagImJahr(2000, 6, 21), 18.0);
     QCOMPARE(spy.size(), 1);
     QEvent verlassen(QEvent::Leave);
     QApplication::sendEvent(dlg.findChildren<QChartView*>().first()->viewport(), &verlassen);
     QCOMPARE(spy.size(), 2);
-    QCOMPARE(haupt.statusBar()->currentMessage(), QString());
+    QVERIFY(zeile->text().startsWith(QStringLiteral("01.01.2000:")));
 
     // A missing time names its reason.
     Tdlg_jahr polar;
@@ -248,6 +263,52 @@ void TstJahrDlg::mausZeigtTagImStatus()
     QCOMPARE(Tdlg_jahr::TagText(polar.Jahresverlauf()[size_t(polar.GewaehlterTag())]),
              QStringLiteral("21.06.2000:  Aufgang –  Untergang –  Tageslänge –  ·  Dämmerung – bis –  Morgen –  Abend –  "
                             "·  Astronomisch – bis –  (Polartag, Helle Nacht, Keine astronomische Nacht)"));
+}
+
+// Every text the charts draw is whole, the legend's labels included, at the
+// size the view opens with and with the program's style sheet.
+void TstJahrDlg::legendeGanz_data()
+{
+    QTest::addColumn<QString>("stil");
+    QTest::newRow("ohne Stil") << QString();
+    QFile f(QStringLiteral(TIVAR_STIL));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QTest::newRow("Luna") << QString::fromUtf8(f.readAll());
+}
+
+void TstJahrDlg::legendeGanz()
+{
+    QFETCH(QString, stil);
+    qApp->setStyleSheet(stil);
+    QMainWindow haupt;
+    Tdlg_jahr dlg(&haupt);
+    dlg.Setze(kBern.breite, kBern.laenge, kBern.zone, EncodeDate(2000, 12, 21));
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QApplication::processEvents();
+
+    // What the chart draws is whole.
+    for (QGraphicsItem* i : dlg.findChild<QChartView*>(QStringLiteral("chv_jahr"))->scene()->items()) {
+        auto* t = qgraphicsitem_cast<QGraphicsTextItem*>(i);
+        if (!t || !t->isVisible()) continue;
+        QVERIFY2(!t->toPlainText().endsWith(QStringLiteral("...")) && !t->toPlainText().endsWith(QChar(0x2026)),
+                 qPrintable(t->toPlainText()));
+    }
+    // The legend lists bands and lines, each label with the room it needs.
+    const QStringList eintraege{"Nacht", "Astronomische Dämmerung", "Bürgerliche Dämmerung", "Tag",
+                                "Sonnenaufgang", "Sonnenuntergang", "Gewähltes Datum 21.12.2000"};
+    QList<QLabel*> labels = dlg.findChildren<QLabel*>(QStringLiteral("legende"));
+    QStringList gezeigt;
+    for (QLabel* l : labels) {
+        QVERIFY(l->isVisible());
+        QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(l->text()));
+        QVERIFY(dlg.rect().contains(QRect(l->mapTo(&dlg, QPoint(0, 0)), l->size())));
+        gezeigt << l->text();
+    }
+    QCOMPARE(gezeigt, eintraege);
+    // And the view fits on the screen.
+    QVERIFY(dlg.screen()->availableGeometry().size().expandedTo(dlg.size()) == dlg.screen()->availableGeometry().size());
+    qApp->setStyleSheet(QString());
 }
 
 void TstJahrDlg::bildSpeichern()

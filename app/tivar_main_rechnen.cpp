@@ -1,0 +1,145 @@
+// The main window's calculation and its inputs: the zone slider, the
+// coordinate fields and the command that fills the nine result fields.
+#include "tivar_main.h"
+
+#include "datum.h"
+#include "lage.h"
+#include "meldung.h"
+#include "ort_wahl.h"
+#include "rechne_tivar.h"
+#include "steuerelemente.h"
+#include "zahlen.h"
+
+#include <QDate>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStringList>
+
+#include <cmath>
+
+namespace {
+
+const char* const kWarnungPol =
+    "Berechnungen über dem 60° Breitengrad sind möglicherweise falsch, da die Sonne nicht untergeht oder nicht "
+    "aufgeht.";
+const char* const kKeineBreite = "Nord muss zwischen -90 und 90 Grad liegen.";
+
+// A point or a comma is taken as the decimal separator, whatever the locale:
+// coordinates are copied from everywhere.
+double Koordinate(const QLineEdit* feld, double vorgabe)
+{
+    return StrToFloatDefAnySeparator(feld->text().toStdString(), vorgabe);
+}
+
+// Why the last computed day lacks times, in one line: the first reason in
+// full, the further ones by their heading ("Polartag: Die Sonne geht an
+// diesem Tag nicht unter. Keine astronomische Nacht."); empty on a day with
+// every time.
+QString TagesLage(const TRechner& r)
+{
+    QStringList teile;
+    for (int i = 0; i < HoeheAnzahl; ++i) {
+        const Lage l = r.GetLage(HoeheNr(i));
+        if (l == Lage::normal) continue;
+        const QString grund = QString::fromUtf8(LageGrund(HoeheNr(i), l));
+        teile << (teile.isEmpty() ? grund : grund.left(grund.indexOf(QLatin1Char(':'))) + QLatin1Char('.'));
+    }
+    return teile.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+void Tfrm_main_tivar::act_rechneExecute(QObject*)
+{
+    const int zone = GezeigteZone();
+    const double datum = GezeigtesDatum();
+    if (!rechner) return;
+    // Whatever way the calculation was started, it is for the place the
+    // fields show, also when the focus is still in one of them.
+    if (!UebernimmKoordinaten()) {
+        LeereErgebnisse();
+        return;
+    }
+    rechner->Berechne(datum, zone);
+
+    using Getter = std::string (TRechner::*)() const;
+    const struct {
+        QLineEdit* feld;
+        Ergebnis ergebnis;
+        Getter getter;
+    } ergebnisse[] = {
+        {edt_aufgang, Ergebnis::Aufgang, &TRechner::GetAufgang},
+        {edt_untergang, Ergebnis::Untergang, &TRechner::GetUntergang},
+        {edt_tag, Ergebnis::Tageslaenge, &TRechner::GetTageslaenge},
+        {edt_dam_an, Ergebnis::DaemmerungBeginn, &TRechner::GetDaemmerungBeginn},
+        {edt_dam_aus, Ergebnis::DaemmerungEnde, &TRechner::GetDaemmerungEnde},
+        {edt_zeit_anfang, Ergebnis::Morgen, &TRechner::GetMorgen},
+        {edt_zeit_ende, Ergebnis::Abend, &TRechner::GetAbend},
+        {edt_astro_begin, Ergebnis::AstroBeginn, &TRechner::GetAstroBeginn},
+        {edt_astro_ende, Ergebnis::AstroEnde, &TRechner::GetAstroEnde},
+    };
+    // A result that does not exist that day is shown as such, its tooltip
+    // says why, and the fields after it are still filled.
+    for (const auto& e : ergebnisse) {
+        const bool fehlt = std::isnan(rechner->Wert(e.ergebnis));
+        e.feld->setText(fehlt ? QString::fromLatin1(kKeineUhrzeit) : QString::fromStdString((rechner.get()->*e.getter)()));
+        e.feld->setToolTip(fehlt ? QString::fromUtf8(ErgebnisGrund(rechner->Ergebnisse(), e.ergebnis)) : QString());
+    }
+    ZeigeTagesLage();
+}
+
+void Tfrm_main_tivar::ZeigeTagesLage() { lbl_lage->setText(TagesLage(*rechner)); }
+
+void Tfrm_main_tivar::LeereErgebnisse()
+{
+    for (QLineEdit* f : {edt_aufgang, edt_untergang, edt_tag, edt_dam_an, edt_dam_aus, edt_zeit_anfang,
+                         edt_zeit_ende, edt_astro_begin, edt_astro_ende}) {
+        f->clear();
+        f->setToolTip(QString());
+    }
+}
+
+int Tfrm_main_tivar::GezeigteZone() const { return StrToInt(edt_zone->text().toStdString()); }
+
+double Tfrm_main_tivar::GezeigtesDatum() const
+{
+    const QDate tag = dtp_tivar->date();
+    return EncodeDate(tag.year(), tag.month(), tag.day());
+}
+
+void Tfrm_main_tivar::trb_zoneChange(QObject*) { edt_zone->setText(QString::asprintf("%i", trb_zone->value())); }
+
+bool Tfrm_main_tivar::UebernimmKoordinaten()
+{
+    edt_ostExit(this);
+    const double breite = Koordinate(edt_nord, kStandardBreite);
+    edt_nordExit(this);
+    // Reported by a box once; the status bar keeps saying why nothing is computed.
+    const bool gueltig = std::abs(breite) <= 90.0;
+    if (!gueltig) lbl_lage->setText(QString::fromUtf8(kKeineBreite));
+    return gueltig;
+}
+
+// The warning near the poles comes once for a value; the latitude is used
+// all the same, since the times are only less certain there. A latitude
+// beyond the poles is none: it is reported, also once, and not used.
+void Tfrm_main_tivar::edt_nordExit(QObject*)
+{
+    const double v = Koordinate(edt_nord, kStandardBreite);
+    if (std::abs(v) < 60.0) {
+        gewarnteBreite_.reset();
+    } else if (gewarnteBreite_ != v) {
+        gewarnteBreite_ = v;
+        if (std::abs(v) > 90.0)
+            Meldungen::Fehler(QString::fromUtf8(kKeineBreite), this);
+        else
+            Meldungen::Warnung(QString::fromUtf8(kWarnungPol), this, QPoint(x() - 60, y() + 150));
+    }
+    if (rechner && std::abs(v) <= 90.0) rechner->SetBreite(v);
+}
+
+void Tfrm_main_tivar::edt_ostExit(QObject*)
+{
+    if (rechner) rechner->SetLaenge(Koordinate(edt_ost, kStandardLaenge));
+}

@@ -1,0 +1,197 @@
+// The main window's placement on the screen, kept in the settings from one
+// run to the next.
+#include "meldung.h"
+#include "tivar_main.h"
+
+#include <QScreen>
+#include <QSettings>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+const QString kFirma = QStringLiteral("velmarik");
+const QString kProgramm = QStringLiteral("tivar");
+}  // namespace
+
+class TstTivarMainPlatz : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void platzierungErsterStart();
+    void platzierungBleibt();
+    void platzierungKeineZahl();
+    void platzierungAufDemBildschirm_data();
+    void platzierungAufDemBildschirm();
+    void platzierungMaximiert();
+
+private:
+    void zeige();
+
+    std::unique_ptr<Tfrm_main_tivar> w;
+    std::unique_ptr<Meldungen::Recorder> rec;
+};
+
+void TstTivarMainPlatz::init()
+{
+    QSettings(kFirma, kProgramm).clear();
+    rec = std::make_unique<Meldungen::Recorder>();
+    w = std::make_unique<Tfrm_main_tivar>();
+}
+
+void TstTivarMainPlatz::cleanup()
+{
+    w.reset();
+    rec.reset();
+}
+
+void TstTivarMainPlatz::zeige()
+{
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+}
+
+void TstTivarMainPlatz::platzierungErsterStart()
+{
+    QCOMPARE(w->pos(), QPoint(5, 5));
+    QCOMPARE(w->size(), QSize(600, 500));
+    zeige();
+    w.reset();
+
+    QSettings s(kFirma, kProgramm);
+    s.beginGroup(QStringLiteral("position"));
+    QCOMPARE(s.value("top").toInt(), 5);
+    QCOMPARE(s.value("left").toInt(), 5);
+    QCOMPARE(s.value("width").toInt(), 600);
+    QCOMPARE(s.value("height").toInt(), 500);
+}
+
+void TstTivarMainPlatz::platzierungBleibt()
+{
+    w.reset();
+    {
+        QSettings s(kFirma, kProgramm);
+        s.beginGroup(QStringLiteral("position"));
+        s.setValue("top", 40);
+        s.setValue("left", 30);
+        s.setValue("width", 640);
+        s.setValue("height", QStringLiteral("520"));
+    }
+    w = std::make_unique<Tfrm_main_tivar>();
+    QCOMPARE(w->pos(), QPoint(30, 40));
+    QCOMPARE(w->size(), QSize(640, 520));
+
+    zeige();
+    w->move(70, 80);
+    w->resize(700, 560);
+    w.reset();
+    QSettings s(kFirma, kProgramm);
+    s.beginGroup(QStringLiteral("position"));
+    QCOMPARE(s.value("top").toInt(), 80);
+    QCOMPARE(s.value("left").toInt(), 70);
+    QCOMPARE(s.value("width").toInt(), 700);
+    QCOMPARE(s.value("height").toString(), QStringLiteral("560"));
+
+    // The next window opens where the last one was closed.
+    w = std::make_unique<Tfrm_main_tivar>();
+    QCOMPARE(w->geometry().topLeft(), QPoint(70, 80));
+    QCOMPARE(w->size(), QSize(700, 560));
+}
+
+void TstTivarMainPlatz::platzierungKeineZahl()
+{
+    w.reset();
+    {
+        QSettings s(kFirma, kProgramm);
+        s.beginGroup(QStringLiteral("position"));
+        s.setValue("left", 33);
+        s.setValue("width", QStringLiteral("breit"));
+        s.setValue("height", QStringLiteral("12.5"));
+    }
+    w = std::make_unique<Tfrm_main_tivar>();
+    QCOMPARE(w->pos(), QPoint(33, 5));
+    QCOMPARE(w->size(), QSize(600, 500));
+    w.reset();
+    QSettings s(kFirma, kProgramm);
+    s.beginGroup(QStringLiteral("position"));
+    QCOMPARE(s.value("width").toString(), QStringLiteral("600"));
+}
+
+// Stored values from another monitor or a hand-edited file: the window opens
+// within reach, on the screen and no larger than it.
+void TstTivarMainPlatz::platzierungAufDemBildschirm_data()
+{
+    QTest::addColumn<QRect>("gespeichert");
+    QTest::addColumn<bool>("bleibt");
+
+    QTest::newRow("Monitor abgesteckt") << QRect(5000, 5000, 600, 500) << false;
+    QTest::newRow("links oberhalb") << QRect(-5000, -3000, 600, 500) << false;
+    QTest::newRow("riesig") << QRect(5, 5, 100000, 100000) << false;
+    QTest::newRow("Titelleiste über dem Rand") << QRect(40, -200, 600, 500) << false;
+    QTest::newRow("teils links hinaus, greifbar") << QRect(-300, 20, 600, 500) << true;
+}
+
+void TstTivarMainPlatz::platzierungAufDemBildschirm()
+{
+    QFETCH(QRect, gespeichert);
+    QFETCH(bool, bleibt);
+
+    w.reset();
+    {
+        QSettings s(kFirma, kProgramm);
+        s.beginGroup(QStringLiteral("position"));
+        s.setValue("left", gespeichert.x());
+        s.setValue("top", gespeichert.y());
+        s.setValue("width", gespeichert.width());
+        s.setValue("height", gespeichert.height());
+    }
+    w = std::make_unique<Tfrm_main_tivar>();
+    zeige();
+    const QRect schirm = w->screen()->availableGeometry();
+    const QRect fenster(w->pos(), w->size());
+    if (bleibt) {
+        QCOMPARE(fenster.size(), gespeichert.size());
+        QVERIFY(qAbs(fenster.x() - gespeichert.x()) <= 4);
+    } else {
+        QVERIFY2(schirm.contains(fenster), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(fenster.x()).arg(fenster.y())
+                                                          .arg(fenster.width()).arg(fenster.height())));
+        QVERIFY(w->grab().size().width() <= schirm.width());
+    }
+}
+
+// A window closed maximized opens maximized, and still knows its normal place.
+void TstTivarMainPlatz::platzierungMaximiert()
+{
+    w->move(30, 40);
+    w->resize(620, 480);
+    zeige();
+    w->showMaximized();
+    QTRY_VERIFY(w->isMaximized());
+    w.reset();
+
+    w = std::make_unique<Tfrm_main_tivar>();
+    zeige();
+    QTRY_VERIFY(w->isMaximized());
+    QCOMPARE(w->normalGeometry().size(), QSize(620, 480));
+    w.reset();
+    QSettings s(kFirma, kProgramm);
+    s.beginGroup(QStringLiteral("position"));
+    QCOMPARE(s.value("width").toInt(), 620);
+    QCOMPARE(s.value("left").toInt(), 30);
+
+    // Closed normal, it opens normal.
+    w = std::make_unique<Tfrm_main_tivar>();
+    zeige();
+    w->showNormal();
+    QTRY_VERIFY(!w->isMaximized());
+    w.reset();
+    w = std::make_unique<Tfrm_main_tivar>();
+    zeige();
+    QVERIFY(!w->isMaximized());
+}
+
+QTEST_MAIN(TstTivarMainPlatz)
+#include "tst_tivar_main_platz.moc"
