@@ -293,15 +293,17 @@ void haengeMaskiertAn(QString& aus, const QString& text, bool attribut)
 void pruefeOrt(const Standort& ort)
 {
     for (int i = 0; i < Standort::kFelder; ++i) pruefeXmlZeichen(ort.Text(i));
-    pruefeXmlZeichen(ort.region);
 }
+
+// A region of blanks is none; the place keeps its zone and the file its layout.
+bool hatRegion(const Standort& ort) { return !ort.region.trimmed().isEmpty(); }
 
 void schreibeOrt(QXmlStreamWriter& w, const Standort& ort)
 {
     pruefeOrt(ort);
     w.writeStartElement(QStringLiteral("ort"));
     w.writeAttribute(QStringLiteral("name"), ort.name);
-    if (!ort.region.isEmpty()) w.writeAttribute(QStringLiteral("zeitzone"), ort.region);
+    if (hatRegion(ort)) w.writeAttribute(QStringLiteral("zeitzone"), ort.region);
     static const QString kKinder[] = {QStringLiteral("Nord"), QStringLiteral("ost"), QStringLiteral("zone")};
     for (int i = 0; i < 3; ++i) {
         w.writeStartElement(kKinder[i]);
@@ -360,7 +362,7 @@ QByteArray SchreibeOrtXml(const QList<Standort>& orte)
         pruefeOrt(ort);
         aus += QLatin1String("<ort name=\"");
         haengeMaskiertAn(aus, ort.name, true);
-        if (!ort.region.isEmpty()) {
+        if (hatRegion(ort)) {
             aus += QLatin1String("\" zeitzone=\"");
             haengeMaskiertAn(aus, ort.region, true);
         }

@@ -36,8 +36,9 @@ struct OrtLesung {
 OrtLesung LeseOrtXml(const QByteArray& inhalt, const QString& quelle);
 
 // The places file for a list: no declaration, no whitespace between the
-// elements, UTF-8; the attribute zeitzone only for a place with a region, so
-// that a list without regions is written as before there were any. Throws
+// elements, UTF-8; the attribute zeitzone only for a place with a region (not
+// empty, not blanks), so that a list without regions is written as before
+// there were any. Throws
 // Exception for a text that XML cannot hold.
 QByteArray SchreibeOrtXml(const QList<Standort>& orte);
 
