@@ -91,6 +91,24 @@ QString VersatzText(int minuten)
     return text;
 }
 
+QString StundenText(int minuten)
+{
+    if (minuten % 60 == 0) return QString::number(minuten / 60);
+    const int betrag = std::abs(minuten);
+    return QStringLiteral("%1%2:%3")
+        .arg(minuten < 0 ? QStringLiteral("-") : QString())
+        .arg(betrag / 60)
+        .arg(betrag % 60, 2, 10, QLatin1Char('0'));
+}
+
+int NaechsteStunde(int minuten)
+{
+    const int stunden = minuten / 60, rest = minuten % 60;
+    if (rest > 30) return stunden + 1;
+    if (rest < -30) return stunden - 1;
+    return stunden;
+}
+
 QString IsoVersatz(int minuten) { return QString::fromStdString(IsoVersatzText(minuten)); }
 
 QString RegionBeschreibung(const QString& region, const Versatz& versatz)

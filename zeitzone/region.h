@@ -57,6 +57,12 @@ private:
 
 // "UTC+2", "UTC+5:30", "UTC-3:30", "UTC+0".
 QString VersatzText(int minuten);
+// "2", "-5", "14", "5:30", "-3:30": the offset as a zone field shows it,
+// whole hours as the plain number they always were.
+QString StundenText(int minuten);
+// The whole hour nearest to the offset, a tie toward zero: 5:30 gives 5,
+// 5:45 gives 6, -3:30 gives -3. Where a whole-hour control stands for it.
+int NaechsteStunde(int minuten);
 // "+02:00", "+05:30", "-03:30", "+00:00" (ISO 8601).
 QString IsoVersatz(int minuten);
 // "Europe/Zurich · Sommerzeit · UTC+2"; the middle part only where the clock

@@ -64,21 +64,28 @@ private slots:
         QTest::addColumn<int>("minuten");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("iso");
-        QTest::newRow("+2") << 120 << "UTC+2" << "+02:00";
-        QTest::newRow("+5:30") << 330 << "UTC+5:30" << "+05:30";
-        QTest::newRow("+5:45") << 345 << "UTC+5:45" << "+05:45";
-        QTest::newRow("-3:30") << -210 << "UTC-3:30" << "-03:30";
-        QTest::newRow("-12") << -720 << "UTC-12" << "-12:00";
-        QTest::newRow("+14") << 840 << "UTC+14" << "+14:00";
-        QTest::newRow("0") << 0 << "UTC+0" << "+00:00";
+        QTest::addColumn<QString>("stunden");
+        QTest::addColumn<int>("naechste");
+        QTest::newRow("+2") << 120 << "UTC+2" << "+02:00" << "2" << 2;
+        QTest::newRow("+5:30") << 330 << "UTC+5:30" << "+05:30" << "5:30" << 5;
+        QTest::newRow("+5:45") << 345 << "UTC+5:45" << "+05:45" << "5:45" << 6;
+        QTest::newRow("-3:30") << -210 << "UTC-3:30" << "-03:30" << "-3:30" << -3;
+        QTest::newRow("-0:45") << -45 << "UTC-0:45" << "-00:45" << "-0:45" << -1;
+        QTest::newRow("-12") << -720 << "UTC-12" << "-12:00" << "-12" << -12;
+        QTest::newRow("+14") << 840 << "UTC+14" << "+14:00" << "14" << 14;
+        QTest::newRow("0") << 0 << "UTC+0" << "+00:00" << "0" << 0;
     }
     void texte()
     {
         QFETCH(int, minuten);
         QFETCH(QString, text);
         QFETCH(QString, iso);
+        QFETCH(QString, stunden);
+        QFETCH(int, naechste);
         QCOMPARE(VersatzText(minuten), text);
         QCOMPARE(IsoVersatz(minuten), iso);
+        QCOMPARE(StundenText(minuten), stunden);
+        QCOMPARE(NaechsteStunde(minuten), naechste);
     }
 
     void beschreibung()
