@@ -3,6 +3,7 @@
 #include "ort_abgleich.h"
 #include "ort_datei.h"
 #include "position_dlg.h"
+#include "region.h"
 #include "schutz.h"
 
 #include <QLineEdit>
@@ -20,6 +21,13 @@ void Tdlg_position::btn_uebernemenClick()
                 return;
             }
         }
+        // The region may stay empty; a name the system does not know is no region.
+        const QString region = edt_region->text().trimmed();
+        if (!region.isEmpty() && !RegionBekannt(region)) {
+            Meldungen::Fehler(UnbekannteRegionText(region) + QStringLiteral(". Die Position wurde nicht übernommen."),
+                              this);
+            return;
+        }
         const QString pfad = OrtDateiPfad(datenOrdner ? datenOrdner() : QString());
         if (!OrtDateiVorhanden(pfad)) {
             Meldungen::Box(QStringLiteral("Position kann nicht übernommen werden"),
@@ -30,7 +38,7 @@ void Tdlg_position::btn_uebernemenClick()
         // append itself keeps whatever the file holds.
         if (!PruefeVorDemAnhaengen(pfad, this)) return;
         try {
-            HaengeOrtAn(pfad, Standort{edt_name->text(), edt_DezNord->text(), edt_DezOst->text(), edt_zone->text()});
+            HaengeOrtAn(pfad, NeuerOrt());
         } catch (const std::exception& e) {
             Meldungen::Fehler(QString::fromUtf8(e.what()) + QStringLiteral(". Daten konnten nicht geschrieben werden."),
                               this);
@@ -41,4 +49,9 @@ void Tdlg_position::btn_uebernemenClick()
         Meldungen::Box(QStringLiteral("Position wurde erfolgreich in der Liste aufgenommen"),
                        QStringLiteral("Position eintragen"), this);
     });
+}
+
+Standort Tdlg_position::NeuerOrt() const
+{
+    return {edt_name->text(), edt_DezNord->text(), edt_DezOst->text(), edt_zone->text(), edt_region->text().trimmed()};
 }
