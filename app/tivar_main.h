@@ -23,6 +23,8 @@ class TRechner;
 class TRibbon;
 class TRibbonGruppe;
 class TZonenRegler;
+class Uhr;
+struct OrtUhr;
 
 class Tfrm_main_tivar : public QMainWindow {
     Q_OBJECT
@@ -45,6 +47,7 @@ public:
     QDateEdit* dtp_tivar = nullptr;
     QLabel* lbl_zone = nullptr;
     QLineEdit* edt_zone = nullptr;
+    QLabel* lbl_region = nullptr;  // beside the zone field: the chosen place's region and its offset
     QLabel* lbl_ort = nullptr;
     QComboBox* cmb_ort = nullptr;
     QLabel* lbl_Nord = nullptr;
@@ -72,6 +75,7 @@ public:
     QPushButton* btn_berechne = nullptr;
     QStatusBar* stb_tivar = nullptr;
     QLabel* lbl_lage = nullptr;  // in the status bar: why times of the day are missing
+    QLabel* lbl_zonenhinweis = nullptr;  // in the status bar: a stored zone or region used otherwise
     QList<QIcon> iml_tivar;  // the command pictures
 
     // Commands, held together by acm_tivar.
@@ -137,10 +141,19 @@ private:
     void SetzeTabReihenfolge();
     void VerbindeEreignisse();
 
-    // The day and zone a calculation takes, as the controls show them; the
-    // zone throws EConvertError for a text that is no whole number.
+    // The day and clock a calculation takes, as the controls show them: the
+    // chosen place's region, else the whole hours of the zone field, which
+    // throw EConvertError for a text that is no whole number.
+    Uhr GezeigteUhr() const;
     int GezeigteZone() const;
     double GezeigtesDatum() const;
+
+    // The clock of the chosen place in the zone field, the slider and beside
+    // them (tivar_main_uhr.cpp); the status bar tells a stored value that is
+    // used otherwise.
+    void SetzeUhr(const OrtUhr& uhr);
+    // The region's offset on the date shown, after the date changed.
+    void ZeigeRegion();
 
     // Hands what the coordinate fields show to the calculator, as leaving
     // both fields would; false for a latitude beyond the poles, which is
@@ -169,6 +182,9 @@ private:
     std::optional<double> gewarnteBreite_;
     // The name of the place last chosen; chosen again at the next start.
     QString gewaehlterOrt_;
+    // The chosen place's region, known to the system; empty while the zone
+    // field's whole hours count (no region, or the user moved the slider).
+    QString region_;
 };
 
 extern Tfrm_main_tivar* frm_main_tivar;

@@ -55,6 +55,7 @@ void Tfrm_main_tivar::ErzeugeSteuerelemente()
     lbl_zone = Beschriftung(client, "lbl_zone", QStringLiteral("Zeitzone"));
     edt_zone = feld(client, "edt_zone", true);
     edt_zone->setText(QStringLiteral("0"));
+    lbl_region = Beschriftung(client, "lbl_region", QString());
 
     lbl_ort = Beschriftung(client, "lbl_ort", QStringLiteral("Ort"));
     cmb_ort = Benannt(new QComboBox(client), "cmb_ort");
@@ -89,6 +90,8 @@ void Tfrm_main_tivar::ErzeugeSteuerelemente()
     stb_tivar = Benannt(new QStatusBar(this), "stb_tivar");
     setStatusBar(stb_tivar);
     // Hints cover it while the mouse rests on a control.
+    lbl_zonenhinweis = Beschriftung(stb_tivar, "lbl_zonenhinweis", QString());
+    stb_tivar->addWidget(lbl_zonenhinweis);
     lbl_lage = Beschriftung(stb_tivar, "lbl_lage", QString());
     stb_tivar->addWidget(lbl_lage, 1);
 
@@ -117,7 +120,8 @@ void Tfrm_main_tivar::ErzeugeSteuerelemente()
     raster->setColumnStretch(2, 1);
     raster->setColumnStretch(3, 1);
     int z = 0;
-    raster->addWidget(lbl_datum, z++, 0);
+    raster->addWidget(lbl_datum, z, 0);
+    raster->addWidget(lbl_region, z++, 1, 1, 3, Qt::AlignRight);
     raster->addWidget(dtp_tivar, z, 0, 1, 2);
     raster->addWidget(lbl_zone, z, 2, Qt::AlignRight);
     raster->addWidget(edt_zone, z++, 3);
@@ -171,6 +175,8 @@ void Tfrm_main_tivar::SetzeTabReihenfolge()
 void Tfrm_main_tivar::VerbindeEreignisse()
 {
     connect(trb_zone, &QSlider::valueChanged, this, [this] { Geschuetzt([&] { trb_zoneChange(trb_zone); }); });
+    // A region's offset follows the date.
+    connect(dtp_tivar, &QDateEdit::dateChanged, this, [this] { Geschuetzt([&] { ZeigeRegion(); }); });
     connect(btn_berechne, &QPushButton::clicked, this,
             [this] { Geschuetzt([&] { act_rechneExecute(btn_berechne); }); });
     // Only the user's own choices and typing count as a change of place.

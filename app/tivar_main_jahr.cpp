@@ -3,6 +3,7 @@
 
 #include "jahr_dlg.h"
 #include "rechne_tivar.h"
+#include "region.h"
 #include "ribbon.h"
 
 #include <QAction>
@@ -16,16 +17,17 @@ void Tfrm_main_tivar::ErzeugeAuswertung(int tab)
     grp_auswertung->AddLarge(act_jahr);
 }
 
-// The year of the chosen date at the place the fields show, in the zone
-// shown: the same inputs a calculation takes.
+// The year of the chosen date at the place the fields show, in the clock
+// shown (the chosen place's region or the zone): the same inputs a
+// calculation takes.
 void Tfrm_main_tivar::act_jahrExecute(QObject*)
 {
-    const int zone = GezeigteZone();
+    const Uhr uhr = GezeigteUhr();
     const double datum = GezeigtesDatum();
     if (!rechner || !UebernimmKoordinaten()) return;
 
     Tdlg_jahr dlg(this);
     dlg.setObjectName(QStringLiteral("dlg_jahr"));
-    dlg.Setze(rechner->GetBreiteGrad(), rechner->GetLaengeGrad(), zone, datum);
+    dlg.Setze(rechner->GetBreiteGrad(), rechner->GetLaengeGrad(), uhr, datum);
     dlg.exec();
 }

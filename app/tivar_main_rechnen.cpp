@@ -7,6 +7,7 @@
 #include "meldung.h"
 #include "ort_wahl.h"
 #include "rechne_tivar.h"
+#include "region.h"
 #include "steuerelemente.h"
 #include "zahlen.h"
 
@@ -52,7 +53,10 @@ QString TagesLage(const TRechner& r)
 
 void Tfrm_main_tivar::act_rechneExecute(QObject*)
 {
-    const int zone = GezeigteZone();
+    // A region's offset is the one of the date shown, which the zone field
+    // then shows too.
+    ZeigeRegion();
+    const Uhr uhr = GezeigteUhr();
     const double datum = GezeigtesDatum();
     if (!rechner) return;
     // Whatever way the calculation was started, it is for the place the
@@ -61,7 +65,10 @@ void Tfrm_main_tivar::act_rechneExecute(QObject*)
         LeereErgebnisse();
         return;
     }
-    rechner->Berechne(datum, zone);
+    if (uhr.HatRegion())
+        rechner->BerechneVersatz(datum, uhr.Am(datum).minuten);
+    else
+        rechner->Berechne(datum, GezeigteZone());
 
     using Getter = std::string (TRechner::*)() const;
     const struct {
@@ -108,7 +115,15 @@ double Tfrm_main_tivar::GezeigtesDatum() const
     return EncodeDate(tag.year(), tag.month(), tag.day());
 }
 
-void Tfrm_main_tivar::trb_zoneChange(QObject*) { edt_zone->setText(QString::asprintf("%i", trb_zone->value())); }
+// The slider moved by the user sets a whole-hour zone of the user's own: the
+// chosen place's region, and what was said of its stored values, give way.
+void Tfrm_main_tivar::trb_zoneChange(QObject*)
+{
+    edt_zone->setText(QString::asprintf("%i", trb_zone->value()));
+    region_.clear();
+    lbl_region->clear();
+    lbl_zonenhinweis->clear();
+}
 
 bool Tfrm_main_tivar::UebernimmKoordinaten()
 {
