@@ -27,6 +27,20 @@ struct Rechenort {
 using Modellfunktion = bool (*)(const Rechenort& ort, double datum, int versatzMinuten, Umfang umfang,
                                 Tagesergebnis& tag);
 
+// The model's day, measured from midnight UTC, is the clock's day wherever
+// the clock keeps near the sun. Where it runs so far ahead of the sun or
+// behind it that noon would fall outside the clock's day (Kiritimati: UTC+14
+// at 157° west, noon at 36:30), the day the clock's date stands for is the
+// solar day before or after, with the clock's hours counted from its own
+// midnight: date D then gives the sunrise of date D, 6:22, not 30:22.
+struct Ortstag {
+    double datum;
+    int versatzMinuten;
+};
+Ortstag LokalerTag(double laengeGrad, double datum, int versatzMinuten);
+
+// Computes the day of the clock's date (see LokalerTag); tag.datum is the
+// date as given.
 bool BerechneTag(Modell modell, const Rechenort& ort, double datum, int versatzMinuten, Umfang umfang,
                  Tagesergebnis& tag);
 

@@ -37,7 +37,9 @@ int TRechner::BerechneVersatz(double datum, int versatzMinuten)
 {
     KompaktZwischenwerte zw;
     Tagesergebnis neu;
-    if (!BerechneKompakt(ort, datum, versatzMinuten, Umfang::Alle, neu, zw)) return -1;
+    const Ortstag lokal = LokalerTag(ort.laengeGrad, datum, versatzMinuten);
+    if (!BerechneKompakt(ort, lokal.datum, lokal.versatzMinuten, Umfang::Alle, neu, zw)) return -1;
+    neu.datum = datum;
     tag = neu;
     tage = zw.tage;
     deklination = zw.deklination;

@@ -1,5 +1,6 @@
 #include "datum.h"
 #include "fehler.h"
+#include "modell_kompakt.h"
 #include "rechne_tivar.h"
 
 #include <QtTest>
@@ -26,6 +27,8 @@ private slots:
     void zeitText();
     void zeitTextUngueltig_data();
     void zeitTextUngueltig();
+    void lokalerTag_data();
+    void lokalerTag();
 };
 
 namespace {
@@ -299,6 +302,60 @@ void TstRechneTivar::zeitTextUngueltig()
         QFAIL(qPrintable("Text erzeugt: " + QString::fromStdString(text)));
     } catch (const EInvalidOp& e) {
         QCOMPARE(QString::fromStdString(e.Message()), QStringLiteral("Ungültige Gleitkommaoperation"));
+    }
+}
+
+// The clock's date is the day the times belong to, also where the clock runs
+// a day ahead of the sun or behind it: Kiritimati's sunrise is in its
+// morning, not at 30:22. Where the clock keeps near the sun, nothing moves.
+void TstRechneTivar::lokalerTag_data()
+{
+    QTest::addColumn<double>("laenge");
+    QTest::addColumn<int>("versatz");
+    QTest::addColumn<int>("tage");  // the solar day the date stands for, from the date
+
+    QTest::newRow("Bern") << 7.45 << 120 << 0;
+    QTest::newRow("Kolkata") << 88.36 << 330 << 0;
+    QTest::newRow("Kiritimati, UTC+14") << -157.4 << 840 << -1;
+    QTest::newRow("Zone +12 weit westlich") << -170.0 << 720 << -1;
+    QTest::newRow("Zone -12 weit östlich") << 179.0 << -720 << 1;
+}
+
+void TstRechneTivar::lokalerTag()
+{
+    QFETCH(double, laenge);
+    QFETCH(int, versatz);
+    QFETCH(int, tage);
+    const double datum = EncodeDate(2024, 6, 21);
+    const Ortstag lokal = LokalerTag(laenge, datum, versatz);
+    QCOMPARE(lokal.datum, datum + tage);
+    QCOMPARE(lokal.versatzMinuten, versatz + tage * 1440);
+
+    for (const Modell modell : {Modell::kompakt, Modell::genau}) {
+        Tagesergebnis tag;
+        QVERIFY(BerechneTag(modell, Rechenort(1.87, laenge), datum, versatz, Umfang::Alle, tag));
+        QCOMPARE(tag.datum, datum);
+        // Near the equator the sun rises about six and sets about eighteen
+        // hours after the clock's midnight, give or take the zone's distance
+        // from the sun's own time.
+        const double aufgang = tag.Wert(Ergebnis::Aufgang), untergang = tag.Wert(Ergebnis::Untergang);
+        QVERIFY2(aufgang > 4.0 && aufgang < 9.0, qPrintable(QString::number(aufgang)));
+        QVERIFY2(untergang > 16.0 && untergang < 21.0, qPrintable(QString::number(untergang)));
+    }
+    // The main window's calculator agrees, its whole-hour road included.
+    TRechner r;
+    r.SetBreite(1.87);
+    r.SetLaenge(laenge);
+    QCOMPARE(versatz % 60 == 0 ? r.Berechne(datum, versatz / 60) : r.BerechneVersatz(datum, versatz), 0);
+    Tagesergebnis kompakt;
+    BerechneTag(Modell::kompakt, Rechenort(1.87, laenge), datum, versatz, Umfang::Alle, kompakt);
+    QCOMPARE(r.Wert(Ergebnis::Aufgang), kompakt.Wert(Ergebnis::Aufgang));
+    QCOMPARE(r.Ergebnisse().datum, datum);
+    if (tage == 0) {
+        // Where nothing moves, the model's own day as it always was.
+        Tagesergebnis modelltag;
+        QVERIFY(BerechneKompakt(Rechenort(1.87, laenge), datum, versatz, Umfang::Alle, modelltag));
+        QCOMPARE(kompakt.werte, modelltag.werte);
     }
 }
 
