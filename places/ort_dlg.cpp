@@ -386,8 +386,8 @@ bool Tdlg_ort::pruefeRegionen()
         // The dialog stays open on the cell, so that the name can be put right.
         stg_ort->setCurrentIndex(tabelle_->index(zeile, OrtTabelle::SpalteRegion));
         stg_ort->setFocus();
-        Meldungen::Fehler(QStringLiteral("%1 (Ort '%2'). Die Ortsliste wurde nicht gespeichert.")
-                              .arg(UnbekannteRegionText(region), tabelle_->Zelle(OrtTabelle::SpalteName, zeile)),
+        Meldungen::Fehler(UnbekannteRegionText(region, tabelle_->Zelle(OrtTabelle::SpalteName, zeile)) +
+                              QStringLiteral(". Die Ortsliste wurde nicht gespeichert."),
                           this);
         return false;
     }

@@ -120,8 +120,9 @@ QString RegionBeschreibung(const QString& region, const Versatz& versatz)
     return teile.join(QStringLiteral(" · "));
 }
 
-QString UnbekannteRegionText(const QString& region)
+QString UnbekannteRegionText(const QString& region, const QString& ort)
 {
-    return QStringLiteral("Die Zeitzone '%1' ist unbekannt; gültig sind Namen wie Europe/Zurich oder Asia/Kolkata")
-        .arg(region);
+    const QString beiOrt = ort.isNull() ? QString() : QStringLiteral(" des Ortes '%1'").arg(ort);
+    return QStringLiteral("Die Zeitzone '%1'%2 ist unbekannt; gültig sind Namen wie Europe/Zurich oder Asia/Kolkata")
+        .arg(region, beiOrt);
 }

@@ -69,5 +69,6 @@ QString IsoVersatz(int minuten);
 // changes in that year.
 QString RegionBeschreibung(const QString& region, const Versatz& versatz);
 
-// The German sentence for a region the system does not know.
-QString UnbekannteRegionText(const QString& region);
+// The German sentence for a region the system does not know, naming the
+// place that has it when one is given (no full stop at the end).
+QString UnbekannteRegionText(const QString& region, const QString& ort = QString());

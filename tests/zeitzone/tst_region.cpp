@@ -55,6 +55,7 @@ private slots:
         QVERIFY(!RegionBekannt(region));
         QVERIFY(!VersatzAm(region, 2024, 6, 21));
         QVERIFY(UnbekannteRegionText(region).contains(QLatin1Char('\'') + region + QLatin1Char('\'')));
+        QVERIFY(UnbekannteRegionText(region, QStringLiteral("Olymp")).contains(QStringLiteral("des Ortes 'Olymp'")));
     }
 
     void unmoeglicherTag() { QVERIFY(!VersatzAm(QStringLiteral("Europe/Zurich"), 2023, 2, 29)); }
