@@ -269,7 +269,7 @@ void Tdlg_ort::FormShow()
 {
     beimOeffnen_ = tabelle_->Orte();
     const int zeile = aktuelleZeile();
-    setzeAktuelleZeile(zeile < 0 ? 0 : std::min(zeile, tabelle_->RowCount() - 1));
+    setzeAktuelleZeile(zeile < 0 ? 0 : std::min(zeile, tabelle_->rowCount() - 1));
     passeSpaltenAn();
     stg_ort->setFocus();
 }
@@ -283,7 +283,7 @@ void Tdlg_ort::hdc_ortSectionResize() { hdc_ortResize(); }
 
 void Tdlg_ort::btn_plusClick()
 {
-    tabelle_->SetRowCount(tabelle_->RowCount() + 1);
+    tabelle_->SetRowCount(tabelle_->rowCount() + 1);
     stg_ortClick();
 }
 
@@ -292,13 +292,13 @@ void Tdlg_ort::btn_minusClick()
     const int zeile = aktuelleZeile();
     if (zeile < 0) return;
     tabelle_->EntferneZeile(zeile);
-    setzeAktuelleZeile(std::min(zeile, tabelle_->RowCount() - 1));
+    setzeAktuelleZeile(std::min(zeile, tabelle_->rowCount() - 1));
 }
 
 void Tdlg_ort::btn_untenClick()
 {
     const int zeile = aktuelleZeile();
-    if (zeile < 0 || zeile + 1 >= tabelle_->RowCount()) return;
+    if (zeile < 0 || zeile + 1 >= tabelle_->rowCount()) return;
     tabelle_->TauscheZeilen(zeile, zeile + 1);
     setzeAktuelleZeile(zeile + 1);
 }
@@ -306,7 +306,7 @@ void Tdlg_ort::btn_untenClick()
 void Tdlg_ort::btn_obenClick()
 {
     const int zeile = aktuelleZeile();
-    if (zeile < 1 || zeile >= tabelle_->RowCount()) return;
+    if (zeile < 1 || zeile >= tabelle_->rowCount()) return;
     tabelle_->TauscheZeilen(zeile, zeile - 1);
     setzeAktuelleZeile(zeile - 1);
 }
@@ -315,7 +315,7 @@ void Tdlg_ort::stg_ortClick()
 {
     const int zeile = aktuelleZeile();
     btn_oben->setEnabled(zeile > 0);
-    btn_unten->setEnabled(zeile >= 0 && zeile < tabelle_->RowCount() - 1);
+    btn_unten->setEnabled(zeile >= 0 && zeile < tabelle_->rowCount() - 1);
 }
 
 void Tdlg_ort::btn_hilfeClick() { FordereHilfeAn(btn_hilfe); }

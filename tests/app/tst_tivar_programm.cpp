@@ -371,7 +371,7 @@ void TstTivarProgramm::standorteBestaetigen()
 
     const bool gesehen = imDialog(dlg_ort, w->act_ort, [&] {
         QTest::mouseClick(dlg_ort->btn_plus, Qt::LeftButton);
-        QCOMPARE(dlg_ort->Tabelle().RowCount(), 4);
+        QCOMPARE(dlg_ort->Tabelle().rowCount(), 4);
         dlg_ort->stg_ort->setCurrentIndex(dlg_ort->Tabelle().index(3, 0));
         QVERIFY(dlg_ort->stg_ort->hasFocus());
         for (const QString& zelle : {QStringLiteral("Olten"), QStringLiteral("47,35"), QStringLiteral("7,9")}) {

@@ -99,7 +99,7 @@ void TstOrtAbgleich::fuegeBaselHinzu()
     OrtTabelle& t = dlg_->Tabelle();
     dlg_->btn_plusClick();
     for (int spalte = 0; spalte < Standort::kFelder; ++spalte)
-        t.SetzeZelle(spalte, t.RowCount() - 1, kBasel.Text(spalte));
+        t.SetzeZelle(spalte, t.rowCount() - 1, kBasel.Text(spalte));
 }
 
 // Window B adds Basel while window A has saved Olten: B's OK asks, takes

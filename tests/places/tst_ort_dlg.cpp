@@ -92,7 +92,7 @@ void TstOrtDlg::aufbau()
     const QStringList titel{"Ort", "Nord", "Ost", "Zone"};
     for (int c = 0; c < 4; ++c) QCOMPARE(d.hdc_ort->model()->headerData(c, Qt::Horizontal).toString(), titel[c]);
     QCOMPARE(d.stg_ort->model(), &d.Tabelle());
-    QCOMPARE(d.Tabelle().RowCount(), 1);
+    QCOMPARE(d.Tabelle().rowCount(), 1);
     QCOMPARE(d.stg_ort->dragDropMode(), QAbstractItemView::InternalMove);
     QVERIFY(d.stg_ort->tabKeyNavigation());
     QVERIFY(d.stg_ort->editTriggers() & QAbstractItemView::AnyKeyPressed);
@@ -179,7 +179,7 @@ void TstOrtDlg::verschieben()
     QVERIFY(!d.btn_unten->isEnabled());
     d.btn_untenClick();  // no move leaves the table
     QCOMPARE(d.Tabelle().Namen(), QStringList({"B", "C", "A"}));
-    QCOMPARE(d.Tabelle().RowCount(), 3);
+    QCOMPARE(d.Tabelle().rowCount(), 3);
 
     d.btn_oben->click();
     QCOMPARE(d.Tabelle().Namen(), QStringList({"B", "A", "C"}));
@@ -203,7 +203,7 @@ void TstOrtDlg::verschiebeKnoepfeBeimZeigen()
     QVERIFY(!d.btn_oben->isEnabled());
     QVERIFY(!d.btn_unten->isEnabled());  // a single row cannot move
     d.btn_plus->click();
-    QCOMPARE(d.Tabelle().RowCount(), 2);
+    QCOMPARE(d.Tabelle().rowCount(), 2);
     QCOMPARE(zeile(d), 0);  // the current cell stays
     QVERIFY(d.btn_unten->isEnabled());
     waehleZeile(d, 1);
