@@ -23,15 +23,11 @@ struct Optionen {
 };
 
 // Runs the program; returns 0 after a normal end and -1 after a start-up
-// failure, which it reports in an error box.
+// failure, which it reports in an error box (GeschuetzterStart).
 int Programm(TAnwendung& app, const Fabrik& erzeugeFenster, const Optionen& optionen = {});
 
 // The program's own windows: the main window, then the places editor, which
 // holds the places table from now on, and the position converter.
 void ProgrammFenster(Fenster& fenster);
-
-extern const char* const kNichtGestartet;  // ". Programm kann nicht gestartet werden."
-extern const char* const kSchwererFehler;  // "Im Programm Tivar ist ein Fehler aufgetreten."
-extern const char* const kWirdBeendet;     // ". Es ist ein schwerer Ausnahmefehler aufgetreten. Programm wird beendet."
 
 }  // namespace Start

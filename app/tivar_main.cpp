@@ -5,7 +5,6 @@
 #include "hilfe.h"
 #include "hinweis.h"
 #include "info_dlg.h"
-#include "meldung.h"
 #include "platzierung.h"
 #include "rechne_tivar.h"
 #include "schutz.h"
@@ -121,7 +120,7 @@ void Tfrm_main_tivar::FormDestroy(QObject*)
 
 void Tfrm_main_tivar::AppException(QObject*, const QString& meldung)
 {
-    Meldungen::Fehler(meldung + QString::fromUtf8(Fehlerbericht::kSatz));
+    Fehlerbericht::Zeige(meldung, Fehlersatz::kBerechnung);
 }
 
 void Tfrm_main_tivar::LiesPlatzierung()
