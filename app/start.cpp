@@ -2,6 +2,7 @@
 
 #include "anwendung.h"
 #include "ort_dlg.h"
+#include "ort_tabelle.h"
 #include "position_dlg.h"
 #include "schutz.h"
 #include "splash_frm.h"
@@ -30,7 +31,7 @@ struct SplashBisZumEnde {
     ~SplashBisZumEnde() { EntferneSplash(); }
 };
 
-void Lauf(TAnwendung& app, const Fabrik& erzeugeFenster, const Optionen& optionen, Fenster& fenster)
+void Lauf(TAnwendung& app, const Fabrik& erzeugeFenster, const Optionen& optionen, Teile& teile)
 {
     const SplashBisZumEnde splash;
     LadeRessourcen();
@@ -42,29 +43,29 @@ void Lauf(TAnwendung& app, const Fabrik& erzeugeFenster, const Optionen& optione
     app.TrySetStyle(QStringLiteral("Luna"));
     app.SetTitle(QStringLiteral("Tivar"));
     app.SetHelpFile(QStringLiteral("tivar.chm"));
-    erzeugeFenster(fenster);
-    if (!fenster.empty()) fenster.front()->show();
+    erzeugeFenster(teile);
+    if (teile.hauptfenster) teile.hauptfenster->show();
     app.exec();
 }
 
 }  // namespace
 
-void ProgrammFenster(Fenster& fenster)
+void ProgrammFenster(Teile& teile)
 {
-    frm_main_tivar = new Tfrm_main_tivar;
-    fenster.emplace_back(frm_main_tivar);
-    dlg_ort = new Tdlg_ort(frm_main_tivar);
-    fenster.emplace_back(dlg_ort);
-    dlg_position = new Tdlg_position(frm_main_tivar);
-    dlg_position->SetzeDatenOrdner([] { return frm_main_tivar->DatenOrdner(); });
-    fenster.emplace_back(dlg_position);
+    teile.orte = std::make_unique<OrtTabelle>();
+    auto* haupt = new Tfrm_main_tivar(*teile.orte);
+    teile.hauptfenster.reset(haupt);
+    frm_main_tivar = haupt;
+    dlg_ort = &haupt->OrtEditor();
+    dlg_position = &haupt->Umrechner();
 }
 
 int Programm(TAnwendung& app, const Fabrik& erzeugeFenster, const Optionen& optionen)
 {
-    Fenster fenster;
-    const bool gelaufen = GeschuetzterStart([&] { Lauf(app, erzeugeFenster, optionen, fenster); });
-    while (!fenster.empty()) fenster.pop_back();
+    Teile teile;
+    const bool gelaufen = GeschuetzterStart([&] { Lauf(app, erzeugeFenster, optionen, teile); });
+    teile.hauptfenster.reset();
+    teile.orte.reset();
     return gelaufen ? 0 : -1;
 }
 

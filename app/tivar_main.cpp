@@ -5,7 +5,9 @@
 #include "hilfe.h"
 #include "hinweis.h"
 #include "info_dlg.h"
+#include "ort_dlg.h"
 #include "platzierung.h"
+#include "position_dlg.h"
 #include "rechne_tivar.h"
 #include "schutz.h"
 #include "splash_frm.h"
@@ -52,7 +54,7 @@ int LiesGanzzahl(const QSettings& s, const Platzwert& w)
 
 }  // namespace
 
-Tfrm_main_tivar::Tfrm_main_tivar(QWidget* parent) : QMainWindow(parent)
+Tfrm_main_tivar::Tfrm_main_tivar(OrtTabelle& orte, QWidget* parent) : QMainWindow(parent), orte_(orte)
 {
     setObjectName(QStringLiteral("frm_main_tivar"));
     setWindowIcon(Programmsymbol());
@@ -66,6 +68,9 @@ Tfrm_main_tivar::Tfrm_main_tivar(QWidget* parent) : QMainWindow(parent)
     VerbindeEreignisse();
     LeiteStatusTippsUm(stb_tivar);
     Geschuetzt([&] { FormCreate(this); });
+    ortEditor_ = new Tdlg_ort(orte_, this);
+    umrechner_ = new Tdlg_position(this);
+    umrechner_->SetzeDatenOrdner([this] { return DatenOrdner(); });
 }
 
 Tfrm_main_tivar::~Tfrm_main_tivar()

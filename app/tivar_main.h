@@ -1,7 +1,8 @@
 // The main window: the inputs (date, time zone, place, latitude, longitude),
 // the nine result fields, the ribbon with the commands, the quick access bar
-// and the status bar. It owns the calculator, keeps its own placement on the
-// screen and reports every error nobody else handled.
+// and the status bar. It owns the calculator, the places editor and the
+// position converter, keeps its own placement on the screen and reports every
+// error nobody else handled.
 #pragma once
 
 #include <QIcon>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class OrtTabelle;
 class QAction;
 class QComboBox;
 class QDateEdit;
@@ -19,6 +21,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStatusBar;
+class Tdlg_ort;
+class Tdlg_position;
 class TRechner;
 class TRibbon;
 class TRibbonGruppe;
@@ -27,8 +31,15 @@ class TZonenRegler;
 class Tfrm_main_tivar : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Tfrm_main_tivar(QWidget* parent = nullptr);
+    // `orte` is the program's places list, which the place box and the
+    // places editor show; it must outlive the window. After its creation
+    // handler the window makes the places editor and the position converter,
+    // its children for the whole run.
+    explicit Tfrm_main_tivar(OrtTabelle& orte, QWidget* parent = nullptr);
     ~Tfrm_main_tivar() override;
+
+    Tdlg_ort& OrtEditor() const { return *ortEditor_; }
+    Tdlg_position& Umrechner() const { return *umrechner_; }
 
     // Controls, named as the window's layout names them.
     TRibbon* rib_tivar = nullptr;
@@ -160,6 +171,10 @@ private:
 
     void LiesPlatzierung();
     void SchreibePlatzierung();
+
+    OrtTabelle& orte_;
+    Tdlg_ort* ortEditor_ = nullptr;
+    Tdlg_position* umrechner_ = nullptr;
 
     bool aktiviert_ = false;
     bool maximiertOeffnen_ = false;  // closed maximized last time

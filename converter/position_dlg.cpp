@@ -110,7 +110,11 @@ Tdlg_position::Tdlg_position(QWidget* parent) : QDialog(parent)
     FormCreate();
 }
 
-Tdlg_position::~Tdlg_position() { FormDestroy(); }
+Tdlg_position::~Tdlg_position()
+{
+    FormDestroy();
+    if (dlg_position == this) dlg_position = nullptr;
+}
 
 void Tdlg_position::FormCreate() { rechner = std::make_unique<TRechner>(); }
 

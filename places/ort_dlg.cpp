@@ -96,7 +96,7 @@ QPushButton* knopf(QWidget* parent, const char* name, const QString& text, const
 
 }  // namespace
 
-Tdlg_ort::Tdlg_ort(QWidget* parent) : QDialog(parent), tabelle_(new OrtTabelle(this))
+Tdlg_ort::Tdlg_ort(OrtTabelle& tabelle, QWidget* parent) : QDialog(parent), tabelle_(&tabelle)
 {
     setObjectName(QStringLiteral("dlg_ort"));
     setWindowTitle(QStringLiteral("Standorte bearbeiten"));
@@ -114,6 +114,11 @@ Tdlg_ort::Tdlg_ort(QWidget* parent) : QDialog(parent), tabelle_(new OrtTabelle(t
     SetzeHilfeKontext(this, kHilfeEditor);
     SetzeHilfeKontext(stg_ort, kHilfeKontext);
     SetzeHilfeKontext(btn_hilfe, kHilfeKontext);
+}
+
+Tdlg_ort::~Tdlg_ort()
+{
+    if (dlg_ort == this) dlg_ort = nullptr;
 }
 
 void Tdlg_ort::baueWerkzeugleiste()

@@ -72,7 +72,8 @@ private slots:
 
 void TstOrtDlg::aufbau()
 {
-    Tdlg_ort d;
+    OrtTabelle tabelle;
+    Tdlg_ort d(tabelle);
     QCOMPARE(d.objectName(), QStringLiteral("dlg_ort"));
     QCOMPARE(d.windowTitle(), QStringLiteral("Standorte bearbeiten"));
     QCOMPARE(d.size(), QSize(428, 349));
@@ -100,7 +101,8 @@ void TstOrtDlg::aufbau()
 
 void TstOrtDlg::spaltenbreiten()
 {
-    Tdlg_ort d;
+    OrtTabelle tabelle;
+    Tdlg_ort d(tabelle);
     QCOMPARE(d.stg_ort->columnWidth(0), 100);  // before the header's first size event
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
@@ -128,7 +130,8 @@ void TstOrtDlg::vieleOrte()
         orte << Standort{QStringLiteral("Ort %1").arg(i), QStringLiteral("%1,5").arg(i % 90), QStringLiteral("%1").arg(i),
                          QStringLiteral("1")};
     orte[150] = {"Sankt Moritz Bad im Oberengadin, Graubünden", "-33,8688", "-169,7512", "-10"};
-    Tdlg_ort d;
+    OrtTabelle tabelle;
+    Tdlg_ort d(tabelle);
     d.Tabelle().SetzeOrte(orte);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
@@ -159,7 +162,8 @@ void TstOrtDlg::vieleOrte()
 
 void TstOrtDlg::verschieben()
 {
-    Tdlg_ort d;
+    OrtTabelle tabelle;
+    Tdlg_ort d(tabelle);
     d.Tabelle().SetzeOrte(kAbc);
     d.show();
     QCOMPARE(zeile(d), 0);
@@ -198,7 +202,8 @@ void TstOrtDlg::verschieben()
 
 void TstOrtDlg::verschiebeKnoepfeBeimZeigen()
 {
-    Tdlg_ort d;
+    OrtTabelle tabelle;
+    Tdlg_ort d(tabelle);
     d.show();
     QVERIFY(!d.btn_oben->isEnabled());
     QVERIFY(!d.btn_unten->isEnabled());  // a single row cannot move
@@ -222,7 +227,8 @@ void TstOrtDlg::verschiebeKnoepfeBeimZeigen()
 
 void TstOrtDlg::entfernen()
 {
-    Tdlg_ort d;
+    OrtTabelle tabelle;
+    Tdlg_ort d(tabelle);
     d.Tabelle().SetzeOrte(kAbc);
     d.show();
     waehleZeile(d, 1);
@@ -246,7 +252,8 @@ void TstOrtDlg::abbrechen_data()
 void TstOrtDlg::abbrechen()
 {
     QFETCH(int, weg);
-    Tdlg_ort d;
+    OrtTabelle tabelle;
+    Tdlg_ort d(tabelle);
     d.Tabelle().SetzeOrte(kAbc);
     const int ergebnis = modal(d, [&] {
         d.Tabelle().SetzeZelle(0, 1, QStringLiteral("geändert"));
@@ -265,7 +272,8 @@ void TstOrtDlg::abbrechen()
 
 void TstOrtDlg::abbrechenVerwirftOffeneZelle()
 {
-    Tdlg_ort d;
+    OrtTabelle tabelle;
+    Tdlg_ort d(tabelle);
     d.Tabelle().SetzeOrte(kAbc);
     modal(d, [&] {
         waehleZeile(d, 1);
@@ -303,7 +311,8 @@ void TstOrtDlg::bestaetigen()
     QTemporaryDir daten;
     const QString ordner = daten.filePath(QStringLiteral("velmarik/tivar"));
     Hauptfenster f;
-    Tdlg_ort d;
+    OrtTabelle tabelle;
+    Tdlg_ort d(tabelle);
     d.Tabelle().SetzeOrte(kAbc);
 
     QVERIFY(f.zeigeEditor(d, ordner, [&] {
@@ -347,7 +356,8 @@ void TstOrtDlg::bestaetigenMitOffenerZelle()
     Meldungen::Recorder boxen;
     QTemporaryDir daten;
     Hauptfenster f;
-    Tdlg_ort d;
+    OrtTabelle tabelle;
+    Tdlg_ort d(tabelle);
     d.Tabelle().SetzeOrte(kAbc);
 
     QVERIFY(f.zeigeEditor(d, daten.path(), [&] {
@@ -364,7 +374,8 @@ void TstOrtDlg::bestaetigenMitOffenerZelle()
 
 void TstOrtDlg::hilfe()
 {
-    Tdlg_ort d;
+    OrtTabelle tabelle;
+    Tdlg_ort d(tabelle);
     QList<int> angefordert;
     SetzeHilfeHandler([&](int kontext) { angefordert << kontext; });
     d.show();
