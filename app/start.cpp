@@ -42,7 +42,6 @@ void Lauf(TAnwendung& app, const Fabrik& erzeugeFenster, const Optionen& optione
     }
     app.TrySetStyle(QStringLiteral("Luna"));
     app.SetTitle(QStringLiteral("Tivar"));
-    app.SetHelpFile(QStringLiteral("tivar.chm"));
     erzeugeFenster(teile);
     if (teile.hauptfenster) teile.hauptfenster->show();
     app.exec();

@@ -59,8 +59,6 @@ Tfrm_main_tivar::Tfrm_main_tivar(OrtTabelle& orte, QWidget* parent) : QMainWindo
     setObjectName(QStringLiteral("frm_main_tivar"));
     setWindowIcon(Programmsymbol());
     setWindowTitle(QStringLiteral("Berechnen"));
-    setProperty("helpContext", 100);
-    setProperty("helpKeyword", QStringLiteral("Programm"));
     ErzeugeBefehle();
     ErzeugeSteuerelemente();
     ErzeugeRibbon();
@@ -100,7 +98,7 @@ void Tfrm_main_tivar::FormCreate(QObject*)
     SetzeHilfeHandler([this](int kontext) { AppHelp(kontext); });
     hilfeFenster = this;
     InstalliereHilfeTaste();
-    SetzeHilfeKontext(this, kHilfeKontext);
+    SetzeHilfeKontext(this, HilfeThema::kProgramm);
 }
 
 void Tfrm_main_tivar::FormShow(QObject*)
@@ -220,11 +218,11 @@ void Tfrm_main_tivar::kurz_standortExecute(QObject* Sender) { act_standortExecut
 
 void Tfrm_main_tivar::kurz_rechnenExecute(QObject* Sender) { act_rechneExecute(Sender); }
 
-void Tfrm_main_tivar::act_hilfeExecute(QObject*) { FordereHilfeAn(kHilfeKontext); }
+void Tfrm_main_tivar::act_hilfeExecute(QObject*) { FordereHilfeAn(HilfeThema::kProgramm); }
 
 void Tfrm_main_tivar::act_infoExecute(QObject*) { Tdlg_info::Zeige(this); }
 
-void Tfrm_main_tivar::rib_tivarHelpButtonClick(QObject*) { FordereHilfeAn(kHilfeKontext); }
+void Tfrm_main_tivar::rib_tivarHelpButtonClick(QObject*) { FordereHilfeAn(HilfeThema::kProgramm); }
 
 // Every help request of the program ends here: the viewer opens at the topic,
 // replacing one this program opened before.

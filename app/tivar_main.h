@@ -118,7 +118,6 @@ public:
     void act_infoExecute(QObject* Sender);
     void rib_tivarHelpButtonClick(QObject* Sender);
     bool AppHelp(int kontext);
-    static constexpr int kHilfeKontext = 100;
     void act_jahrExecute(QObject* Sender);  // tivar_main_jahr.cpp
 
     // Calculation and inputs.
@@ -140,8 +139,8 @@ private:
     // Building the window (tivar_main_aufbau.cpp, tivar_main_befehle.cpp).
     void ErzeugeSteuerelemente();
     using Handler = void (Tfrm_main_tivar::*)(QObject*);
-    QAction* ErzeugeBefehl(const char* name, const char* kategorie, const char* caption, int bild,
-                           const char* hinweis, Handler handler);
+    // `bild` is one of the numbers of Bild (bilder.h).
+    QAction* ErzeugeBefehl(const char* name, const char* caption, int bild, const char* hinweis, Handler handler);
     void ErzeugeBefehle();
     void ErzeugeAuswertung(int tab);  // tivar_main_jahr.cpp
     void ErzeugeRibbon();

@@ -23,9 +23,6 @@ class QToolButton;
 class Tdlg_ort : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kHilfeKontext = 104;  // the places table
-    static constexpr int kHilfeEditor = 3;
-
     // `tabelle` must outlive the dialog.
     explicit Tdlg_ort(OrtTabelle& tabelle, QWidget* parent = nullptr);
     ~Tdlg_ort() override;

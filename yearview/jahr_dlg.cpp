@@ -122,7 +122,7 @@ Tdlg_jahr::Tdlg_jahr(QWidget* parent) : QDialog(parent), dateiWahl(DateiDialog)
     connect(btn_hilfe, &QPushButton::clicked, this, &Tdlg_jahr::btn_hilfeClick);
     connect(btn_schliessen, &QPushButton::clicked, this, &QDialog::accept);
     // F1 anywhere in the view opens its topic.
-    SetzeHilfeKontext(this, kHilfeThema);
+    SetzeHilfeKontext(this, HilfeThema::kJahresverlauf);
 
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(btn_bild);
@@ -280,4 +280,4 @@ void Tdlg_jahr::btn_csvClick()
     });
 }
 
-void Tdlg_jahr::btn_hilfeClick() { FordereHilfeAn(kHilfeThema); }
+void Tdlg_jahr::btn_hilfeClick() { FordereHilfeAn(HilfeThema::kJahresverlauf); }

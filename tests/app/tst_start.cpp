@@ -119,7 +119,6 @@ void TstStart::normalerStart()
     QCOMPARE(app.Title(), QStringLiteral("Tivar"));
     // A display name would be appended to every window title by Qt.
     QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
-    QCOMPARE(app.HelpFile(), QStringLiteral("tivar.chm"));
     QVERIFY(rec->meldungen.isEmpty());
     QVERIFY(!frm_main_tivar);
 }
