@@ -1,15 +1,12 @@
 // The main window's choice of the solar model: the check button "Genau",
-// the times it brings, the status bar's word for the model, the setting kept
-// from one start to the next, and the year view computed by the same model.
-#include "jahr_dlg.h"
+// the times it brings, the status bar's word for the model and the setting
+// kept from one start to the next (the year view's model: tst_tivar_main_jahr).
 #include "meldung.h"
-#include "rechne_tivar.h"
 #include "ribbon.h"
 #include "steuerelemente.h"
 #include "tivar_main.h"
 
 #include <QAction>
-#include <QChart>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +15,6 @@
 #include <QStatusBar>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -45,8 +41,6 @@ private slots:
     void ohneZeitenNurDieStatusleiste();
     void gemerkt_data();
     void gemerkt();
-    void jahresverlauf_data();
-    void jahresverlauf();
 
 private:
     void neuesFenster();
@@ -236,56 +230,6 @@ void TstTivarMainModell::gemerkt()
     bern();
     w->act_calc->trigger();
     QCOMPARE(ergebnisse().join(' ') == kBernGenau, !genau);
-    QVERIFY(rec->meldungen.isEmpty());
-}
-
-// The year view is computed by the model the window uses; its chosen day is
-// the day the fields show, and its title names the model.
-void TstTivarMainModell::jahresverlauf_data()
-{
-    QTest::addColumn<bool>("genau");
-    QTest::newRow("kompakt") << false;
-    QTest::newRow("genau") << true;
-}
-
-void TstTivarMainModell::jahresverlauf()
-{
-    QFETCH(bool, genau);
-    bern();
-    if (genau) klickeGenau();
-    w->act_calc->trigger();
-    const QStringList gezeigt = ergebnisse();
-
-    QString titel;
-    QStringList tagImDialog;
-    Modell modellImDialog = genau ? Modell::kompakt : Modell::genau;
-    bool gesehen = false;
-    QTimer warte;
-    warte.setInterval(10);
-    connect(&warte, &QTimer::timeout, this, [&] {
-        auto* dlg = qobject_cast<Tdlg_jahr*>(QApplication::activeModalWidget());
-        if (!dlg) return;
-        warte.stop();
-        gesehen = true;
-        titel = dlg->Diagramm()->title();
-        const Tagesergebnis& tag = dlg->Jahresverlauf()[static_cast<size_t>(dlg->GewaehlterTag())];
-        modellImDialog = tag.modell;
-        for (int i = 0; i < ErgebnisAnzahl; ++i)
-            tagImDialog << QString::fromStdString(TRechner::ZeitText(tag.Wert(ErgebnisNr(i))));
-        QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("btn_schliessen")), Qt::LeftButton);
-    });
-    warte.start();
-    QTimer::singleShot(20000, this, [] {
-        if (QWidget* m = QApplication::activeModalWidget()) m->close();
-    });
-    QTest::mouseClick(w->grp_auswertung->Knoepfe().first(), Qt::LeftButton);
-    warte.stop();
-
-    QVERIFY(gesehen);
-    QCOMPARE(modellImDialog, genau ? Modell::genau : Modell::kompakt);
-    QCOMPARE(tagImDialog, gezeigt);
-    QVERIFY2(titel.endsWith(genau ? QStringLiteral(" · Modell genau") : QStringLiteral(" · Modell kompakt")),
-             qPrintable(titel));
     QVERIFY(rec->meldungen.isEmpty());
 }
 
