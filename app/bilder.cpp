@@ -26,6 +26,7 @@ const Bild kBefehlsbilder[BildAnzahl] = {
     {"orte_schnell", nullptr},
     {"berechnen_schnell", nullptr},
     {"jahr", nullptr},
+    {"genau", nullptr},
 };
 
 QString Pfad(const char* datei)

@@ -9,10 +9,10 @@
 
 // Command pictures, indexed as the commands use them: 0 places, 1 calculate,
 // 2 quit, 3 help, 4 position, 5 info, 6 places (quick access), 7 calculate
-// (quick access), 8 year view. Where the freedesktop icon naming has a name
-// for the command (quit, help, info), the desktop's icon theme is asked
-// first and the program's own picture is the fallback.
-constexpr int BildAnzahl = 9;
+// (quick access), 8 year view, 9 precise model. Where the freedesktop icon
+// naming has a name for the command (quit, help, info), the desktop's icon
+// theme is asked first and the program's own picture is the fallback.
+constexpr int BildAnzahl = 10;
 QIcon Befehlsbild(int nr);
 
 // The window's icon, also shown by the ribbon's application button: the
