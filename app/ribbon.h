@@ -15,8 +15,8 @@ class QMenu;
 class QStackedWidget;
 class QTabBar;
 
-// A tool button that follows its action: caption, picture, hints, enabled
-// and visible state. The caption keeps its "..." and shows no mnemonic, since
+// A tool button that follows its action: caption, picture, hints, enabled,
+// visible and checked state. The caption keeps its "..." and shows no mnemonic, since
 // ribbon captions are not keyboard short-cuts of the window.
 class TRibbonKnopf : public QToolButton {
     Q_OBJECT

@@ -95,6 +95,7 @@ void Tfrm_main_tivar::FormCreate(QObject*)
     // A day on which the sun misses an altitude is no error: the fields say
     // "--:--" and the status bar tells why, so the calculator reports nothing.
     rechner = std::make_unique<TRechner>();
+    LiesModell();
     SetzeHilfeHandler([this](int kontext) { AppHelp(kontext); });
     hilfeFenster = this;
     InstalliereHilfeTaste();

@@ -10,6 +10,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include "tagesergebnis.h"
+
 #include <memory>
 #include <optional>
 
@@ -83,6 +85,7 @@ public:
     QPushButton* btn_berechne = nullptr;
     QStatusBar* stb_tivar = nullptr;
     QLabel* lbl_lage = nullptr;  // in the status bar: why times of the day are missing
+    QLabel* lbl_modell = nullptr;  // in the status bar: the model the shown times come from
     QList<QIcon> iml_tivar;  // the command pictures
 
     // Commands, held together by acm_tivar.
@@ -94,6 +97,7 @@ public:
     QAction* act_help = nullptr;
     QAction* act_inf = nullptr;
     QAction* act_jahr = nullptr;
+    QAction* act_genau = nullptr;  // checked: the precise model instead of the compact one
     QAction* kurz_standort = nullptr;
     QAction* kurz_rechnen = nullptr;
 
@@ -119,6 +123,7 @@ public:
     void rib_tivarHelpButtonClick(QObject* Sender);
     bool AppHelp(int kontext);
     void act_jahrExecute(QObject* Sender);  // tivar_main_jahr.cpp
+    void act_genauExecute(QObject* Sender);  // tivar_main_modell.cpp
 
     // Calculation and inputs.
     void act_rechneExecute(QObject* Sender);
@@ -143,6 +148,7 @@ private:
     QAction* ErzeugeBefehl(const char* name, const char* caption, int bild, const char* hinweis, Handler handler);
     void ErzeugeBefehle();
     void ErzeugeAuswertung(int tab);  // tivar_main_jahr.cpp
+    void ErzeugeModellwahl();         // tivar_main_modell.cpp
     void ErzeugeRibbon();
     void SetzeTabReihenfolge();
     void VerbindeEreignisse();
@@ -165,8 +171,17 @@ private:
     // The chosen place's name in the settings, read at start, written at the end.
     QString GemerkterOrt() const;
     void MerkeOrt() const;
+    // The day the window shows, computed by the given model: the one place
+    // where a calculation of the window happens. Nothing when the date
+    // cannot be computed.
+    std::optional<Tagesergebnis> RechneTag(double datum, double breite, double laenge, int versatzMinuten,
+                                           Modell modell);
+    QList<QLineEdit*> ErgebnisFelder() const;  // the nine, in the order of Ergebnis
+    void ZeigeErgebnisse(const Tagesergebnis& tag);
     void LeereErgebnisse();
-    void ZeigeTagesLage();
+    // The model setting, read at start; the status bar names the model.
+    void LiesModell();
+    void ZeigeModell(Modell modell);
 
     void LiesPlatzierung();
     void SchreibePlatzierung();
@@ -183,6 +198,9 @@ private:
     std::optional<double> gewarnteBreite_;
     // The name of the place last chosen; chosen again at the next start.
     QString gewaehlterOrt_;
+    // The model of the next calculation, as "Genau" says.
+    Modell modell_ = Modell::kompakt;
+    bool zeitenGezeigt_ = false;  // the result fields hold a calculated day
 };
 
 extern Tfrm_main_tivar* frm_main_tivar;

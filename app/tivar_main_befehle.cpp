@@ -75,6 +75,7 @@ void Tfrm_main_tivar::ErzeugeRibbon()
     const int bearbeiten = rib_tivar->AddTab(QStringLiteral("&Bearbeiten"));
     grp_rechnen = rib_tivar->AddGroup(bearbeiten, QStringLiteral("grp_rechnen"), QStringLiteral("Rechnen"));
     grp_rechnen->AddLarge(act_calc);
+    ErzeugeModellwahl();
     SetzeHinweis(grp_rechnen, QStringLiteral("Programm|Programmbedienung"));
     grp_fuktion = rib_tivar->AddGroup(bearbeiten, QStringLiteral("grp_fuktion"), QStringLiteral("Funktionen"));
     grp_fuktion->AddSmall(act_ort);

@@ -18,7 +18,7 @@ void Tfrm_main_tivar::ErzeugeAuswertung(int tab)
 }
 
 // The year of the chosen date at the place the fields show, in the zone
-// shown: the same inputs a calculation takes.
+// shown, by the chosen model: the same inputs a calculation takes.
 void Tfrm_main_tivar::act_jahrExecute(QObject*)
 {
     const int zone = GezeigteZone();
@@ -27,6 +27,6 @@ void Tfrm_main_tivar::act_jahrExecute(QObject*)
 
     Tdlg_jahr dlg(this);
     dlg.setObjectName(QStringLiteral("dlg_jahr"));
-    dlg.Setze(rechner->GetBreiteGrad(), rechner->GetLaengeGrad(), zone, datum);
+    dlg.Setze(rechner->GetBreiteGrad(), rechner->GetLaengeGrad(), zone, datum, modell_);
     dlg.exec();
 }

@@ -27,6 +27,7 @@ const Bilddatei kBefehlsbilder[BildAnzahl] = {
     {"orte_schnell", nullptr},
     {"berechnen_schnell", nullptr},
     {"jahr", nullptr},
+    {"genau", nullptr},
 };
 
 // In the order of EditorBild.

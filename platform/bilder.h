@@ -21,9 +21,10 @@ enum : int {
     OrteSchnell,       // places, in the quick access bar
     BerechnenSchnell,  // calculate, in the quick access bar
     Jahr,              // the year view
+    Genau,             // the precise model
 };
 }  // namespace Bild
-constexpr int BildAnzahl = Bild::Jahr + 1;
+constexpr int BildAnzahl = Bild::Genau + 1;
 QIcon Befehlsbild(int nr);  // an empty icon for a number out of range
 
 // The places editor's toolbar pictures.

@@ -141,13 +141,14 @@ Tdlg_jahr::Tdlg_jahr(QWidget* parent) : QDialog(parent), dateiWahl(DateiDialog)
     resize(QSize(960, 720).boundedTo(platz));
 }
 
-void Tdlg_jahr::Setze(double breiteGrad, double laengeGrad, int zoneStunden, double datum)
+void Tdlg_jahr::Setze(double breiteGrad, double laengeGrad, int zoneStunden, double datum, Modell rechenmodell)
 {
     breite = breiteGrad;
     laenge = laengeGrad;
     zone = zoneStunden;
+    modell = rechenmodell;
     jahrZahl = DecodeDate(datum).jahr;
-    jahr = BerechneJahr(breite, laenge, zone * 60, jahrZahl);
+    jahr = BerechneJahr(breite, laenge, zone * 60, jahrZahl, modell);
     gewaehlt = static_cast<int>(std::floor(datum) - jahr.front().datum);
     BaueDiagramme();
     ZeigeTag(gewaehlt);
@@ -159,11 +160,12 @@ QChart* Tdlg_jahr::TageslaengeDiagramm() const { return chv_tageslaenge->chart()
 
 QString Tdlg_jahr::Titel() const
 {
-    return QStringLiteral("Sonnenzeiten %1 · %2° %3, %4° %5 · Zone %6")
+    return QStringLiteral("Sonnenzeiten %1 · %2° %3, %4° %5 · Zone %6 · Modell %7")
         .arg(jahrZahl)
         .arg(Zahl(breite), breite < 0 ? QStringLiteral("S") : QStringLiteral("N"))
         .arg(Zahl(laenge), laenge < 0 ? QStringLiteral("W") : QStringLiteral("O"))
-        .arg(zone > 0 ? QStringLiteral("+%1").arg(zone) : QString::number(zone));
+        .arg(zone > 0 ? QStringLiteral("+%1").arg(zone) : QString::number(zone))
+        .arg(QLatin1String(ModellWort(modell)));
 }
 
 void Tdlg_jahr::BaueDiagramme()
@@ -183,18 +185,30 @@ void Tdlg_jahr::BaueDiagramme()
 QString Tdlg_jahr::TagText(const Tagesergebnis& tag)
 {
     const Kalendertag k = DecodeDate(tag.datum);
-    QString text = QStringLiteral("%1.%2.%3:  Aufgang %4  Untergang %5  Tageslänge %6  ·  Dämmerung %7 bis %8  "
-                                  "Morgen %9  Abend %10  ·  Astronomisch %11 bis %12")
+    const auto von = [&tag](Ergebnis beginn, Ergebnis ende) {
+        return QStringLiteral("%1 bis %2").arg(ZeitFeld(tag, beginn), ZeitFeld(tag, ende));
+    };
+    QString text = QStringLiteral("%1.%2.%3:  Aufgang %4  Untergang %5  Tageslänge %6  ·  Dämmerung %7  "
+                                  "Morgen %8  Abend %9  ·  Astronomisch %10")
                        .arg(k.tag, 2, 10, QLatin1Char('0'))
                        .arg(k.monat, 2, 10, QLatin1Char('0'))
                        .arg(k.jahr)
                        .arg(ZeitFeld(tag, Ergebnis::Aufgang), ZeitFeld(tag, Ergebnis::Untergang),
-                            ZeitFeld(tag, Ergebnis::Tageslaenge), ZeitFeld(tag, Ergebnis::DaemmerungBeginn),
-                            ZeitFeld(tag, Ergebnis::DaemmerungEnde), ZeitFeld(tag, Ergebnis::Morgen),
-                            ZeitFeld(tag, Ergebnis::Abend), ZeitFeld(tag, Ergebnis::AstroBeginn))
-                       .arg(ZeitFeld(tag, Ergebnis::AstroEnde));
+                            ZeitFeld(tag, Ergebnis::Tageslaenge),
+                            von(Ergebnis::DaemmerungBeginn, Ergebnis::DaemmerungEnde),
+                            ZeitFeld(tag, Ergebnis::Morgen), ZeitFeld(tag, Ergebnis::Abend),
+                            von(Ergebnis::AstroBeginn, Ergebnis::AstroEnde));
+    // A day of the nine alone has nothing more to tell.
+    const int hoehen = tag.umfang == Umfang::Alle ? HoeheAnzahlErweitert : HoeheAnzahl;
+    if (tag.umfang == Umfang::Alle)
+        text += QStringLiteral("  ·  Mittag %1  ·  Nautisch %2  ·  Goldene Stunde %3 und %4  ·  Blaue Stunde %5 und %6")
+                    .arg(ZeitFeld(tag, Ergebnis::Mittag), von(Ergebnis::NautischBeginn, Ergebnis::NautischEnde),
+                         von(Ergebnis::GoldMorgenBeginn, Ergebnis::GoldMorgenEnde),
+                         von(Ergebnis::GoldAbendBeginn, Ergebnis::GoldAbendEnde),
+                         von(Ergebnis::BlauMorgenBeginn, Ergebnis::BlauMorgenEnde),
+                         von(Ergebnis::BlauAbendBeginn, Ergebnis::BlauAbendEnde));
     QStringList gruende;
-    for (int h = 0; h < HoeheAnzahl; ++h) {
+    for (int h = 0; h < hoehen; ++h) {
         const Lage l = tag.GetLage(HoeheNr(h));
         if (l != Lage::normal) gruende << Stichwort(LageGrund(HoeheNr(h), l));
     }

@@ -1,6 +1,6 @@
-// The year view: sunrise, sunset and both twilights of every day of a year
-// at one place as coloured bands over the clock hours, with the day length
-// below; saved as a picture or as CSV.
+// The year view: sunrise, sunset, noon and the twilights of every day of a
+// year at one place as coloured bands over the clock hours, with the day
+// length below; saved as a picture or as CSV. Either solar model computes it.
 #pragma once
 
 #include "jahr.h"
@@ -26,8 +26,9 @@ public:
 
     explicit Tdlg_jahr(QWidget* parent = nullptr);
 
-    // The place and the chosen date (a date value); the year of that date is shown.
-    void Setze(double breite, double laenge, int zone, double datum);
+    // The place and the chosen date (a date value); the year of that date is
+    // shown, computed by the given model.
+    void Setze(double breite, double laenge, int zone, double datum, Modell modell = Modell::kompakt);
 
     void SetzeDateiWahl(DateiWahl wahl) { dateiWahl = std::move(wahl); }
 
@@ -41,7 +42,7 @@ public:
     int Jahr() const { return jahrZahl; }
     int GewaehlterTag() const { return gewaehlt; }  // index of the chosen date in the year
 
-    // The line for the status bar: the date and its nine clock texts.
+    // The readout line: the date, its clock texts and why any are missing.
     static QString TagText(const Tagesergebnis& tag);
 
 signals:
@@ -79,6 +80,7 @@ private:
     double breite = 0;
     double laenge = 0;
     int zone = 0;
+    Modell modell = Modell::kompakt;
     int jahrZahl = 2000;
     int gewaehlt = 0;
     int zuletztGezeigt = -1;

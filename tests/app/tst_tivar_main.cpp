@@ -595,7 +595,7 @@ void TstTivarMain::ribbon()
     if (w->grp_auswertung) gruppen << w->grp_auswertung;
     QCOMPARE(r->Groups(0), gruppen);
     QCOMPARE(w->grp_rechnen->Caption(), QStringLiteral("Rechnen"));
-    QCOMPARE(actionsOf(w->grp_rechnen), QList<QAction*>({w->act_calc}));
+    QCOMPARE(actionsOf(w->grp_rechnen), QList<QAction*>({w->act_calc, w->act_genau}));
     QCOMPARE(w->grp_rechnen->Knoepfe().first()->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     QCOMPARE(w->grp_fuktion->Caption(), QStringLiteral("Funktionen"));
     QCOMPARE(actionsOf(w->grp_fuktion), QList<QAction*>({w->act_ort, w->act_pos}));
