@@ -57,8 +57,6 @@ public:
 
     void SetCaption(const QString& caption);
     QString Caption() const;
-    void SetHelpContext(int kontext) { hilfeKontext_ = kontext; }
-    int HelpContext() const { return hilfeKontext_; }
 
     int AddTab(const QString& caption);  // returns the tab's index
     int TabCount() const;
@@ -90,5 +88,4 @@ private:
     QStackedWidget* seiten_;
     QToolButton* hilfeKnopf_;
     QStringList tabCaptions_;
-    int hilfeKontext_ = 0;
 };

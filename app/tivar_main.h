@@ -1,7 +1,8 @@
 // The main window: the inputs (date, time zone, place, latitude, longitude),
 // the nine result fields, the ribbon with the commands, the quick access bar
-// and the status bar. It owns the calculator, keeps its own placement on the
-// screen and reports every error nobody else handled.
+// and the status bar. It owns the calculator, the places editor and the
+// position converter, keeps its own placement on the screen and reports every
+// error nobody else handled.
 #pragma once
 
 #include <QIcon>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class OrtTabelle;
 class QAction;
 class QComboBox;
 class QDateEdit;
@@ -21,6 +23,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStatusBar;
+class Tdlg_ort;
+class Tdlg_position;
 class TRechner;
 class TRibbon;
 class TRibbonGruppe;
@@ -29,8 +33,15 @@ class TZonenRegler;
 class Tfrm_main_tivar : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Tfrm_main_tivar(QWidget* parent = nullptr);
+    // `orte` is the program's places list, which the place box and the
+    // places editor show; it must outlive the window. After its creation
+    // handler the window makes the places editor and the position converter,
+    // its children for the whole run.
+    explicit Tfrm_main_tivar(OrtTabelle& orte, QWidget* parent = nullptr);
     ~Tfrm_main_tivar() override;
+
+    Tdlg_ort& OrtEditor() const { return *ortEditor_; }
+    Tdlg_position& Umrechner() const { return *umrechner_; }
 
     // Controls, named as the window's layout names them.
     TRibbon* rib_tivar = nullptr;
@@ -111,7 +122,6 @@ public:
     void act_infoExecute(QObject* Sender);
     void rib_tivarHelpButtonClick(QObject* Sender);
     bool AppHelp(int kontext);
-    static constexpr int kHilfeKontext = 100;
     void act_jahrExecute(QObject* Sender);  // tivar_main_jahr.cpp
     void act_genauExecute(QObject* Sender);  // tivar_main_modell.cpp
 
@@ -134,8 +144,8 @@ private:
     // Building the window (tivar_main_aufbau.cpp, tivar_main_befehle.cpp).
     void ErzeugeSteuerelemente();
     using Handler = void (Tfrm_main_tivar::*)(QObject*);
-    QAction* ErzeugeBefehl(const char* name, const char* kategorie, const char* caption, int bild,
-                           const char* hinweis, Handler handler);
+    // `bild` is one of the numbers of Bild (bilder.h).
+    QAction* ErzeugeBefehl(const char* name, const char* caption, int bild, const char* hinweis, Handler handler);
     void ErzeugeBefehle();
     void ErzeugeAuswertung(int tab);  // tivar_main_jahr.cpp
     void ErzeugeModellwahl();         // tivar_main_modell.cpp
@@ -175,6 +185,10 @@ private:
 
     void LiesPlatzierung();
     void SchreibePlatzierung();
+
+    OrtTabelle& orte_;
+    Tdlg_ort* ortEditor_ = nullptr;
+    Tdlg_position* umrechner_ = nullptr;
 
     bool aktiviert_ = false;
     bool maximiertOeffnen_ = false;  // closed maximized last time

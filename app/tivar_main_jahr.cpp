@@ -1,6 +1,7 @@
 // The year view as a command of the main window.
 #include "tivar_main.h"
 
+#include "bilder.h"
 #include "jahr_dlg.h"
 #include "rechne_tivar.h"
 #include "ribbon.h"
@@ -9,7 +10,7 @@
 
 void Tfrm_main_tivar::ErzeugeAuswertung(int tab)
 {
-    act_jahr = ErzeugeBefehl("act_jahr", "Bearbeiten", "&Jahresverlauf...", 8,
+    act_jahr = ErzeugeBefehl("act_jahr", "&Jahresverlauf...", Bild::Jahr,
                              "Jahresverlauf| Sonnenzeiten über das ganze Jahr zeigen",
                              &Tfrm_main_tivar::act_jahrExecute);
     grp_auswertung = rib_tivar->AddGroup(tab, QStringLiteral("grp_auswertung"), QStringLiteral("Auswertung"));

@@ -3,6 +3,7 @@
 // come from. The compact model stays the default for whoever never switches.
 #include "tivar_main.h"
 
+#include "bilder.h"
 #include "modell.h"
 #include "ribbon.h"
 
@@ -14,13 +15,12 @@
 namespace {
 
 const char* const kModellSchluessel = "rechnen/modell";
-constexpr int kBildGenau = 9;
 
 }  // namespace
 
 void Tfrm_main_tivar::ErzeugeModellwahl()
 {
-    act_genau = ErzeugeBefehl("act_genau", "Bearbeiten", "&Genau", kBildGenau,
+    act_genau = ErzeugeBefehl("act_genau", "&Genau", Bild::Genau,
                               "Genau| Genaue Berechnung statt des kompakten Modells",
                               &Tfrm_main_tivar::act_genauExecute);
     act_genau->setCheckable(true);

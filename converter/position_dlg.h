@@ -108,5 +108,5 @@ private:
     std::function<QString()> datenOrdner;
 };
 
-// The position converter of the running program.
+// The position converter of the running program (its main window's).
 extern Tdlg_position* dlg_position;

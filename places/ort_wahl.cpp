@@ -5,7 +5,7 @@
 
 std::optional<OrtWahl> WaehleOrt(const OrtTabelle& tabelle, int index)
 {
-    if (index < 0 || index >= tabelle.RowCount()) return std::nullopt;
+    if (index < 0 || index >= tabelle.rowCount()) return std::nullopt;
     OrtWahl w;
     w.nord = tabelle.Zelle(OrtTabelle::SpalteNord, index);
     w.ost = tabelle.Zelle(OrtTabelle::SpalteOst, index);

@@ -8,7 +8,6 @@
 #include "jahr_diagramm.h"
 #include "jahr_legende.h"
 #include "lage.h"
-#include "meldung.h"
 #include "schutz.h"
 #include "zahlformat.h"
 
@@ -31,8 +30,6 @@
 #include <optional>
 
 namespace {
-
-const char* const kSatzSchreiben = ". Daten konnten nicht geschrieben werden.";
 
 QString DateiDialog(QWidget* parent, const QString& titel, const QString& vorschlag, const QString& filter)
 {
@@ -60,16 +57,16 @@ QString ZeitFeld(const Tagesergebnis& tag, Ergebnis e)
     return zeit ? QString::fromStdString(*zeit) : QStringLiteral("–");
 }
 
-bool Schreibe(QWidget* parent, const QString& pfad, const std::function<bool(QSaveFile&)>& inhalt)
+// Throws an Exception naming what went wrong.
+void Schreibe(const QString& pfad, const std::function<bool(QSaveFile&)>& inhalt)
 {
     QSaveFile datei(pfad);
-    if (datei.open(QIODevice::WriteOnly) && inhalt(datei) && datei.commit()) return true;
+    if (datei.open(QIODevice::WriteOnly) && inhalt(datei) && datei.commit()) return;
     // A picture the image writer refused leaves no file error behind.
     const QString grund = datei.error() == QFileDevice::NoError
                               ? QStringLiteral("'%1' kann nicht geschrieben werden").arg(pfad)
                               : datei.errorString();
-    Meldungen::Fehler(grund + QString::fromUtf8(kSatzSchreiben), parent);
-    return false;
+    throw Exception(grund.toStdString());
 }
 
 // "Polartag" from "Polartag: Die Sonne ...".
@@ -125,7 +122,7 @@ Tdlg_jahr::Tdlg_jahr(QWidget* parent) : QDialog(parent), dateiWahl(DateiDialog)
     connect(btn_hilfe, &QPushButton::clicked, this, &Tdlg_jahr::btn_hilfeClick);
     connect(btn_schliessen, &QPushButton::clicked, this, &QDialog::accept);
     // F1 anywhere in the view opens its topic.
-    SetzeHilfeKontext(this, kHilfeThema);
+    SetzeHilfeKontext(this, HilfeThema::kJahresverlauf);
 
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(btn_bild);
@@ -264,15 +261,18 @@ QString Tdlg_jahr::Vorschlag(const QString& endung) const
 bool Tdlg_jahr::SpeichereBild(const QString& pfad)
 {
     const QPixmap bild = diagramme->grab();
-    return Schreibe(this, pfad, [&](QSaveFile& datei) { return bild.save(&datei, "PNG"); });
+    return Geschuetzt(Fehlersatz::kGeschrieben, this,
+                      [&] { Schreibe(pfad, [&](QSaveFile& datei) { return bild.save(&datei, "PNG"); }); });
 }
 
 bool Tdlg_jahr::SpeichereCsv(const QString& pfad)
 {
     // The rows the command-line calculator writes, so that both give the same file.
     const std::string text = Csv(jahr);
-    return Schreibe(this, pfad, [&](QSaveFile& datei) {
-        return datei.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
+    return Geschuetzt(Fehlersatz::kGeschrieben, this, [&] {
+        Schreibe(pfad, [&](QSaveFile& datei) {
+            return datei.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
+        });
     });
 }
 
@@ -294,4 +294,4 @@ void Tdlg_jahr::btn_csvClick()
     });
 }
 
-void Tdlg_jahr::btn_hilfeClick() { FordereHilfeAn(kHilfeThema); }
+void Tdlg_jahr::btn_hilfeClick() { FordereHilfeAn(HilfeThema::kJahresverlauf); }

@@ -19,8 +19,6 @@ class QPushButton;
 class Tdlg_jahr : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kHilfeThema = 106;
-
     // Asks for the path to save to; an empty text cancels. Tests put their
     // own in place of the file dialog.
     using DateiWahl = std::function<QString(QWidget* parent, const QString& titel, const QString& vorschlag,

@@ -3,6 +3,7 @@
 #include "hilfe.h"
 #include "jahr_dlg.h"
 #include "meldung.h"
+#include "ort_tabelle.h"
 #include "rechne_tivar.h"
 #include "ribbon.h"
 #include "steuerelemente.h"
@@ -41,6 +42,7 @@ private:
     // to pruefe and closes it. Returns whether a dialog came up.
     bool oeffne(const std::function<void()>& ausloesen, const std::function<void(Tdlg_jahr*)>& pruefe);
 
+    OrtTabelle orte;  // outlives the window, as in the program
     std::unique_ptr<Tfrm_main_tivar> w;
     std::unique_ptr<Meldungen::Recorder> rec;
 };
@@ -49,7 +51,7 @@ void TstTivarMainJahr::init()
 {
     QSettings(QStringLiteral("velmarik"), QStringLiteral("tivar")).clear();
     rec = std::make_unique<Meldungen::Recorder>();
-    w = std::make_unique<Tfrm_main_tivar>();
+    w = std::make_unique<Tfrm_main_tivar>(orte);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
 }

@@ -2,6 +2,7 @@
 // the times it brings, the status bar's word for the model and the setting
 // kept from one start to the next (the year view's model: tst_tivar_main_jahr).
 #include "meldung.h"
+#include "ort_tabelle.h"
 #include "ribbon.h"
 #include "steuerelemente.h"
 #include "tivar_main.h"
@@ -48,6 +49,7 @@ private:
     void klickeGenau();
     QStringList ergebnisse() const;
 
+    OrtTabelle orte;  // outlives the window, as in the program
     std::unique_ptr<Tfrm_main_tivar> w;
     std::unique_ptr<Meldungen::Recorder> rec;
 };
@@ -69,7 +71,7 @@ void TstTivarMainModell::cleanup()
 void TstTivarMainModell::neuesFenster()
 {
     w.reset();
-    w = std::make_unique<Tfrm_main_tivar>();
+    w = std::make_unique<Tfrm_main_tivar>(orte);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
 }

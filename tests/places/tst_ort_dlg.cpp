@@ -72,7 +72,8 @@ private slots:
 
 void TstOrtDlg::aufbau()
 {
-    Tdlg_ort d;
+    OrtTabelle tabelle;
+    Tdlg_ort d(tabelle);
     QCOMPARE(d.objectName(), QStringLiteral("dlg_ort"));
     QCOMPARE(d.windowTitle(), QStringLiteral("Standorte bearbeiten"));
     QCOMPARE(d.size(), QSize(428, 349));
@@ -92,7 +93,7 @@ void TstOrtDlg::aufbau()
     const QStringList titel{"Ort", "Nord", "Ost", "Zone"};
     for (int c = 0; c < 4; ++c) QCOMPARE(d.hdc_ort->model()->headerData(c, Qt::Horizontal).toString(), titel[c]);
     QCOMPARE(d.stg_ort->model(), &d.Tabelle());
-    QCOMPARE(d.Tabelle().RowCount(), 1);
+    QCOMPARE(d.Tabelle().rowCount(), 1);
     QCOMPARE(d.stg_ort->dragDropMode(), QAbstractItemView::InternalMove);
     QVERIFY(d.stg_ort->tabKeyNavigation());
     QVERIFY(d.stg_ort->editTriggers() & QAbstractItemView::AnyKeyPressed);
@@ -100,7 +101,8 @@ void TstOrtDlg::aufbau()
 
 void TstOrtDlg::spaltenbreiten()
 {
-    Tdlg_ort d;
+    OrtTabelle tabelle;
+    Tdlg_ort d(tabelle);
     QCOMPARE(d.stg_ort->columnWidth(0), 100);  // before the header's first size event
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
@@ -128,7 +130,8 @@ void TstOrtDlg::vieleOrte()
         orte << Standort{QStringLiteral("Ort %1").arg(i), QStringLiteral("%1,5").arg(i % 90), QStringLiteral("%1").arg(i),
                          QStringLiteral("1")};
     orte[150] = {"Sankt Moritz Bad im Oberengadin, Graubünden", "-33,8688", "-169,7512", "-10"};
-    Tdlg_ort d;
+    OrtTabelle tabelle;
+    Tdlg_ort d(tabelle);
     d.Tabelle().SetzeOrte(orte);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
@@ -159,7 +162,8 @@ void TstOrtDlg::vieleOrte()
 
 void TstOrtDlg::verschieben()
 {
-    Tdlg_ort d;
+    OrtTabelle tabelle;
+    Tdlg_ort d(tabelle);
     d.Tabelle().SetzeOrte(kAbc);
     d.show();
     QCOMPARE(zeile(d), 0);
@@ -179,7 +183,7 @@ void TstOrtDlg::verschieben()
     QVERIFY(!d.btn_unten->isEnabled());
     d.btn_untenClick();  // no move leaves the table
     QCOMPARE(d.Tabelle().Namen(), QStringList({"B", "C", "A"}));
-    QCOMPARE(d.Tabelle().RowCount(), 3);
+    QCOMPARE(d.Tabelle().rowCount(), 3);
 
     d.btn_oben->click();
     QCOMPARE(d.Tabelle().Namen(), QStringList({"B", "A", "C"}));
@@ -198,12 +202,13 @@ void TstOrtDlg::verschieben()
 
 void TstOrtDlg::verschiebeKnoepfeBeimZeigen()
 {
-    Tdlg_ort d;
+    OrtTabelle tabelle;
+    Tdlg_ort d(tabelle);
     d.show();
     QVERIFY(!d.btn_oben->isEnabled());
     QVERIFY(!d.btn_unten->isEnabled());  // a single row cannot move
     d.btn_plus->click();
-    QCOMPARE(d.Tabelle().RowCount(), 2);
+    QCOMPARE(d.Tabelle().rowCount(), 2);
     QCOMPARE(zeile(d), 0);  // the current cell stays
     QVERIFY(d.btn_unten->isEnabled());
     waehleZeile(d, 1);
@@ -222,7 +227,8 @@ void TstOrtDlg::verschiebeKnoepfeBeimZeigen()
 
 void TstOrtDlg::entfernen()
 {
-    Tdlg_ort d;
+    OrtTabelle tabelle;
+    Tdlg_ort d(tabelle);
     d.Tabelle().SetzeOrte(kAbc);
     d.show();
     waehleZeile(d, 1);
@@ -246,7 +252,8 @@ void TstOrtDlg::abbrechen_data()
 void TstOrtDlg::abbrechen()
 {
     QFETCH(int, weg);
-    Tdlg_ort d;
+    OrtTabelle tabelle;
+    Tdlg_ort d(tabelle);
     d.Tabelle().SetzeOrte(kAbc);
     const int ergebnis = modal(d, [&] {
         d.Tabelle().SetzeZelle(0, 1, QStringLiteral("geändert"));
@@ -265,7 +272,8 @@ void TstOrtDlg::abbrechen()
 
 void TstOrtDlg::abbrechenVerwirftOffeneZelle()
 {
-    Tdlg_ort d;
+    OrtTabelle tabelle;
+    Tdlg_ort d(tabelle);
     d.Tabelle().SetzeOrte(kAbc);
     modal(d, [&] {
         waehleZeile(d, 1);
@@ -303,7 +311,8 @@ void TstOrtDlg::bestaetigen()
     QTemporaryDir daten;
     const QString ordner = daten.filePath(QStringLiteral("velmarik/tivar"));
     Hauptfenster f;
-    Tdlg_ort d;
+    OrtTabelle tabelle;
+    Tdlg_ort d(tabelle);
     d.Tabelle().SetzeOrte(kAbc);
 
     QVERIFY(f.zeigeEditor(d, ordner, [&] {
@@ -347,7 +356,8 @@ void TstOrtDlg::bestaetigenMitOffenerZelle()
     Meldungen::Recorder boxen;
     QTemporaryDir daten;
     Hauptfenster f;
-    Tdlg_ort d;
+    OrtTabelle tabelle;
+    Tdlg_ort d(tabelle);
     d.Tabelle().SetzeOrte(kAbc);
 
     QVERIFY(f.zeigeEditor(d, daten.path(), [&] {
@@ -364,7 +374,8 @@ void TstOrtDlg::bestaetigenMitOffenerZelle()
 
 void TstOrtDlg::hilfe()
 {
-    Tdlg_ort d;
+    OrtTabelle tabelle;
+    Tdlg_ort d(tabelle);
     QList<int> angefordert;
     SetzeHilfeHandler([&](int kontext) { angefordert << kontext; });
     d.show();
