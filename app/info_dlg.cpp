@@ -21,7 +21,7 @@ Tdlg_info::Tdlg_info(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlg_info"));
     setWindowTitle(QStringLiteral("Info Tivar"));
-    SetzeHilfeKontext(this, 100);
+    SetzeHilfeKontext(this, HilfeThema::kProgramm);
 
     img_info = Beschriftung(this, "img_info", QString());
     img_info->setPixmap(Infobild(QSize(153, 113)));

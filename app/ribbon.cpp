@@ -63,6 +63,9 @@ void TRibbonKnopf::Uebernehme()
     setStatusTip(action_->statusTip());
     setEnabled(action_->isEnabled());
     setVisible(action_->isVisible());
+    // A check button shows its action's state; clicking it toggles the action.
+    setCheckable(action_->isCheckable());
+    setChecked(action_->isChecked());
 }
 
 TRibbonGruppe::TRibbonGruppe(const QString& caption, QWidget* parent) : QFrame(parent)

@@ -15,8 +15,8 @@ class QMenu;
 class QStackedWidget;
 class QTabBar;
 
-// A tool button that follows its action: caption, picture, hints, enabled
-// and visible state. The caption keeps its "..." and shows no mnemonic, since
+// A tool button that follows its action: caption, picture, hints, enabled,
+// visible and checked state. The caption keeps its "..." and shows no mnemonic, since
 // ribbon captions are not keyboard short-cuts of the window.
 class TRibbonKnopf : public QToolButton {
     Q_OBJECT
@@ -57,8 +57,6 @@ public:
 
     void SetCaption(const QString& caption);
     QString Caption() const;
-    void SetHelpContext(int kontext) { hilfeKontext_ = kontext; }
-    int HelpContext() const { return hilfeKontext_; }
 
     int AddTab(const QString& caption);  // returns the tab's index
     int TabCount() const;
@@ -90,5 +88,4 @@ private:
     QStackedWidget* seiten_;
     QToolButton* hilfeKnopf_;
     QStringList tabCaptions_;
-    int hilfeKontext_ = 0;
 };

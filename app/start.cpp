@@ -1,10 +1,10 @@
 #include "start.h"
 
 #include "anwendung.h"
-#include "fehler.h"
-#include "meldung.h"
 #include "ort_dlg.h"
+#include "ort_tabelle.h"
 #include "position_dlg.h"
+#include "schutz.h"
 #include "splash_frm.h"
 #include "tivar_main.h"
 
@@ -14,10 +14,6 @@ static void LadeRessourcen() { Q_INIT_RESOURCE(tivar); }
 
 namespace Start {
 
-const char* const kNichtGestartet = ". Programm kann nicht gestartet werden.";
-const char* const kSchwererFehler = "Im Programm Tivar ist ein Fehler aufgetreten.";
-const char* const kWirdBeendet = ". Es ist ein schwerer Ausnahmefehler aufgetreten. Programm wird beendet.";
-
 namespace {
 
 void EntferneSplash()
@@ -26,16 +22,18 @@ void EntferneSplash()
     frm_splash = nullptr;
 }
 
-int Scheitern(const QString& text)
-{
-    // The splash stays on top of everything; it would hide the box.
-    EntferneSplash();
-    Meldungen::Fehler(text);
-    return -1;
-}
+// The splash goes at the end of the run, and before a failure is reported:
+// it stays on top of everything and would hide the box.
+struct SplashBisZumEnde {
+    SplashBisZumEnde() = default;
+    SplashBisZumEnde(const SplashBisZumEnde&) = delete;
+    SplashBisZumEnde& operator=(const SplashBisZumEnde&) = delete;
+    ~SplashBisZumEnde() { EntferneSplash(); }
+};
 
-int Lauf(TAnwendung& app, const Fabrik& erzeugeFenster, const Optionen& optionen, Fenster& fenster)
+void Lauf(TAnwendung& app, const Fabrik& erzeugeFenster, const Optionen& optionen, Teile& teile)
 {
+    const SplashBisZumEnde splash;
     LadeRessourcen();
     app.LadeDeutscheTexte();
     if (optionen.splash) {
@@ -44,42 +42,30 @@ int Lauf(TAnwendung& app, const Fabrik& erzeugeFenster, const Optionen& optionen
     }
     app.TrySetStyle(QStringLiteral("Luna"));
     app.SetTitle(QStringLiteral("Tivar"));
-    app.SetHelpFile(QStringLiteral("tivar.chm"));
-    erzeugeFenster(fenster);
-    if (!fenster.empty()) fenster.front()->show();
+    erzeugeFenster(teile);
+    if (teile.hauptfenster) teile.hauptfenster->show();
     app.exec();
-    EntferneSplash();
-    return 0;
 }
 
 }  // namespace
 
-void ProgrammFenster(Fenster& fenster)
+void ProgrammFenster(Teile& teile)
 {
-    frm_main_tivar = new Tfrm_main_tivar;
-    fenster.emplace_back(frm_main_tivar);
-    dlg_ort = new Tdlg_ort(frm_main_tivar);
-    fenster.emplace_back(dlg_ort);
-    dlg_position = new Tdlg_position(frm_main_tivar);
-    dlg_position->SetzeDatenOrdner([] { return frm_main_tivar->DatenOrdner(); });
-    fenster.emplace_back(dlg_position);
+    teile.orte = std::make_unique<OrtTabelle>();
+    auto* haupt = new Tfrm_main_tivar(*teile.orte);
+    teile.hauptfenster.reset(haupt);
+    frm_main_tivar = haupt;
+    dlg_ort = &haupt->OrtEditor();
+    dlg_position = &haupt->Umrechner();
 }
 
 int Programm(TAnwendung& app, const Fabrik& erzeugeFenster, const Optionen& optionen)
 {
-    Fenster fenster;
-    int ergebnis = 0;
-    try {
-        ergebnis = Lauf(app, erzeugeFenster, optionen, fenster);
-    } catch (const Exception& e) {
-        ergebnis = Scheitern(QString::fromStdString(e.Message()) + QString::fromUtf8(kNichtGestartet));
-    } catch (...) {
-        // Anything that is not one of the program's own errors gets a fixed
-        // message of its own.
-        ergebnis = Scheitern(QString::fromUtf8(kSchwererFehler) + QString::fromUtf8(kWirdBeendet));
-    }
-    while (!fenster.empty()) fenster.pop_back();
-    return ergebnis;
+    Teile teile;
+    const bool gelaufen = GeschuetzterStart([&] { Lauf(app, erzeugeFenster, optionen, teile); });
+    teile.hauptfenster.reset();
+    teile.orte.reset();
+    return gelaufen ? 0 : -1;
 }
 
 }  // namespace Start

@@ -7,31 +7,31 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 
+class OrtTabelle;
 class TAnwendung;
 
 namespace Start {
 
-// The windows the application owns for the whole run, in the order they were
-// created; the first is the main window. They are destroyed in reverse order.
-using Fenster = std::vector<std::unique_ptr<QWidget>>;
-using Fabrik = std::function<void(Fenster&)>;
+// What the application owns for the whole run. At the end the main window
+// goes first, with the dialogs it owns, then the places list they showed.
+struct Teile {
+    std::unique_ptr<OrtTabelle> orte;
+    std::unique_ptr<QWidget> hauptfenster;  // shown when the event loop starts
+};
+using Fabrik = std::function<void(Teile&)>;
 
 struct Optionen {
     bool splash = true;
 };
 
 // Runs the program; returns 0 after a normal end and -1 after a start-up
-// failure, which it reports in an error box.
+// failure, which it reports in an error box (GeschuetzterStart).
 int Programm(TAnwendung& app, const Fabrik& erzeugeFenster, const Optionen& optionen = {});
 
-// The program's own windows: the main window, then the places editor, which
-// holds the places table from now on, and the position converter.
-void ProgrammFenster(Fenster& fenster);
-
-extern const char* const kNichtGestartet;  // ". Programm kann nicht gestartet werden."
-extern const char* const kSchwererFehler;  // "Im Programm Tivar ist ein Fehler aufgetreten."
-extern const char* const kWirdBeendet;     // ". Es ist ein schwerer Ausnahmefehler aufgetreten. Programm wird beendet."
+// The program put together: the places list, then the main window, which
+// makes the places editor and the position converter; the access points
+// frm_main_tivar, dlg_ort and dlg_position are set to them.
+void ProgrammFenster(Teile& teile);
 
 }  // namespace Start

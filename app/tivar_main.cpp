@@ -5,8 +5,9 @@
 #include "hilfe.h"
 #include "hinweis.h"
 #include "info_dlg.h"
-#include "meldung.h"
+#include "ort_dlg.h"
 #include "platzierung.h"
+#include "position_dlg.h"
 #include "rechne_tivar.h"
 #include "schutz.h"
 #include "splash_frm.h"
@@ -53,13 +54,11 @@ int LiesGanzzahl(const QSettings& s, const Platzwert& w)
 
 }  // namespace
 
-Tfrm_main_tivar::Tfrm_main_tivar(QWidget* parent) : QMainWindow(parent)
+Tfrm_main_tivar::Tfrm_main_tivar(OrtTabelle& orte, QWidget* parent) : QMainWindow(parent), orte_(orte)
 {
     setObjectName(QStringLiteral("frm_main_tivar"));
     setWindowIcon(Programmsymbol());
     setWindowTitle(QStringLiteral("Berechnen"));
-    setProperty("helpContext", 100);
-    setProperty("helpKeyword", QStringLiteral("Programm"));
     ErzeugeBefehle();
     ErzeugeSteuerelemente();
     ErzeugeRibbon();
@@ -67,6 +66,9 @@ Tfrm_main_tivar::Tfrm_main_tivar(QWidget* parent) : QMainWindow(parent)
     VerbindeEreignisse();
     LeiteStatusTippsUm(stb_tivar);
     Geschuetzt([&] { FormCreate(this); });
+    ortEditor_ = new Tdlg_ort(orte_, this);
+    umrechner_ = new Tdlg_position(this);
+    umrechner_->SetzeDatenOrdner([this] { return DatenOrdner(); });
 }
 
 Tfrm_main_tivar::~Tfrm_main_tivar()
@@ -93,10 +95,11 @@ void Tfrm_main_tivar::FormCreate(QObject*)
     // A day on which the sun misses an altitude is no error: the fields say
     // "--:--" and the status bar tells why, so the calculator reports nothing.
     rechner = std::make_unique<TRechner>();
+    LiesModell();
     SetzeHilfeHandler([this](int kontext) { AppHelp(kontext); });
     hilfeFenster = this;
     InstalliereHilfeTaste();
-    SetzeHilfeKontext(this, kHilfeKontext);
+    SetzeHilfeKontext(this, HilfeThema::kProgramm);
 }
 
 void Tfrm_main_tivar::FormShow(QObject*)
@@ -121,7 +124,7 @@ void Tfrm_main_tivar::FormDestroy(QObject*)
 
 void Tfrm_main_tivar::AppException(QObject*, const QString& meldung)
 {
-    Meldungen::Fehler(meldung + QString::fromUtf8(Fehlerbericht::kSatz));
+    Fehlerbericht::Zeige(meldung, Fehlersatz::kBerechnung);
 }
 
 void Tfrm_main_tivar::LiesPlatzierung()
@@ -216,11 +219,11 @@ void Tfrm_main_tivar::kurz_standortExecute(QObject* Sender) { act_standortExecut
 
 void Tfrm_main_tivar::kurz_rechnenExecute(QObject* Sender) { act_rechneExecute(Sender); }
 
-void Tfrm_main_tivar::act_hilfeExecute(QObject*) { FordereHilfeAn(kHilfeKontext); }
+void Tfrm_main_tivar::act_hilfeExecute(QObject*) { FordereHilfeAn(HilfeThema::kProgramm); }
 
 void Tfrm_main_tivar::act_infoExecute(QObject*) { Tdlg_info::Zeige(this); }
 
-void Tfrm_main_tivar::rib_tivarHelpButtonClick(QObject*) { FordereHilfeAn(kHilfeKontext); }
+void Tfrm_main_tivar::rib_tivarHelpButtonClick(QObject*) { FordereHilfeAn(HilfeThema::kProgramm); }
 
 // Every help request of the program ends here: the viewer opens at the topic,
 // replacing one this program opened before.

@@ -1,7 +1,8 @@
 // The main window: the inputs (date, time zone, place, latitude, longitude),
 // the nine result fields, the ribbon with the commands, the quick access bar
-// and the status bar. It owns the calculator, keeps its own placement on the
-// screen and reports every error nobody else handled.
+// and the status bar. It owns the calculator, the places editor and the
+// position converter, keeps its own placement on the screen and reports every
+// error nobody else handled.
 #pragma once
 
 #include <QIcon>
@@ -9,9 +10,12 @@
 #include <QMainWindow>
 #include <QString>
 
+#include "tagesergebnis.h"
+
 #include <memory>
 #include <optional>
 
+class OrtTabelle;
 class QAction;
 class QComboBox;
 class QDateEdit;
@@ -19,6 +23,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStatusBar;
+class Tdlg_ort;
+class Tdlg_position;
 class TRechner;
 class TRibbon;
 class TRibbonGruppe;
@@ -29,8 +35,15 @@ struct OrtUhr;
 class Tfrm_main_tivar : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Tfrm_main_tivar(QWidget* parent = nullptr);
+    // `orte` is the program's places list, which the place box and the
+    // places editor show; it must outlive the window. After its creation
+    // handler the window makes the places editor and the position converter,
+    // its children for the whole run.
+    explicit Tfrm_main_tivar(OrtTabelle& orte, QWidget* parent = nullptr);
     ~Tfrm_main_tivar() override;
+
+    Tdlg_ort& OrtEditor() const { return *ortEditor_; }
+    Tdlg_position& Umrechner() const { return *umrechner_; }
 
     // Controls, named as the window's layout names them.
     TRibbon* rib_tivar = nullptr;
@@ -76,6 +89,7 @@ public:
     QStatusBar* stb_tivar = nullptr;
     QLabel* lbl_lage = nullptr;  // in the status bar: why times of the day are missing
     QLabel* lbl_zonenhinweis = nullptr;  // in the status bar: a stored zone or region used otherwise
+    QLabel* lbl_modell = nullptr;  // in the status bar: the model the shown times come from
     QList<QIcon> iml_tivar;  // the command pictures
 
     // Commands, held together by acm_tivar.
@@ -87,6 +101,7 @@ public:
     QAction* act_help = nullptr;
     QAction* act_inf = nullptr;
     QAction* act_jahr = nullptr;
+    QAction* act_genau = nullptr;  // checked: the precise model instead of the compact one
     QAction* kurz_standort = nullptr;
     QAction* kurz_rechnen = nullptr;
 
@@ -111,8 +126,8 @@ public:
     void act_infoExecute(QObject* Sender);
     void rib_tivarHelpButtonClick(QObject* Sender);
     bool AppHelp(int kontext);
-    static constexpr int kHilfeKontext = 100;
     void act_jahrExecute(QObject* Sender);  // tivar_main_jahr.cpp
+    void act_genauExecute(QObject* Sender);  // tivar_main_modell.cpp
 
     // Calculation and inputs.
     void act_rechneExecute(QObject* Sender);
@@ -133,10 +148,11 @@ private:
     // Building the window (tivar_main_aufbau.cpp, tivar_main_befehle.cpp).
     void ErzeugeSteuerelemente();
     using Handler = void (Tfrm_main_tivar::*)(QObject*);
-    QAction* ErzeugeBefehl(const char* name, const char* kategorie, const char* caption, int bild,
-                           const char* hinweis, Handler handler);
+    // `bild` is one of the numbers of Bild (bilder.h).
+    QAction* ErzeugeBefehl(const char* name, const char* caption, int bild, const char* hinweis, Handler handler);
     void ErzeugeBefehle();
     void ErzeugeAuswertung(int tab);  // tivar_main_jahr.cpp
+    void ErzeugeModellwahl();         // tivar_main_modell.cpp
     void ErzeugeRibbon();
     void SetzeTabReihenfolge();
     void VerbindeEreignisse();
@@ -168,11 +184,24 @@ private:
     // The chosen place's name in the settings, read at start, written at the end.
     QString GemerkterOrt() const;
     void MerkeOrt() const;
+    // The day the window shows, computed by the given model: the one place
+    // where a calculation of the window happens. Nothing when the date
+    // cannot be computed.
+    std::optional<Tagesergebnis> RechneTag(double datum, double breite, double laenge, int versatzMinuten,
+                                           Modell modell);
+    QList<QLineEdit*> ErgebnisFelder() const;  // the nine, in the order of Ergebnis
+    void ZeigeErgebnisse(const Tagesergebnis& tag);
     void LeereErgebnisse();
-    void ZeigeTagesLage();
+    // The model setting, read at start; the status bar names the model.
+    void LiesModell();
+    void ZeigeModell(Modell modell);
 
     void LiesPlatzierung();
     void SchreibePlatzierung();
+
+    OrtTabelle& orte_;
+    Tdlg_ort* ortEditor_ = nullptr;
+    Tdlg_position* umrechner_ = nullptr;
 
     bool aktiviert_ = false;
     bool maximiertOeffnen_ = false;  // closed maximized last time
@@ -185,6 +214,9 @@ private:
     // The chosen place's region, known to the system; empty while the zone
     // field's whole hours count (no region, or the user moved the slider).
     QString region_;
+    // The model of the next calculation, as "Genau" says.
+    Modell modell_ = Modell::kompakt;
+    bool zeitenGezeigt_ = false;  // the result fields hold a calculated day
 };
 
 extern Tfrm_main_tivar* frm_main_tivar;

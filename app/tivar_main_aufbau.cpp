@@ -3,6 +3,7 @@
 #include "tivar_main.h"
 
 #include "benannt.h"
+#include "bilder.h"
 #include "hinweis.h"
 #include "rechne_tivar.h"
 #include "schutz.h"
@@ -84,7 +85,7 @@ void Tfrm_main_tivar::ErzeugeSteuerelemente()
     ergebnisZeile(Label2, "Label2", Ergebnis::AstroEnde, edt_astro_ende, "edt_astro_ende");
 
     btn_berechne = Benannt(new QPushButton(QStringLiteral("&Berechnen"), client), "btn_berechne");
-    btn_berechne->setIcon(iml_tivar.value(1));
+    btn_berechne->setIcon(iml_tivar.value(Bild::Berechnen));
     SetzeHinweis(btn_berechne, QStringLiteral("Berechnen| Berechne die Zeiten"));
 
     stb_tivar = Benannt(new QStatusBar(this), "stb_tivar");

@@ -16,40 +16,37 @@ namespace {
 struct Befehl {
     QAction* Tfrm_main_tivar::*action;
     const char* name;
-    const char* kategorie;
     const char* caption;
-    int bild;
+    int bild;  // Bild::
     const char* hinweis;
     void (Tfrm_main_tivar::*handler)(QObject*);
 };
 
 const Befehl kBefehle[] = {
-    {&Tfrm_main_tivar::act_close, "act_close", "Datei", "&Beenden", 2, "Beenden| Programm beenden",
+    {&Tfrm_main_tivar::act_close, "act_close", "&Beenden", Bild::Beenden, "Beenden| Programm beenden",
      &Tfrm_main_tivar::act_endeExecute},
-    {&Tfrm_main_tivar::act_calc, "act_calc", "Bearbeiten", "&Berechnen", 1, "Berechnen| Berechne die Zeiten",
+    {&Tfrm_main_tivar::act_calc, "act_calc", "&Berechnen", Bild::Berechnen, "Berechnen| Berechne die Zeiten",
      &Tfrm_main_tivar::act_rechneExecute},
-    {&Tfrm_main_tivar::act_ort, "act_ort", "Bearbeiten", "&Standorte...", 0,
-     "Orte bearbeiten| Standorte bearbeiten", &Tfrm_main_tivar::act_standortExecute},
-    {&Tfrm_main_tivar::act_pos, "act_pos", "Bearbeiten", "&Position...", 4, "Position| Positionen berechnen",
+    {&Tfrm_main_tivar::act_ort, "act_ort", "&Standorte...", Bild::Orte, "Orte bearbeiten| Standorte bearbeiten",
+     &Tfrm_main_tivar::act_standortExecute},
+    {&Tfrm_main_tivar::act_pos, "act_pos", "&Position...", Bild::Position, "Position| Positionen berechnen",
      &Tfrm_main_tivar::act_positionExecute},
-    {&Tfrm_main_tivar::act_help, "act_help", "Hilfe", "&Hilfe", 3, "Hilfe| Hilfedatei zeigen",
+    {&Tfrm_main_tivar::act_help, "act_help", "&Hilfe", Bild::Hilfe, "Hilfe| Hilfedatei zeigen",
      &Tfrm_main_tivar::act_hilfeExecute},
-    {&Tfrm_main_tivar::act_inf, "act_inf", "Hilfe", "&Info...", 5, "Info| Information über das Programm",
+    {&Tfrm_main_tivar::act_inf, "act_inf", "&Info...", Bild::Info, "Info| Information über das Programm",
      &Tfrm_main_tivar::act_infoExecute},
-    {&Tfrm_main_tivar::kurz_standort, "kurz_standort", "Bearbeiten", "Standorte...", 6,
+    {&Tfrm_main_tivar::kurz_standort, "kurz_standort", "Standorte...", Bild::OrteSchnell,
      "Orte bearbeiten| Standorte bearbeiten", &Tfrm_main_tivar::kurz_standortExecute},
-    {&Tfrm_main_tivar::kurz_rechnen, "kurz_rechnen", "Bearbeiten", "Berechnen", 7,
+    {&Tfrm_main_tivar::kurz_rechnen, "kurz_rechnen", "Berechnen", Bild::BerechnenSchnell,
      "Berechnen| Berechne die Zeiten", &Tfrm_main_tivar::kurz_rechnenExecute},
 };
 
 }  // namespace
 
-QAction* Tfrm_main_tivar::ErzeugeBefehl(const char* name, const char* kategorie, const char* caption, int bild,
-                                        const char* hinweis, Handler handler)
+QAction* Tfrm_main_tivar::ErzeugeBefehl(const char* name, const char* caption, int bild, const char* hinweis,
+                                        Handler handler)
 {
     auto* a = Benannt(new QAction(QString::fromUtf8(caption), acm_tivar), name);
-    a->setProperty("kategorie", QString::fromUtf8(kategorie));
-    a->setProperty("bild", bild);
     a->setIcon(iml_tivar.value(bild));
     SetzeHinweis(a, QString::fromUtf8(hinweis));
     connect(a, &QAction::triggered, this, [this, a, handler] { Geschuetzt([&] { (this->*handler)(a); }); });
@@ -62,7 +59,7 @@ void Tfrm_main_tivar::ErzeugeBefehle()
     acm_tivar = new QObject(this);
     acm_tivar->setObjectName(QStringLiteral("acm_tivar"));
     for (const Befehl& b : kBefehle)
-        this->*(b.action) = ErzeugeBefehl(b.name, b.kategorie, b.caption, b.bild, b.hinweis, b.handler);
+        this->*(b.action) = ErzeugeBefehl(b.name, b.caption, b.bild, b.hinweis, b.handler);
 }
 
 void Tfrm_main_tivar::ErzeugeRibbon()
@@ -70,8 +67,6 @@ void Tfrm_main_tivar::ErzeugeRibbon()
     rib_tivar = new TRibbon(this);
     rib_tivar->setObjectName(QStringLiteral("rib_tivar"));
     rib_tivar->SetCaption(QStringLiteral("Programm Tivar"));
-    rib_tivar->SetHelpContext(100);
-    rib_tivar->setProperty("stil", QStringLiteral("Ribbon - Luna"));
     SetzeHinweis(rib_tivar, QStringLiteral("Hilfe|Hilfe aufrufen"));
     SetzeHinweis(rib_tivar->HelpButton(), QStringLiteral("Hilfe|Hilfe aufrufen"));
     connect(rib_tivar, &TRibbon::HelpButtonClick, this,
@@ -80,6 +75,7 @@ void Tfrm_main_tivar::ErzeugeRibbon()
     const int bearbeiten = rib_tivar->AddTab(QStringLiteral("&Bearbeiten"));
     grp_rechnen = rib_tivar->AddGroup(bearbeiten, QStringLiteral("grp_rechnen"), QStringLiteral("Rechnen"));
     grp_rechnen->AddLarge(act_calc);
+    ErzeugeModellwahl();
     SetzeHinweis(grp_rechnen, QStringLiteral("Programm|Programmbedienung"));
     grp_fuktion = rib_tivar->AddGroup(bearbeiten, QStringLiteral("grp_fuktion"), QStringLiteral("Funktionen"));
     grp_fuktion->AddSmall(act_ort);

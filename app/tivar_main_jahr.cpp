@@ -1,6 +1,7 @@
 // The year view as a command of the main window.
 #include "tivar_main.h"
 
+#include "bilder.h"
 #include "jahr_dlg.h"
 #include "rechne_tivar.h"
 #include "region.h"
@@ -10,7 +11,7 @@
 
 void Tfrm_main_tivar::ErzeugeAuswertung(int tab)
 {
-    act_jahr = ErzeugeBefehl("act_jahr", "Bearbeiten", "&Jahresverlauf...", 8,
+    act_jahr = ErzeugeBefehl("act_jahr", "&Jahresverlauf...", Bild::Jahr,
                              "Jahresverlauf| Sonnenzeiten über das ganze Jahr zeigen",
                              &Tfrm_main_tivar::act_jahrExecute);
     grp_auswertung = rib_tivar->AddGroup(tab, QStringLiteral("grp_auswertung"), QStringLiteral("Auswertung"));
@@ -18,8 +19,8 @@ void Tfrm_main_tivar::ErzeugeAuswertung(int tab)
 }
 
 // The year of the chosen date at the place the fields show, in the clock
-// shown (the chosen place's region or the zone): the same inputs a
-// calculation takes.
+// shown (the chosen place's region or the zone), by the chosen model: the
+// same inputs a calculation takes.
 void Tfrm_main_tivar::act_jahrExecute(QObject*)
 {
     const Uhr uhr = GezeigteUhr();
@@ -28,6 +29,6 @@ void Tfrm_main_tivar::act_jahrExecute(QObject*)
 
     Tdlg_jahr dlg(this);
     dlg.setObjectName(QStringLiteral("dlg_jahr"));
-    dlg.Setze(rechner->GetBreiteGrad(), rechner->GetLaengeGrad(), uhr, datum);
+    dlg.Setze(rechner->GetBreiteGrad(), rechner->GetLaengeGrad(), uhr, datum, modell_);
     dlg.exec();
 }

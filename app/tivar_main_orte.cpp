@@ -6,7 +6,6 @@
 #include "ort_dlg.h"
 #include "ort_wahl.h"
 #include "position_befehl.h"
-#include "position_dlg.h"
 #include "rechne_tivar.h"
 #include "schutz.h"
 #include "steuerelemente.h"
@@ -30,15 +29,14 @@ QString Tfrm_main_tivar::DatenOrdner() { return ErmittleDatenOrdner(); }
 // first one, so that the fields never stay empty while there are places.
 void Tfrm_main_tivar::FormActivate(QObject*)
 {
-    if (!dlg_ort) return;
     const QString ordner = DatenOrdner();
-    LadeOrte(dlg_ort->Tabelle(), ordner, cmb_ort);
+    LadeOrte(orte_, ordner, cmb_ort);
     WaehleOrt(GemerkterOrt());
     // From now on the place box follows the file when another program changes
     // it, keeping the place it shows; the fields and the calculator follow,
     // and the first place is chosen when that one is gone.
     if (!cmb_ort->findChild<OrtNachfuehrung*>()) {
-        auto* nachfuehrung = new OrtNachfuehrung(dlg_ort->Tabelle(), cmb_ort, ordner);
+        auto* nachfuehrung = new OrtNachfuehrung(orte_, cmb_ort, ordner);
         connect(nachfuehrung, &OrtNachfuehrung::Nachgefuehrt, this, [this] {
             Geschuetzt([&] {
                 if (cmb_ort->currentIndex() >= 0)
@@ -64,8 +62,7 @@ void Tfrm_main_tivar::cmb_ortChange(QObject* Sender)
 
 void Tfrm_main_tivar::UebernimmOrt(int index)
 {
-    if (!dlg_ort) return;
-    const auto wahl = ::WaehleOrt(dlg_ort->Tabelle(), index);
+    const auto wahl = ::WaehleOrt(orte_, index);
     if (!wahl) return;
     edt_nord->setText(wahl->nord);
     edt_ost->setText(wahl->ost);
@@ -106,16 +103,14 @@ void Tfrm_main_tivar::MerkeOrt() const
 // list, else the first; fields and calculator follow it.
 void Tfrm_main_tivar::act_standortExecute(QObject*)
 {
-    if (!dlg_ort) return;
     const QString ordner = DatenOrdner();
-    if (ZeigeOrtEditor(*dlg_ort, ordner, cmb_ort, edt_nord, edt_ost, trb_zone, gewaehlterOrt_))
+    if (ZeigeOrtEditor(*ortEditor_, ordner, cmb_ort, edt_nord, edt_ost, trb_zone, gewaehlterOrt_))
         UebernimmOrt(cmb_ort->currentIndex());
 }
 
 // A place taken over into the list joins it; the chosen place stays chosen.
 void Tfrm_main_tivar::act_positionExecute(QObject*)
 {
-    if (!dlg_position || !dlg_ort) return;
-    if (FuehrePositionAus(*dlg_position, dlg_ort->Tabelle(), cmb_ort, gewaehlterOrt_))
+    if (FuehrePositionAus(*umrechner_, orte_, cmb_ort, gewaehlterOrt_))
         UebernimmOrt(cmb_ort->currentIndex());
 }

@@ -1,15 +1,18 @@
 // The main window's calculation and its inputs: the zone slider, the
-// coordinate fields and the command that fills the nine result fields.
+// coordinate fields and the command that fills the nine result fields with
+// the day the chosen model computes.
 #include "tivar_main.h"
 
 #include "datum.h"
 #include "lage.h"
 #include "meldung.h"
+#include "modell.h"
 #include "ort_wahl.h"
 #include "rechne_tivar.h"
 #include "region.h"
 #include "steuerelemente.h"
 #include "zahlen.h"
+#include "zeittext.h"
 
 #include <QDate>
 #include <QDateEdit>
@@ -17,7 +20,10 @@
 #include <QLineEdit>
 #include <QStringList>
 
+#include <climits>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -33,15 +39,14 @@ double Koordinate(const QLineEdit* feld, double vorgabe)
     return StrToFloatDefAnySeparator(feld->text().toStdString(), vorgabe);
 }
 
-// Why the last computed day lacks times, in one line: the first reason in
-// full, the further ones by their heading ("Polartag: Die Sonne geht an
-// diesem Tag nicht unter. Keine astronomische Nacht."); empty on a day with
-// every time.
-QString TagesLage(const TRechner& r)
+// Why the day lacks times, in one line: the first reason in full, the
+// further ones by their heading ("Polartag: Die Sonne geht an diesem Tag
+// nicht unter. Keine astronomische Nacht."); empty on a day with every time.
+QString TagesLage(const Tagesergebnis& tag)
 {
     QStringList teile;
     for (int i = 0; i < HoeheAnzahl; ++i) {
-        const Lage l = r.GetLage(HoeheNr(i));
+        const Lage l = tag.GetLage(HoeheNr(i));
         if (l == Lage::normal) continue;
         const QString grund = QString::fromUtf8(LageGrund(HoeheNr(i), l));
         teile << (teile.isEmpty() ? grund : grund.left(grund.indexOf(QLatin1Char(':'))) + QLatin1Char('.'));
@@ -65,46 +70,61 @@ void Tfrm_main_tivar::act_rechneExecute(QObject*)
         LeereErgebnisse();
         return;
     }
-    if (uhr.HatRegion())
-        rechner->BerechneVersatz(datum, uhr.Am(datum).minuten);
+    const std::optional<Tagesergebnis> tag =
+        RechneTag(datum, rechner->GetBreiteGrad(), rechner->GetLaengeGrad(), uhr.Am(datum).minuten, modell_);
+    if (tag)
+        ZeigeErgebnisse(*tag);
     else
-        rechner->Berechne(datum, GezeigteZone());
-
-    using Getter = std::string (TRechner::*)() const;
-    const struct {
-        QLineEdit* feld;
-        Ergebnis ergebnis;
-        Getter getter;
-    } ergebnisse[] = {
-        {edt_aufgang, Ergebnis::Aufgang, &TRechner::GetAufgang},
-        {edt_untergang, Ergebnis::Untergang, &TRechner::GetUntergang},
-        {edt_tag, Ergebnis::Tageslaenge, &TRechner::GetTageslaenge},
-        {edt_dam_an, Ergebnis::DaemmerungBeginn, &TRechner::GetDaemmerungBeginn},
-        {edt_dam_aus, Ergebnis::DaemmerungEnde, &TRechner::GetDaemmerungEnde},
-        {edt_zeit_anfang, Ergebnis::Morgen, &TRechner::GetMorgen},
-        {edt_zeit_ende, Ergebnis::Abend, &TRechner::GetAbend},
-        {edt_astro_begin, Ergebnis::AstroBeginn, &TRechner::GetAstroBeginn},
-        {edt_astro_ende, Ergebnis::AstroEnde, &TRechner::GetAstroEnde},
-    };
-    // A result that does not exist that day is shown as such, its tooltip
-    // says why, and the fields after it are still filled.
-    for (const auto& e : ergebnisse) {
-        const bool fehlt = std::isnan(rechner->Wert(e.ergebnis));
-        e.feld->setText(fehlt ? QString::fromLatin1(kKeineUhrzeit) : QString::fromStdString((rechner.get()->*e.getter)()));
-        e.feld->setToolTip(fehlt ? QString::fromUtf8(ErgebnisGrund(rechner->Ergebnisse(), e.ergebnis)) : QString());
-    }
-    ZeigeTagesLage();
+        LeereErgebnisse();
 }
 
-void Tfrm_main_tivar::ZeigeTagesLage() { lbl_lage->setText(TagesLage(*rechner)); }
+// The compact model runs in the calculator object, which keeps the day as
+// the members it has always offered; it counts its zone in whole hours.
+std::optional<Tagesergebnis> Tfrm_main_tivar::RechneTag(double datum, double breite, double laenge,
+                                                        int versatzMinuten, Modell modell)
+{
+    if (modell == Modell::kompakt && versatzMinuten % 60 == 0) {
+        rechner->SetBreite(breite);
+        rechner->SetLaenge(laenge);
+        if (rechner->Berechne(datum, versatzMinuten / 60) != 0) return std::nullopt;
+        return rechner->Ergebnisse();
+    }
+    Tagesergebnis tag;
+    if (!BerechneTag(modell, Rechenort(breite, laenge), datum, versatzMinuten, Umfang::Alle, tag)) return std::nullopt;
+    return tag;
+}
+
+QList<QLineEdit*> Tfrm_main_tivar::ErgebnisFelder() const
+{
+    return {edt_aufgang, edt_untergang,   edt_tag,         edt_dam_an,     edt_dam_aus,
+            edt_zeit_anfang, edt_zeit_ende, edt_astro_begin, edt_astro_ende};
+}
+
+// A result that does not exist that day is shown as such, its tooltip says
+// why, and the fields after it are still filled.
+void Tfrm_main_tivar::ZeigeErgebnisse(const Tagesergebnis& tag)
+{
+    Tagestexte texte;
+    SchreibeTexte(tag, texte);
+    const QList<QLineEdit*> felder = ErgebnisFelder();
+    for (int i = 0; i < ErgebnisAnzahl; ++i) {
+        const Uhrtext& text = texte.texte[static_cast<size_t>(i)];
+        const std::string_view zeichen = text.Vorhanden() ? text.Text() : std::string_view(kKeineUhrzeit);
+        felder[i]->setText(QString::fromLatin1(zeichen.data(), static_cast<qsizetype>(zeichen.size())));
+        felder[i]->setToolTip(text.Vorhanden() ? QString() : QString::fromUtf8(ErgebnisGrund(tag, ErgebnisNr(i))));
+    }
+    lbl_lage->setText(TagesLage(tag));
+    zeitenGezeigt_ = true;
+    ZeigeModell(tag.modell);
+}
 
 void Tfrm_main_tivar::LeereErgebnisse()
 {
-    for (QLineEdit* f : {edt_aufgang, edt_untergang, edt_tag, edt_dam_an, edt_dam_aus, edt_zeit_anfang,
-                         edt_zeit_ende, edt_astro_begin, edt_astro_ende}) {
+    for (QLineEdit* f : ErgebnisFelder()) {
         f->clear();
         f->setToolTip(QString());
     }
+    zeitenGezeigt_ = false;
 }
 
 int Tfrm_main_tivar::GezeigteZone() const { return StrToInt(edt_zone->text().toStdString()); }

@@ -13,6 +13,9 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 // The slider stays at the nearest hour it has for an offset it cannot show
@@ -53,5 +56,7 @@ Uhr Tfrm_main_tivar::GezeigteUhr() const
 {
     if (!region_.isEmpty())
         if (const std::optional<Uhr> uhr = Uhr::AusRegion(region_)) return *uhr;
-    return Uhr::Fest(GezeigteZone() * 60);
+    // The zone field holds what the slider or a place put there; a count of
+    // hours beyond 32 bits of minutes is no clock and computes nothing.
+    return Uhr::Fest(static_cast<int>(std::clamp<long long>(GezeigteZone() * 60LL, INT_MIN, INT_MAX)));
 }

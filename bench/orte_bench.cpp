@@ -56,7 +56,7 @@ void BM_OrteLaden(benchmark::State& state)
         OrtDateiStand stand;
         OrtTabelle tabelle;
         FuelleOrte(tabelle, ordner, stand);
-        benchmark::DoNotOptimize(tabelle.RowCount());
+        benchmark::DoNotOptimize(tabelle.rowCount());
     }
     Zaehler(state);
 }

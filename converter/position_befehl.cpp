@@ -9,7 +9,7 @@
 
 bool FuehrePositionAus(Tdlg_position& dialog, OrtTabelle& tabelle, QComboBox* cmb, const QString& gewaehlt)
 {
-    const int n = tabelle.RowCount();
+    const int n = tabelle.rowCount();
     dialog.exec();
     if (!dialog.PositionAufgenommen) return false;
     NimmOrtAuf(tabelle, n, dialog.NeuerOrt(), cmb, gewaehlt);

@@ -112,7 +112,11 @@ Tdlg_position::Tdlg_position(QWidget* parent) : QDialog(parent)
     FormCreate();
 }
 
-Tdlg_position::~Tdlg_position() { FormDestroy(); }
+Tdlg_position::~Tdlg_position()
+{
+    FormDestroy();
+    if (dlg_position == this) dlg_position = nullptr;
+}
 
 void Tdlg_position::FormCreate() { rechner = std::make_unique<TRechner>(); }
 
@@ -301,7 +305,7 @@ void Tdlg_position::Verbinden()
     connect(btn_close, &QPushButton::clicked, this, &QDialog::reject);
 
     // Only the help button carries a number: F1 on the fields asks for none.
-    SetzeHilfeKontext(btn_hilfe, 105);
+    SetzeHilfeKontext(btn_hilfe, HilfeThema::kPosition);
     VerbindeHilfeKnopf(btn_hilfe);
 
     for (QPushButton* b : {btn_gms2g, g2gms, btn_gms2gm, btn_gm2gms, btn_grad2dez, btn_dez2Grad})

@@ -114,5 +114,5 @@ private:
     std::function<QString()> datenOrdner;
 };
 
-// The position converter of the running program.
+// The position converter of the running program (its main window's).
 extern Tdlg_position* dlg_position;

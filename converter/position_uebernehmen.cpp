@@ -8,8 +8,6 @@
 
 #include <QLineEdit>
 
-#include <exception>
-
 void Tdlg_position::btn_uebernemenClick()
 {
     Geschuetzt([this] {
@@ -37,13 +35,8 @@ void Tdlg_position::btn_uebernemenClick()
         // Another program may have changed the file since it was read; the
         // append itself keeps whatever the file holds.
         if (!PruefeVorDemAnhaengen(pfad, this)) return;
-        try {
-            HaengeOrtAn(pfad, NeuerOrt());
-        } catch (const std::exception& e) {
-            Meldungen::Fehler(QString::fromUtf8(e.what()) + QStringLiteral(". Daten konnten nicht geschrieben werden."),
-                              this);
-            return;
-        }
+        const Standort ort = NeuerOrt();
+        if (!Geschuetzt(Fehlersatz::kGeschrieben, this, [&] { HaengeOrtAn(pfad, ort); })) return;
         // Only a place that is in the file is taken into the list afterwards.
         PositionAufgenommen = true;
         Meldungen::Box(QStringLiteral("Position wurde erfolgreich in der Liste aufgenommen"),

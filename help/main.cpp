@@ -2,10 +2,9 @@
 //   tivar-hilfe -mapid <topic> <help file>
 #include "auskunft.h"
 #include "hilfe_fenster.h"
+#include "hilfedatei.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 
 namespace {
 const char* const kGebrauch =
@@ -22,14 +21,6 @@ const char* const kGebrauch =
     "                 sonst ../share/tivar/tivar_hilfe.html)\n"
     "  --help         diese Hilfe\n"
     "  --version      Name und Version\n";
-
-QString StandardDatei()
-{
-    const QDir ordner(QCoreApplication::applicationDirPath());
-    const QString daneben = ordner.filePath(QStringLiteral("tivar_hilfe.html"));
-    const QString installiert = QDir::cleanPath(ordner.filePath(QStringLiteral("../share/tivar/tivar_hilfe.html")));
-    return QFileInfo::exists(daneben) || !QFileInfo::exists(installiert) ? daneben : installiert;
-}
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -40,7 +31,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("tivar-hilfe"));
 
     HilfeAufruf aufruf = LeseHilfeAufruf(app.arguments().mid(1));
-    if (aufruf.datei.isEmpty()) aufruf.datei = StandardDatei();
+    if (aufruf.datei.isEmpty()) aufruf.datei = HilfeDateiPfad();
 
     HilfeFenster fenster;
     fenster.Oeffne(aufruf.datei, aufruf.thema);

@@ -1,11 +1,11 @@
 #include "ort_abgleich.h"
 
 #include "dateizugriff.h"
-#include "meldung.h"
 #include "ort_befehle.h"
 #include "ort_datei.h"
 #include "ort_mischen.h"
 #include "ort_tabelle.h"
+#include "schutz.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,8 +17,6 @@
 namespace {
 
 OrtFrage::Recorder* aktiverRecorder = nullptr;
-
-const char* const kLeseSatz = ". Daten konnten nicht gelesen werden.";
 
 QString geaendert(const QString& pfad)
 {
@@ -157,14 +155,9 @@ bool OrtNachfuehrung::Nachfuehren()
     if (!inhalt || !stand_.Geaendert(pfad_, inhalt)) return false;
 
     const QString gewaehlt = cmb_->currentIndex() >= 0 ? cmb_->currentText() : QString();
-    QString fehler;
-    try {
-        LadeOrtDatei(tabelle_, pfad_, stand_);
-    } catch (const Exception& e) {
-        fehler = QString::fromStdString(e.Message());
-    }
+    // What was read up to an error is shown all the same, as at the start.
+    Geschuetzt(Fehlersatz::kGelesen, cmb_->window(), [&] { LadeOrtDatei(tabelle_, pfad_, stand_); });
     FuelleOrtAuswahl(cmb_, tabelle_, gewaehlt.isEmpty() ? -1 : tabelle_.Namen().indexOf(gewaehlt));
-    if (!fehler.isEmpty()) Meldungen::Fehler(fehler + QString::fromUtf8(kLeseSatz), cmb_->window());
     emit Nachgefuehrt();
     return true;
 }

@@ -1,12 +1,12 @@
 #include "ort_befehle.h"
 
 #include "fehler.h"
-#include "meldung.h"
 #include "ort_abgleich.h"
 #include "ort_datei.h"
 #include "ort_dlg.h"
 #include "ort_tabelle.h"
 #include "ort_wahl.h"
+#include "schutz.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -15,37 +15,21 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
-#include <exception>
-
-namespace {
-
-// Runs a file step; an error becomes the error box with the caller's sentence.
-template <typename F>
-bool gemeldet(const char* satz, F&& schritt)
-{
-    try {
-        schritt();
-        return true;
-    } catch (const std::exception& e) {
-        Meldungen::Fehler(QString::fromStdString(e.what()) + QString::fromUtf8(satz));
-    }
-    return false;
-}
-
-}  // namespace
-
 QString DatenOrdnerAus(const QString& ermittelt)
 {
-    if (!ermittelt.isEmpty()) return ermittelt;
-    Meldungen::Fehler(QStringLiteral("Der Ordner für die Anwendungsdaten ist unbekannt. Pfad konnte nicht ermittelt werden."));
-    return QDir::tempPath();
+    QString ordner = QDir::tempPath();
+    Geschuetzt(Fehlersatz::kPfad, nullptr, [&] {
+        if (ermittelt.isEmpty()) throw Exception("Der Ordner für die Anwendungsdaten ist unbekannt");
+        ordner = ermittelt;
+    });
+    return ordner;
 }
 
 QString ErmittleDatenOrdner() { return DatenOrdnerAus(LokalerDatenOrdner()); }
 
 bool LadeOrte(OrtTabelle& tabelle, const QString& datenOrdner, QComboBox* cmb)
 {
-    const bool gelesen = gemeldet(". Daten konnten nicht gelesen werden.", [&] { FuelleOrte(tabelle, datenOrdner); });
+    const bool gelesen = Geschuetzt(Fehlersatz::kGelesen, nullptr, [&] { FuelleOrte(tabelle, datenOrdner); });
     if (cmb) FuelleOrtAuswahl(cmb, tabelle);
     return gelesen;
 }
@@ -85,7 +69,7 @@ bool UebernimmOrtEditor(int ergebnis, const OrtTabelle& tabelle, const QString& 
                         QLineEdit* nord, QLineEdit* ost, QSlider* zone, const QString& gewaehlt)
 {
     if (ergebnis != QDialog::Accepted) return false;
-    return gemeldet(". Daten konnten nicht geschrieben werden.", [&] {
+    return Geschuetzt(Fehlersatz::kGeschrieben, nullptr, [&] {
         SpeichereOrte(OrtDateiPfad(datenOrdner), tabelle);
         const int zeile = BehalteneZeile(tabelle, gewaehlt);
         FuelleOrtAuswahl(cmb, tabelle, zeile);

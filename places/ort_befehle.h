@@ -1,6 +1,7 @@
 // The places steps of the main window's handlers: finding the data folder,
 // loading the list at start, choosing a place, and taking over what the
-// places editor left. Each reports its own errors in the program's error box.
+// places editor left. Each reports its own errors with its sentence, through
+// the guard of platform/schutz.h.
 #pragma once
 
 #include <QString>

@@ -196,7 +196,7 @@ void HaengeOrtAn(const QString& pfad, const Standort& ort, OrtDateiStand& stand)
     if (stand.Bekannt(pfad) && !stand.Geaendert(pfad, alt)) {
         OrtTabelle zeilen;
         zeilen.SetzeOrte(stand.Basis(pfad));
-        const int n = zeilen.RowCount();
+        const int n = zeilen.rowCount();
         zeilen.SetRowCount(n + 1);
         zeilen.NimmOrtAuf(n, ort);
         stand.Merke(pfad, neu, zeilen.Orte(), stand.Vollstaendig(pfad));

@@ -1,6 +1,7 @@
 #include "ort_dlg.h"
 
 #include "benannt.h"
+#include "bilder.h"
 #include "hilfe.h"
 #include "hinweis.h"
 #include "meldung.h"
@@ -13,9 +14,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -32,43 +30,6 @@
 Tdlg_ort* dlg_ort = nullptr;
 
 namespace {
-
-enum class Bild { Minus, Plus, Unten, Oben };
-
-// The four toolbar pictures, drawn here so that no image files are needed.
-QIcon zeichne(Bild bild)
-{
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    switch (bild) {
-    case Bild::Minus:
-        p.fillRect(QRectF(2, 6.5, 12, 3), QColor(0xc0, 0x30, 0x30));
-        break;
-    case Bild::Plus:
-        p.fillRect(QRectF(2, 6.5, 12, 3), QColor(0x2e, 0x8b, 0x2e));
-        p.fillRect(QRectF(6.5, 2, 3, 12), QColor(0x2e, 0x8b, 0x2e));
-        break;
-    case Bild::Unten:
-    case Bild::Oben: {
-        QPainterPath pfeil;
-        const bool unten = bild == Bild::Unten;
-        const qreal spitze = unten ? 14 : 2, basis = unten ? 7 : 9, schaft = unten ? 2 : 14;
-        pfeil.moveTo(8, spitze);
-        pfeil.lineTo(2, basis);
-        pfeil.lineTo(6, basis);
-        pfeil.lineTo(6, schaft);
-        pfeil.lineTo(10, schaft);
-        pfeil.lineTo(10, basis);
-        pfeil.lineTo(14, basis);
-        pfeil.closeSubpath();
-        p.fillPath(pfeil, QColor(0x2a, 0x5d, 0xb0));
-        break;
-    }
-    }
-    return QIcon(pm);
-}
 
 // The places table; it tells how wide a column's texts need it to be, as
 // the table itself would size the column.
@@ -100,10 +61,10 @@ private:
     QStringList namen_;
 };
 
-QToolButton* werkzeugKnopf(QWidget* parent, const char* name, Bild bild, const QString& hinweis)
+QToolButton* werkzeugKnopf(QWidget* parent, const char* name, EditorBild bild, const QString& hinweis)
 {
     auto* b = Benannt(new QToolButton(parent), name);
-    b->setIcon(zeichne(bild));
+    b->setIcon(Editorbild(bild));
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
     SetzeHinweis(b, hinweis);
@@ -123,7 +84,7 @@ QPushButton* knopf(QWidget* parent, const char* name, const QString& text, const
 
 }  // namespace
 
-Tdlg_ort::Tdlg_ort(QWidget* parent) : QDialog(parent), tabelle_(new OrtTabelle(this))
+Tdlg_ort::Tdlg_ort(OrtTabelle& tabelle, QWidget* parent) : QDialog(parent), tabelle_(&tabelle)
 {
     setObjectName(QStringLiteral("dlg_ort"));
     setWindowTitle(QStringLiteral("Standorte bearbeiten"));
@@ -138,9 +99,14 @@ Tdlg_ort::Tdlg_ort(QWidget* parent) : QDialog(parent), tabelle_(new OrtTabelle(t
     setSizeGripEnabled(true);
     // F1 on the table or the help button opens the table's topic, elsewhere
     // in the dialog the editor's.
-    SetzeHilfeKontext(this, kHilfeEditor);
-    SetzeHilfeKontext(stg_ort, kHilfeKontext);
-    SetzeHilfeKontext(btn_hilfe, kHilfeKontext);
+    SetzeHilfeKontext(this, HilfeThema::kOrtEditor);
+    SetzeHilfeKontext(stg_ort, HilfeThema::kOrtListe);
+    SetzeHilfeKontext(btn_hilfe, HilfeThema::kOrtListe);
+}
+
+Tdlg_ort::~Tdlg_ort()
+{
+    if (dlg_ort == this) dlg_ort = nullptr;
 }
 
 void Tdlg_ort::baueWerkzeugleiste()
@@ -154,11 +120,13 @@ void Tdlg_ort::baueWerkzeugleiste()
         "QToolBar#tlb_ort { border: none; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
         "stop:0 #fdfdfd, stop:1 #dfe3ea); }"));
 
-    btn_plus = werkzeugKnopf(tlb_ort, "btn_plus", Bild::Plus, QStringLiteral("Ort plus| Einen Ort anfügen"));
-    btn_minus = werkzeugKnopf(tlb_ort, "btn_minus", Bild::Minus, QStringLiteral("Ort minus| Einen Ort entfernen"));
-    btn_unten = werkzeugKnopf(tlb_ort, "btn_unten", Bild::Unten,
+    btn_plus = werkzeugKnopf(tlb_ort, "btn_plus", EditorBild::Plus, QStringLiteral("Ort plus| Einen Ort anfügen"));
+    btn_minus =
+        werkzeugKnopf(tlb_ort, "btn_minus", EditorBild::Minus, QStringLiteral("Ort minus| Einen Ort entfernen"));
+    btn_unten = werkzeugKnopf(tlb_ort, "btn_unten", EditorBild::Runter,
                               QStringLiteral("nach unten| Standort nach unten verschieben"));
-    btn_oben = werkzeugKnopf(tlb_ort, "btn_oben", Bild::Oben, QStringLiteral("nach oben| Standort nach oben verschieben"));
+    btn_oben = werkzeugKnopf(tlb_ort, "btn_oben", EditorBild::Hoch,
+                             QStringLiteral("nach oben| Standort nach oben verschieben"));
     tlb_ort->addWidget(btn_plus);
     tlb_ort->addWidget(btn_minus);
     tlb_ort->addSeparator()->setObjectName(QStringLiteral("ToolButton1"));
@@ -297,7 +265,7 @@ void Tdlg_ort::FormShow()
 {
     beimOeffnen_ = tabelle_->Orte();
     const int zeile = aktuelleZeile();
-    setzeAktuelleZeile(zeile < 0 ? 0 : std::min(zeile, tabelle_->RowCount() - 1));
+    setzeAktuelleZeile(zeile < 0 ? 0 : std::min(zeile, tabelle_->rowCount() - 1));
     passeSpaltenAn();
     stg_ort->setFocus();
 }
@@ -311,7 +279,7 @@ void Tdlg_ort::hdc_ortSectionResize() { hdc_ortResize(); }
 
 void Tdlg_ort::btn_plusClick()
 {
-    const int neu = tabelle_->RowCount();
+    const int neu = tabelle_->rowCount();
     tabelle_->SetRowCount(neu + 1);
     // A new place is most often one near the user: it starts in the
     // system's own region.
@@ -324,13 +292,13 @@ void Tdlg_ort::btn_minusClick()
     const int zeile = aktuelleZeile();
     if (zeile < 0) return;
     tabelle_->EntferneZeile(zeile);
-    setzeAktuelleZeile(std::min(zeile, tabelle_->RowCount() - 1));
+    setzeAktuelleZeile(std::min(zeile, tabelle_->rowCount() - 1));
 }
 
 void Tdlg_ort::btn_untenClick()
 {
     const int zeile = aktuelleZeile();
-    if (zeile < 0 || zeile + 1 >= tabelle_->RowCount()) return;
+    if (zeile < 0 || zeile + 1 >= tabelle_->rowCount()) return;
     tabelle_->TauscheZeilen(zeile, zeile + 1);
     setzeAktuelleZeile(zeile + 1);
 }
@@ -338,7 +306,7 @@ void Tdlg_ort::btn_untenClick()
 void Tdlg_ort::btn_obenClick()
 {
     const int zeile = aktuelleZeile();
-    if (zeile < 1 || zeile >= tabelle_->RowCount()) return;
+    if (zeile < 1 || zeile >= tabelle_->rowCount()) return;
     tabelle_->TauscheZeilen(zeile, zeile - 1);
     setzeAktuelleZeile(zeile - 1);
 }
@@ -347,7 +315,7 @@ void Tdlg_ort::stg_ortClick()
 {
     const int zeile = aktuelleZeile();
     btn_oben->setEnabled(zeile > 0);
-    btn_unten->setEnabled(zeile >= 0 && zeile < tabelle_->RowCount() - 1);
+    btn_unten->setEnabled(zeile >= 0 && zeile < tabelle_->rowCount() - 1);
 }
 
 void Tdlg_ort::btn_hilfeClick() { FordereHilfeAn(btn_hilfe); }
@@ -376,7 +344,7 @@ void Tdlg_ort::done(int ergebnis)
 
 bool Tdlg_ort::pruefeRegionen()
 {
-    for (int zeile = 0; zeile < tabelle_->RowCount(); ++zeile) {
+    for (int zeile = 0; zeile < tabelle_->rowCount(); ++zeile) {
         const QString zelle = tabelle_->Zelle(OrtTabelle::SpalteRegion, zeile);
         const QString region = zelle.trimmed();
         if (region.isEmpty() || RegionBekannt(region)) {

@@ -1,6 +1,6 @@
 // The places editor: the table of all places, edited in place, with commands
-// to add, remove and move rows. The dialog lives for the whole run and holds
-// the program's one places table; "&Abbrechen" puts the table back as it was
+// to add, remove and move rows. It shows and edits the places list it is
+// given, the program's one list; "&Abbrechen" puts the list back as it was
 // when the dialog was opened.
 #pragma once
 
@@ -23,10 +23,9 @@ class QToolButton;
 class Tdlg_ort : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kHilfeKontext = 104;  // the places table
-    static constexpr int kHilfeEditor = 3;
-
-    explicit Tdlg_ort(QWidget* parent = nullptr);
+    // `tabelle` must outlive the dialog.
+    explicit Tdlg_ort(OrtTabelle& tabelle, QWidget* parent = nullptr);
+    ~Tdlg_ort() override;
 
     OrtTabelle& Tabelle() { return *tabelle_; }
     const OrtTabelle& Tabelle() const { return *tabelle_; }
@@ -80,5 +79,5 @@ private:
     std::optional<QList<Standort>> beimOeffnen_;
 };
 
-// The places editor of the running program; it holds the places table.
+// The places editor of the running program (its main window's).
 extern Tdlg_ort* dlg_ort;

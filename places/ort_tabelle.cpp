@@ -27,7 +27,7 @@ void OrtTabelle::vergissLeere(int abZeile)
 void OrtTabelle::SetRowCount(int anzahl)
 {
     anzahl = std::max(anzahl, 1);
-    const int alt = RowCount();
+    const int alt = rowCount();
     if (anzahl > alt) {
         beginInsertRows(QModelIndex(), alt, anzahl - 1);
         orte_.resize(anzahl);
@@ -43,7 +43,7 @@ void OrtTabelle::SetRowCount(int anzahl)
 void OrtTabelle::pruefe(int spalte, int zeile) const
 {
     if (spalte < 0 || spalte >= kSpalten) throw EListError(spalte);
-    if (zeile < 0 || zeile >= RowCount()) throw EListError(zeile);
+    if (zeile < 0 || zeile >= rowCount()) throw EListError(zeile);
 }
 
 QString OrtTabelle::Zelle(int spalte, int zeile) const
@@ -67,8 +67,8 @@ void OrtTabelle::SpalteAnfuegen(int spalte, const QString& text)
 {
     pruefe(spalte, 0);
     int& erste = ersteLeere_[spalte];
-    while (erste < RowCount() && !orte_[erste].Text(spalte).isEmpty()) ++erste;
-    if (erste < RowCount()) SetzeZelle(spalte, erste, text.isEmpty() ? QStringLiteral(" ") : text);
+    while (erste < rowCount() && !orte_[erste].Text(spalte).isEmpty()) ++erste;
+    if (erste < rowCount()) SetzeZelle(spalte, erste, text.isEmpty() ? QStringLiteral(" ") : text);
 }
 
 void OrtTabelle::NimmOrtAuf(int zeile, const Standort& ort, int felder)
@@ -103,7 +103,7 @@ void OrtTabelle::SetzeOrte(const QList<Standort>& orte)
         orte_ = orte;
     }
     vergissLeere(0);
-    emit dataChanged(index(0, 0), index(RowCount() - 1, kSpalten - 1), kTextRollen);
+    emit dataChanged(index(0, 0), index(rowCount() - 1, kSpalten - 1), kTextRollen);
 }
 
 QStringList OrtTabelle::Namen() const
@@ -117,7 +117,7 @@ QStringList OrtTabelle::Namen() const
 void OrtTabelle::EntferneZeile(int zeile)
 {
     pruefe(0, zeile);
-    if (RowCount() == 1) return;
+    if (rowCount() == 1) return;
     beginRemoveRows(QModelIndex(), zeile, zeile);
     orte_.removeAt(zeile);
     endRemoveRows();
@@ -134,7 +134,7 @@ void OrtTabelle::TauscheZeilen(int a, int b)
     emit dataChanged(index(std::min(a, b), 0), index(std::max(a, b), kSpalten - 1), kTextRollen);
 }
 
-int OrtTabelle::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : RowCount(); }
+int OrtTabelle::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : static_cast<int>(orte_.size()); }
 
 int OrtTabelle::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kSpalten; }
 
@@ -172,8 +172,8 @@ bool OrtTabelle::moveRows(const QModelIndex& sourceParent, int sourceRow, int co
                           const QModelIndex& destinationParent, int destinationChild)
 {
     if (sourceParent.isValid() || destinationParent.isValid() || count < 1) return false;
-    if (sourceRow < 0 || sourceRow + count > RowCount()) return false;
-    if (destinationChild < 0 || destinationChild > RowCount()) return false;
+    if (sourceRow < 0 || sourceRow + count > rowCount()) return false;
+    if (destinationChild < 0 || destinationChild > rowCount()) return false;
     // beginMoveRows refuses a target inside the moved block, which also
     // covers the moves that would change nothing.
     if (!beginMoveRows(QModelIndex(), sourceRow, sourceRow + count - 1, QModelIndex(), destinationChild)) return false;
@@ -196,7 +196,7 @@ QMimeData* OrtTabelle::mimeData(const QModelIndexList& indexes) const
 {
     if (indexes.isEmpty()) return nullptr;
     // A selected range of cells moves the rows it spans.
-    int erste = RowCount(), letzte = -1;
+    int erste = rowCount(), letzte = -1;
     for (const QModelIndex& i : indexes) {
         erste = std::min(erste, i.row());
         letzte = std::max(letzte, i.row());
@@ -227,7 +227,7 @@ bool OrtTabelle::dropMimeData(const QMimeData* data, Qt::DropAction action, int 
     if (parent.isValid())
         vor = parent.row() > erste ? parent.row() + 1 : parent.row();  // dropped on a row: take its place
     else
-        vor = row < 0 ? RowCount() : row;
+        vor = row < 0 ? rowCount() : row;
     moveRows(QModelIndex(), erste, anzahl, QModelIndex(), vor);
     // The move is done. Answering false keeps the view from treating this as
     // a move between two models, after which it would remove or clear the

@@ -17,10 +17,9 @@ public:
 
     explicit OrtTabelle(QObject* parent = nullptr);
 
-    // Always at least one row: a count of 0 or less gives 1. Rows that come
-    // back after a smaller count are empty: the position command fills the
-    // row it adds through SpalteAnfuegen and relies on that.
-    int RowCount() const { return static_cast<int>(orte_.size()); }
+    // Always at least one row (rowCount() below): a count of 0 or less gives
+    // 1. Rows that come back after a smaller count are empty: the position
+    // command fills the row it adds through SpalteAnfuegen and relies on that.
     void SetRowCount(int anzahl);
 
     // Out-of-range cells throw EListError.
@@ -52,8 +51,9 @@ public:
     void EntferneZeile(int zeile);
     void TauscheZeilen(int a, int b);
 
-    // QAbstractTableModel
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    // QAbstractTableModel. The row count is the table's own as well; final,
+    // so that the table's own calls need no virtual dispatch.
+    int rowCount(const QModelIndex& parent = QModelIndex()) const final;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;

@@ -8,7 +8,7 @@
 
 std::optional<OrtWahl> WaehleOrt(const OrtTabelle& tabelle, int index)
 {
-    if (index < 0 || index >= tabelle.RowCount()) return std::nullopt;
+    if (index < 0 || index >= tabelle.rowCount()) return std::nullopt;
     const Standort ort = tabelle.Ort(index);
     OrtWahl w;
     w.name = ort.name;

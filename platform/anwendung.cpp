@@ -18,14 +18,9 @@ TAnwendung* TAnwendung::Instanz() { return qobject_cast<TAnwendung*>(QCoreApplic
 
 bool TAnwendung::notify(QObject* receiver, QEvent* event)
 {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& e) {
-        Fehlerbericht::Melde(e);
-    } catch (...) {
-        Fehlerbericht::MeldeUnbekannt();
-    }
-    return false;
+    bool behandelt = false;
+    Geschuetzt([&] { behandelt = QApplication::notify(receiver, event); });
+    return behandelt;
 }
 
 bool TAnwendung::LadeDeutscheTexte()

@@ -1,6 +1,6 @@
 // The application object: German texts for Qt's own buttons, the program's
-// title and help file, the visual styles it carries, and the last line of
-// defence for errors that escape an event handler.
+// title, the visual styles it carries, and the last line of defence for
+// errors that escape an event handler.
 #pragma once
 
 #include <QApplication>
@@ -34,8 +34,6 @@ public:
     // title is its caption alone.
     void SetTitle(const QString& titel);
     QString Title() const { return titel_; }
-    void SetHelpFile(const QString& datei) { hilfeDatei_ = datei; }
-    QString HelpFile() const { return hilfeDatei_; }
 
     static TAnwendung* Instanz();
 
@@ -43,7 +41,6 @@ private:
     QTranslator* qtTexte_ = nullptr;
     QString stil_;
     QString titel_;
-    QString hilfeDatei_;
 };
 
 // Where the application's styles live; a program adds its own by resource.

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QProcess>
@@ -14,7 +13,6 @@ namespace {
 
 const char* const kEigenschaft = "tivarHilfeKontext";
 const char* const kProgramm = "tivar-hilfe";
-const char* const kDatei = "tivar_hilfe.html";
 
 HilfeHandler& handler()
 {
@@ -91,16 +89,6 @@ QString HilfeBetrachterPfad()
     QString pfad = QStandardPaths::findExecutable(QString::fromLatin1(kProgramm), {ordner});
     if (pfad.isEmpty()) pfad = QStandardPaths::findExecutable(QString::fromLatin1(kProgramm));
     return pfad.isEmpty() ? QDir(ordner).filePath(QString::fromLatin1(kProgramm)) : pfad;
-}
-
-QString HilfeDateiPfad()
-{
-    const QDir ordner(QCoreApplication::applicationDirPath());
-    const QString daneben = ordner.filePath(QString::fromLatin1(kDatei));
-    const QString installiert =
-        QDir::cleanPath(ordner.filePath(QStringLiteral("../share/tivar/") + QString::fromLatin1(kDatei)));
-    if (!QFileInfo::exists(daneben) && QFileInfo::exists(installiert)) return installiert;
-    return daneben;
 }
 
 void SchliesseHilfe()

@@ -7,6 +7,8 @@
 // viewer the program started before.
 #pragma once
 
+#include "hilfedatei.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -33,10 +35,9 @@ void InstalliereHilfeTaste();
 // A click on the button asks for the button's number.
 void VerbindeHilfeKnopf(QAbstractButton* knopf);
 
-// Where the viewer and the help file are: beside the running program, or in
-// ../share/tivar/ of an installed layout.
+// Where the viewer is: beside the running program, else on the search path.
+// The help file: HilfeDateiPfad (hilfedatei.h).
 QString HilfeBetrachterPfad();
-QString HilfeDateiPfad();
 
 // Closes the viewer started before (and waits until it has ended), then
 // starts a new one at the topic: tivar-hilfe -mapid <thema> <help file>.

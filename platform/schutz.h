@@ -1,12 +1,31 @@
-// Every handler body runs inside Geschuetzt(): an error that escapes it is
-// handed to the application's error report instead of unwinding through Qt.
+// The one way an error reaches the user. Every handler body runs inside
+// Geschuetzt(): an error that escapes it is reported instead of unwinding
+// through Qt. The report is the error box with the error's own message
+// immediately followed by one of the fixed sentences below.
 #pragma once
+
+#include "fehler.h"
 
 #include <QString>
 
 #include <exception>
 #include <functional>
 #include <utility>
+
+class QWidget;
+
+// The sentences that follow an error's message, by what failed.
+namespace Fehlersatz {
+inline constexpr const char* kBerechnung = ". Es ist ein Fehler in der Berechnung aufgetreten.";  // anything else
+inline constexpr const char* kPfad = ". Pfad konnte nicht ermittelt werden.";                     // the data folder
+inline constexpr const char* kGelesen = ". Daten konnten nicht gelesen werden.";                  // loading places
+inline constexpr const char* kGeschrieben = ". Daten konnten nicht geschrieben werden.";          // saving a file
+inline constexpr const char* kStart = ". Programm kann nicht gestartet werden.";                  // the start
+// An error at the start that is none of the program's own has no message
+// worth showing: this text stands for it, followed by its own sentence.
+inline constexpr const char* kUnbekannterStartfehler = "Im Programm Tivar ist ein Fehler aufgetreten.";
+inline constexpr const char* kWirdBeendet = ". Es ist ein schwerer Ausnahmefehler aufgetreten. Programm wird beendet.";
+}  // namespace Fehlersatz
 
 namespace Fehlerbericht {
 
@@ -18,12 +37,18 @@ void Melde(const QString& meldung);  // hands the error's own message to the rep
 void Melde(const std::exception& e);
 void MeldeUnbekannt();
 
-// The default report: the message followed by the application's sentence.
+// The default report: the message followed by Fehlersatz::kBerechnung.
 void Standard(const QString& meldung);
-extern const char* const kSatz;  // ". Es ist ein Fehler in der Berechnung aufgetreten."
+
+// The error box itself: the message immediately followed by the sentence,
+// over `fenster` (nullptr: the active window).
+void Zeige(const QString& meldung, const char* satz, QWidget* fenster = nullptr);
+// The same for the error being handled; only inside a catch block.
+void ZeigeAktuellen(const char* satz, QWidget* fenster);
 
 }  // namespace Fehlerbericht
 
+// A handler body: an error escaping it goes to the application's report.
 template <typename F>
 void Geschuetzt(F&& body)
 {
@@ -34,4 +59,36 @@ void Geschuetzt(F&& body)
     } catch (...) {
         Fehlerbericht::MeldeUnbekannt();
     }
+}
+
+// A step whose failure has a sentence of its own (the data folder, reading
+// or writing a file): an error escaping it is shown at once, followed by
+// `satz`, and the handler goes on. True when the step ran through.
+template <typename F>
+bool Geschuetzt(const char* satz, QWidget* fenster, F&& schritt)
+{
+    try {
+        std::forward<F>(schritt)();
+        return true;
+    } catch (...) {
+        Fehlerbericht::ZeigeAktuellen(satz, fenster);
+    }
+    return false;
+}
+
+// The start of the program: an error of the program's own is shown with
+// Fehlersatz::kStart; anything else, whose text would be no German message,
+// as kUnbekannterStartfehler followed by kWirdBeendet. True when it ran through.
+template <typename F>
+bool GeschuetzterStart(F&& start)
+{
+    try {
+        std::forward<F>(start)();
+        return true;
+    } catch (const Exception&) {
+        Fehlerbericht::ZeigeAktuellen(Fehlersatz::kStart, nullptr);
+    } catch (...) {
+        Fehlerbericht::Zeige(QString::fromUtf8(Fehlersatz::kUnbekannterStartfehler), Fehlersatz::kWirdBeendet);
+    }
+    return false;
 }

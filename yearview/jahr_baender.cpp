@@ -83,6 +83,7 @@ JahrBaender BaenderAus(const std::vector<Tagesergebnis>& jahr)
         const Tagesergebnis& tag = jahr[i];
         const double x = TagX(static_cast<int>(i));
         Anfuegen(b.astronomisch, tag, Hoehe::Astronomisch, x);
+        Anfuegen(b.nautisch, tag, Hoehe::Nautisch, x);
         Anfuegen(b.buergerlich, tag, Hoehe::Buergerlich, x);
         Anfuegen(b.tag, tag, Hoehe::Sonne, x);
         if (tag.GetLage(Hoehe::Sonne) == Lage::normal) {
@@ -93,6 +94,7 @@ JahrBaender BaenderAus(const std::vector<Tagesergebnis>& jahr)
             aufgangOffen = false;
         }
         b.tageslaenge << QPointF(x, Tageslaenge(tag));
+        b.mittag << QPointF(x, Geklemmt(tag.Wert(Ergebnis::Mittag)));
     }
     return b;
 }

@@ -19,10 +19,12 @@ namespace {
 // Darkest to lightest, as the sky goes from night to day.
 const QColor kNacht(0x1c, 0x25, 0x41);
 const QColor kAstronomisch(0x3d, 0x52, 0x80);
+const QColor kNautisch(0x5e, 0x78, 0xa8);
 const QColor kBuergerlich(0x86, 0xa3, 0xcf);
 const QColor kTag(0xff, 0xeb, 0xa6);
 const QColor kAufgang(0xe6, 0x7e, 0x22);
 const QColor kUntergang(0xc0, 0x39, 0x2b);
+const QColor kMittag(0x2e, 0x8b, 0x57);
 const QColor kGewaehlt(0x10, 0x10, 0x10);
 
 QLineSeries* Linie(const QList<QPointF>& punkte, QObject* eltern = nullptr)
@@ -101,12 +103,12 @@ void Hinzufuegen(QChart* diagramm, QAbstractSeries* s, QAbstractAxis* x, QAbstra
 }
 
 void Stuecke(QChart* diagramm, const QList<QList<QPointF>>& stuecke, int tage, const QString& name,
-             const QColor& farbe, QAbstractAxis* x, QAbstractAxis* y)
+             const QColor& farbe, QAbstractAxis* x, QAbstractAxis* y, Qt::PenStyle art = Qt::SolidLine)
 {
     for (int i = 0; i < stuecke.size(); ++i) {
         QLineSeries* s = Linie(BisZumRand(stuecke[i], tage));
         s->setName(name);
-        s->setPen(QPen(farbe, 2.0));
+        s->setPen(QPen(farbe, 2.0, art));
         Hinzufuegen(diagramm, s, x, y, i == 0);
     }
 }
@@ -177,11 +179,14 @@ QChart* BaueJahrDiagramm(const std::vector<Tagesergebnis>& jahr, int gewaehlt, c
     };
     Hinzufuegen(d, Flaeche(QStringLiteral("Nacht"), {QPointF(0, 0), QPointF(ende, 0)}, {QPointF(0, 24), QPointF(ende, 24)}, kNacht), x, y);
     band(QStringLiteral("Astronomische Dämmerung"), b.astronomisch, kAstronomisch);
+    band(QStringLiteral("Nautische Dämmerung"), b.nautisch, kNautisch);
     band(QStringLiteral("Bürgerliche Dämmerung"), b.buergerlich, kBuergerlich);
     band(QStringLiteral("Tag"), b.tag, kTag);
     Raster(d, jahr, 3.0, x, y);
     Stuecke(d, b.aufgang, tage, QStringLiteral("Sonnenaufgang"), kAufgang, x, y);
     Stuecke(d, b.untergang, tage, QStringLiteral("Sonnenuntergang"), kUntergang, x, y);
+    // Dotted: noon divides the day, it bounds no band.
+    Stuecke(d, {b.mittag}, tage, QStringLiteral("Mittag"), kMittag, x, y, Qt::DotLine);
     if (gewaehlt >= 0 && gewaehlt < static_cast<int>(jahr.size()))
         Hinzufuegen(d, TagesLinie(gewaehlt, QStringLiteral("Gewähltes Datum %1").arg(DatumText(jahr[static_cast<size_t>(gewaehlt)].datum))), x, y);
 

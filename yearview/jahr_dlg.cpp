@@ -8,7 +8,6 @@
 #include "jahr_diagramm.h"
 #include "jahr_legende.h"
 #include "lage.h"
-#include "meldung.h"
 #include "schutz.h"
 #include "zahlformat.h"
 
@@ -31,8 +30,6 @@
 #include <optional>
 
 namespace {
-
-const char* const kSatzSchreiben = ". Daten konnten nicht geschrieben werden.";
 
 QString DateiDialog(QWidget* parent, const QString& titel, const QString& vorschlag, const QString& filter)
 {
@@ -60,16 +57,16 @@ QString ZeitFeld(const Tagesergebnis& tag, Ergebnis e)
     return zeit ? QString::fromStdString(*zeit) : QStringLiteral("–");
 }
 
-bool Schreibe(QWidget* parent, const QString& pfad, const std::function<bool(QSaveFile&)>& inhalt)
+// Throws an Exception naming what went wrong.
+void Schreibe(const QString& pfad, const std::function<bool(QSaveFile&)>& inhalt)
 {
     QSaveFile datei(pfad);
-    if (datei.open(QIODevice::WriteOnly) && inhalt(datei) && datei.commit()) return true;
+    if (datei.open(QIODevice::WriteOnly) && inhalt(datei) && datei.commit()) return;
     // A picture the image writer refused leaves no file error behind.
     const QString grund = datei.error() == QFileDevice::NoError
                               ? QStringLiteral("'%1' kann nicht geschrieben werden").arg(pfad)
                               : datei.errorString();
-    Meldungen::Fehler(grund + QString::fromUtf8(kSatzSchreiben), parent);
-    return false;
+    throw Exception(grund.toStdString());
 }
 
 // "Polartag" from "Polartag: Die Sonne ...".
@@ -125,7 +122,7 @@ Tdlg_jahr::Tdlg_jahr(QWidget* parent) : QDialog(parent), dateiWahl(DateiDialog)
     connect(btn_hilfe, &QPushButton::clicked, this, &Tdlg_jahr::btn_hilfeClick);
     connect(btn_schliessen, &QPushButton::clicked, this, &QDialog::accept);
     // F1 anywhere in the view opens its topic.
-    SetzeHilfeKontext(this, kHilfeThema);
+    SetzeHilfeKontext(this, HilfeThema::kJahresverlauf);
 
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(btn_bild);
@@ -144,30 +141,32 @@ Tdlg_jahr::Tdlg_jahr(QWidget* parent) : QDialog(parent), dateiWahl(DateiDialog)
     resize(QSize(960, 720).boundedTo(platz));
 }
 
-void Tdlg_jahr::Setze(double breiteGrad, double laengeGrad, int zoneStunden, double datum)
+void Tdlg_jahr::Setze(double breiteGrad, double laengeGrad, int zoneStunden, double datum, Modell rechenmodell)
 {
     breite = breiteGrad;
     laenge = laengeGrad;
     zone = zoneStunden;
     region.clear();
     versatz.clear();
+    modell = rechenmodell;
     jahrZahl = DecodeDate(datum).jahr;
-    jahr = BerechneJahr(breite, laenge, zone * 60, jahrZahl);
+    jahr = BerechneJahr(breite, laenge, zone * 60, jahrZahl, modell);
     gewaehlt = static_cast<int>(std::floor(datum) - jahr.front().datum);
     BaueDiagramme();
     ZeigeTag(gewaehlt);
 }
 
-void Tdlg_jahr::Setze(double breiteGrad, double laengeGrad, const Uhr& uhr, double datum)
+void Tdlg_jahr::Setze(double breiteGrad, double laengeGrad, const Uhr& uhr, double datum, Modell rechenmodell)
 {
     if (!uhr.HatRegion()) {
         // A fixed offset of whole hours: the zone of old.
-        Setze(breiteGrad, laengeGrad, uhr.Am(datum).minuten / 60, datum);
+        Setze(breiteGrad, laengeGrad, uhr.Am(datum).minuten / 60, datum, rechenmodell);
         return;
     }
     breite = breiteGrad;
     laenge = laengeGrad;
     region = uhr.Region();
+    modell = rechenmodell;
     jahrZahl = DecodeDate(datum).jahr;
     const double erster = EncodeDate(jahrZahl, 1, 1);
     const int tage = TageImJahr(jahrZahl);
@@ -177,7 +176,7 @@ void Tdlg_jahr::Setze(double breiteGrad, double laengeGrad, const Uhr& uhr, doub
         versatz[static_cast<size_t>(i)] = uhr.Am(erster + i);
         minuten[static_cast<size_t>(i)] = versatz[static_cast<size_t>(i)].minuten;
     }
-    jahr = BerechneJahr(breite, laenge, minuten, jahrZahl);
+    jahr = BerechneJahr(breite, laenge, minuten, jahrZahl, modell);
     gewaehlt = static_cast<int>(std::floor(datum) - erster);
     BaueDiagramme();
     ZeigeTag(gewaehlt);
@@ -189,12 +188,15 @@ QChart* Tdlg_jahr::TageslaengeDiagramm() const { return chv_tageslaenge->chart()
 
 QString Tdlg_jahr::Titel() const
 {
-    return QStringLiteral("Sonnenzeiten %1 · %2° %3, %4° %5 · %6")
+    // A region's clock changes in the year; its name stands for it.
+    const QString uhr = !region.isEmpty() ? region
+                                          : QStringLiteral("Zone ") +
+                                                (zone > 0 ? QStringLiteral("+%1").arg(zone) : QString::number(zone));
+    return QStringLiteral("Sonnenzeiten %1 · %2° %3, %4° %5 · %6 · Modell %7")
         .arg(jahrZahl)
         .arg(Zahl(breite), breite < 0 ? QStringLiteral("S") : QStringLiteral("N"))
         .arg(Zahl(laenge), laenge < 0 ? QStringLiteral("W") : QStringLiteral("O"))
-        .arg(!region.isEmpty() ? region
-                               : QStringLiteral("Zone ") + (zone > 0 ? QStringLiteral("+%1").arg(zone) : QString::number(zone)));
+        .arg(uhr, QLatin1String(ModellWort(modell)));
 }
 
 void Tdlg_jahr::BaueDiagramme()
@@ -214,18 +216,30 @@ void Tdlg_jahr::BaueDiagramme()
 QString Tdlg_jahr::TagText(const Tagesergebnis& tag)
 {
     const Kalendertag k = DecodeDate(tag.datum);
-    QString text = QStringLiteral("%1.%2.%3:  Aufgang %4  Untergang %5  Tageslänge %6  ·  Dämmerung %7 bis %8  "
-                                  "Morgen %9  Abend %10  ·  Astronomisch %11 bis %12")
+    const auto von = [&tag](Ergebnis beginn, Ergebnis ende) {
+        return QStringLiteral("%1 bis %2").arg(ZeitFeld(tag, beginn), ZeitFeld(tag, ende));
+    };
+    QString text = QStringLiteral("%1.%2.%3:  Aufgang %4  Untergang %5  Tageslänge %6  ·  Dämmerung %7  "
+                                  "Morgen %8  Abend %9  ·  Astronomisch %10")
                        .arg(k.tag, 2, 10, QLatin1Char('0'))
                        .arg(k.monat, 2, 10, QLatin1Char('0'))
                        .arg(k.jahr)
                        .arg(ZeitFeld(tag, Ergebnis::Aufgang), ZeitFeld(tag, Ergebnis::Untergang),
-                            ZeitFeld(tag, Ergebnis::Tageslaenge), ZeitFeld(tag, Ergebnis::DaemmerungBeginn),
-                            ZeitFeld(tag, Ergebnis::DaemmerungEnde), ZeitFeld(tag, Ergebnis::Morgen),
-                            ZeitFeld(tag, Ergebnis::Abend), ZeitFeld(tag, Ergebnis::AstroBeginn))
-                       .arg(ZeitFeld(tag, Ergebnis::AstroEnde));
+                            ZeitFeld(tag, Ergebnis::Tageslaenge),
+                            von(Ergebnis::DaemmerungBeginn, Ergebnis::DaemmerungEnde),
+                            ZeitFeld(tag, Ergebnis::Morgen), ZeitFeld(tag, Ergebnis::Abend),
+                            von(Ergebnis::AstroBeginn, Ergebnis::AstroEnde));
+    // A day of the nine alone has nothing more to tell.
+    const int hoehen = tag.umfang == Umfang::Alle ? HoeheAnzahlErweitert : HoeheAnzahl;
+    if (tag.umfang == Umfang::Alle)
+        text += QStringLiteral("  ·  Mittag %1  ·  Nautisch %2  ·  Goldene Stunde %3 und %4  ·  Blaue Stunde %5 und %6")
+                    .arg(ZeitFeld(tag, Ergebnis::Mittag), von(Ergebnis::NautischBeginn, Ergebnis::NautischEnde),
+                         von(Ergebnis::GoldMorgenBeginn, Ergebnis::GoldMorgenEnde),
+                         von(Ergebnis::GoldAbendBeginn, Ergebnis::GoldAbendEnde),
+                         von(Ergebnis::BlauMorgenBeginn, Ergebnis::BlauMorgenEnde),
+                         von(Ergebnis::BlauAbendBeginn, Ergebnis::BlauAbendEnde));
     QStringList gruende;
-    for (int h = 0; h < HoeheAnzahl; ++h) {
+    for (int h = 0; h < hoehen; ++h) {
         const Lage l = tag.GetLage(HoeheNr(h));
         if (l != Lage::normal) gruende << Stichwort(LageGrund(HoeheNr(h), l));
     }
@@ -286,7 +300,8 @@ QString Tdlg_jahr::Vorschlag(const QString& endung) const
 bool Tdlg_jahr::SpeichereBild(const QString& pfad)
 {
     const QPixmap bild = diagramme->grab();
-    return Schreibe(this, pfad, [&](QSaveFile& datei) { return bild.save(&datei, "PNG"); });
+    return Geschuetzt(Fehlersatz::kGeschrieben, this,
+                      [&] { Schreibe(pfad, [&](QSaveFile& datei) { return bild.save(&datei, "PNG"); }); });
 }
 
 bool Tdlg_jahr::SpeichereCsv(const QString& pfad)
@@ -296,8 +311,10 @@ bool Tdlg_jahr::SpeichereCsv(const QString& pfad)
     std::vector<Uhrangabe> uhren;
     for (const Versatz& v : versatz) uhren.push_back({v.minuten, region.toStdString(), std::string()});
     const std::string text = region.isEmpty() ? Csv(jahr) : Csv(jahr, uhren);
-    return Schreibe(this, pfad, [&](QSaveFile& datei) {
-        return datei.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
+    return Geschuetzt(Fehlersatz::kGeschrieben, this, [&] {
+        Schreibe(pfad, [&](QSaveFile& datei) {
+            return datei.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
+        });
     });
 }
 
@@ -319,4 +336,4 @@ void Tdlg_jahr::btn_csvClick()
     });
 }
 
-void Tdlg_jahr::btn_hilfeClick() { FordereHilfeAn(kHilfeThema); }
+void Tdlg_jahr::btn_hilfeClick() { FordereHilfeAn(HilfeThema::kJahresverlauf); }

@@ -1,6 +1,6 @@
-// The year view: sunrise, sunset and both twilights of every day of a year
-// at one place as coloured bands over the clock hours, with the day length
-// below; saved as a picture or as CSV.
+// The year view: sunrise, sunset, noon and the twilights of every day of a
+// year at one place as coloured bands over the clock hours, with the day
+// length below; saved as a picture or as CSV. Either solar model computes it.
 #pragma once
 
 #include "jahr.h"
@@ -20,8 +20,6 @@ class QPushButton;
 class Tdlg_jahr : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kHilfeThema = 106;
-
     // Asks for the path to save to; an empty text cancels. Tests put their
     // own in place of the file dialog.
     using DateiWahl = std::function<QString(QWidget* parent, const QString& titel, const QString& vorschlag,
@@ -30,10 +28,10 @@ public:
     explicit Tdlg_jahr(QWidget* parent = nullptr);
 
     // The place and the chosen date (a date value); the year of that date is
-    // shown, in the whole-hour zone or in the clock of a region, whose times
-    // jump where summer time begins and ends.
-    void Setze(double breite, double laenge, int zone, double datum);
-    void Setze(double breite, double laenge, const Uhr& uhr, double datum);
+    // shown, computed by the given model, in the whole-hour zone or in the
+    // clock of a region, whose times jump where summer time begins and ends.
+    void Setze(double breite, double laenge, int zone, double datum, Modell modell = Modell::kompakt);
+    void Setze(double breite, double laenge, const Uhr& uhr, double datum, Modell modell = Modell::kompakt);
 
     void SetzeDateiWahl(DateiWahl wahl) { dateiWahl = std::move(wahl); }
 
@@ -47,7 +45,7 @@ public:
     int Jahr() const { return jahrZahl; }
     int GewaehlterTag() const { return gewaehlt; }  // index of the chosen date in the year
 
-    // The line for the status bar: the date and its nine clock texts.
+    // The readout line: the date, its clock texts and why any are missing.
     static QString TagText(const Tagesergebnis& tag);
 
 signals:
@@ -88,6 +86,7 @@ private:
     int zone = 0;
     QString region;                 // empty: the whole-hour zone
     std::vector<Versatz> versatz;   // with a region: the offset of each day of the year
+    Modell modell = Modell::kompakt;
     int jahrZahl = 2000;
     int gewaehlt = 0;
     int zuletztGezeigt = -1;

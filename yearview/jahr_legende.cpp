@@ -2,7 +2,6 @@
 
 #include <QAreaSeries>
 #include <QChart>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLegend>
@@ -15,6 +14,12 @@ namespace {
 
 constexpr int kMusterBreite = 22;
 constexpr int kMusterHoehe = 12;
+constexpr int kAbstand = 18;  // between the entries of a row
+constexpr int kZeilenAbstand = 2;
+constexpr int kRandLinks = 8;
+constexpr int kRandRechts = 8;
+constexpr int kRandOben = 2;
+constexpr int kRandUnten = 6;
 
 // A filled square for a band, a stroke in the line's pen for a line.
 QPixmap Muster(QAbstractSeries* reihe)
@@ -35,38 +40,96 @@ QPixmap Muster(QAbstractSeries* reihe)
 
 }  // namespace
 
-JahrLegende::JahrLegende(QWidget* parent) : QWidget(parent), raster_(new QGridLayout)
+JahrLegende::JahrLegende(QWidget* parent) : QWidget(parent)
 {
-    auto* zeile = new QHBoxLayout(this);
-    zeile->setContentsMargins(8, 2, 8, 6);
-    zeile->addStretch(1);
-    zeile->addLayout(raster_);
-    zeile->addStretch(1);
-    raster_->setHorizontalSpacing(18);
-    raster_->setVerticalSpacing(2);
+    QSizePolicy art(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    art.setHeightForWidth(true);
+    setSizePolicy(art);
 }
 
 void JahrLegende::Zeige(QChart* diagramm)
 {
-    while (QLayoutItem* alt = raster_->takeAt(0)) {
-        delete alt->widget();
-        delete alt;
+    for (QList<QWidget*>& gruppe : gruppen_) {
+        qDeleteAll(gruppe);
+        gruppe.clear();
     }
-    int spalte[2] = {0, 0};
     for (QLegendMarker* m : diagramm->legend()->markers()) {
         if (!m->isVisible()) continue;
-        const int reihe = qobject_cast<QAreaSeries*>(m->series()) ? 0 : 1;
-        auto* eintrag = new QLabel(this);
-        eintrag->setObjectName(QStringLiteral("legende"));
-        eintrag->setText(m->label());
-        auto* muster = new QLabel(this);
-        muster->setPixmap(Muster(m->series()));
         auto* paar = new QWidget(this);
         auto* box = new QHBoxLayout(paar);
         box->setContentsMargins(0, 0, 0, 0);
         box->setSpacing(4);
+        auto* muster = new QLabel(paar);
+        muster->setPixmap(Muster(m->series()));
+        auto* eintrag = new QLabel(m->label(), paar);
+        eintrag->setObjectName(QStringLiteral("legende"));
         box->addWidget(muster);
         box->addWidget(eintrag);
-        raster_->addWidget(paar, reihe, spalte[reihe]++, Qt::AlignLeft);
+        paar->show();
+        gruppen_[qobject_cast<QAreaSeries*>(m->series()) ? 0 : 1] << paar;
     }
+    updateGeometry();
+    Ordne(width(), true);
+}
+
+int JahrLegende::Ordne(int breite, bool setzen) const
+{
+    const int nutzbar = breite - kRandLinks - kRandRechts;
+    int y = kRandOben;
+    for (const QList<QWidget*>& gruppe : gruppen_) {
+        for (int erster = 0; erster < gruppe.size();) {
+            // As many entries as fit, one at least.
+            int letzter = erster;
+            int zeilenBreite = gruppe[erster]->sizeHint().width();
+            while (letzter + 1 < gruppe.size() &&
+                   zeilenBreite + kAbstand + gruppe[letzter + 1]->sizeHint().width() <= nutzbar)
+                zeilenBreite += kAbstand + gruppe[++letzter]->sizeHint().width();
+            int hoehe = 0;
+            for (int i = erster; i <= letzter; ++i) hoehe = qMax(hoehe, gruppe[i]->sizeHint().height());
+            int x = kRandLinks + qMax(0, (nutzbar - zeilenBreite) / 2);
+            for (int i = erster; i <= letzter; ++i) {
+                const QSize groesse = gruppe[i]->sizeHint();
+                if (setzen) gruppe[i]->setGeometry(QRect(QPoint(x, y + (hoehe - groesse.height()) / 2), groesse));
+                x += groesse.width() + kAbstand;
+            }
+            y += hoehe + kZeilenAbstand;
+            erster = letzter + 1;
+        }
+    }
+    return y - kZeilenAbstand + kRandUnten;
+}
+
+int JahrLegende::EinzeiligeBreite() const
+{
+    int breite = 0;
+    for (const QList<QWidget*>& gruppe : gruppen_) {
+        int zeile = 0;
+        for (QWidget* w : gruppe) zeile += (zeile > 0 ? kAbstand : 0) + w->sizeHint().width();
+        breite = qMax(breite, zeile);
+    }
+    return breite + kRandLinks + kRandRechts;
+}
+
+int JahrLegende::heightForWidth(int breite) const { return Ordne(breite, false); }
+
+QSize JahrLegende::sizeHint() const
+{
+    const int breite = EinzeiligeBreite();
+    return {breite, heightForWidth(breite)};
+}
+
+// As narrow as the widest entry; the rows it then needs are asked for by
+// height for width.
+QSize JahrLegende::minimumSizeHint() const
+{
+    int breite = 0;
+    for (const QList<QWidget*>& gruppe : gruppen_)
+        for (QWidget* w : gruppe) breite = qMax(breite, w->sizeHint().width());
+    return {breite + kRandLinks + kRandRechts, sizeHint().height()};
+}
+
+void JahrLegende::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Ordne(width(), true);
 }

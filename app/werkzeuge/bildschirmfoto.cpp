@@ -73,8 +73,8 @@ int main(int argc, char* argv[])
 
     Start::Optionen optionen;
     optionen.splash = false;
-    const int code = Start::Programm(app, [&](Start::Fenster& fenster) {
-        Start::ProgrammFenster(fenster);
+    const int code = Start::Programm(app, [&](Start::Teile& teile) {
+        Start::ProgrammFenster(teile);
         Tfrm_main_tivar* w = frm_main_tivar;
         // After the places are loaded and the place is chosen.
         QTimer::singleShot(kWarteMs, w, [&, w] {

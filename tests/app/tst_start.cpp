@@ -3,6 +3,7 @@
 #include "anwendung.h"
 #include "fehler.h"
 #include "meldung.h"
+#include "ort_tabelle.h"
 #include "splash_frm.h"
 #include "start.h"
 #include "tivar_main.h"
@@ -63,10 +64,10 @@ void TstStart::fehlschlag()
 
     QPointer<QWidget> erstes;
     bool splashDa = false;
-    const int code = Start::Programm(*TAnwendung::Instanz(), [&](Start::Fenster& fenster) {
+    const int code = Start::Programm(*TAnwendung::Instanz(), [&](Start::Teile& teile) {
         splashDa = frm_splash && frm_splash->isVisible();
-        fenster.emplace_back(new QWidget);
-        erstes = fenster.back().get();
+        teile.hauptfenster = std::make_unique<QWidget>();
+        erstes = teile.hauptfenster.get();
         wurf();
     });
 
@@ -92,13 +93,14 @@ void TstStart::normalerStart()
     bool hauptfensterSichtbar = false;
     bool stilVorFenster = false;
 
-    const int code = Start::Programm(app, [&](Start::Fenster& fenster) {
+    const int code = Start::Programm(app, [&](Start::Teile& teile) {
         splashVorFenster = frm_splash && frm_splash->isVisible();
         stilVorFenster = app.Stil().compare(QStringLiteral("Luna"), Qt::CaseInsensitive) == 0 &&
                          !app.styleSheet().isEmpty();
-        auto* w = new Tfrm_main_tivar;
+        teile.orte = std::make_unique<OrtTabelle>();
+        auto* w = new Tfrm_main_tivar(*teile.orte);
         frm_main_tivar = w;
-        fenster.emplace_back(w);
+        teile.hauptfenster.reset(w);
         connect(frm_splash, &QObject::destroyed, w,
                 [&, w] { fensterSchonSichtbar = w->windowHandle() && w->windowHandle()->isVisible(); });
         QTimer::singleShot(0, w, [&, w] {
@@ -117,7 +119,6 @@ void TstStart::normalerStart()
     QCOMPARE(app.Title(), QStringLiteral("Tivar"));
     // A display name would be appended to every window title by Qt.
     QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
-    QCOMPARE(app.HelpFile(), QStringLiteral("tivar.chm"));
     QVERIFY(rec->meldungen.isEmpty());
     QVERIFY(!frm_main_tivar);
 }

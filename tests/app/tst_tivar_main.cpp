@@ -3,6 +3,7 @@
 #include "datum.h"
 #include "hilfe.h"
 #include "meldung.h"
+#include "ort_tabelle.h"
 #include "rechne_tivar.h"
 #include "ribbon.h"
 #include "schutz.h"
@@ -73,6 +74,7 @@ private:
     QStringList ergebnisse() const;
     QList<QLineEdit*> ergebnisFelder() const;
 
+    OrtTabelle orte;  // outlives the window, as in the program
     std::unique_ptr<Tfrm_main_tivar> w;
     std::unique_ptr<Meldungen::Recorder> rec;
 };
@@ -81,7 +83,7 @@ void TstTivarMain::init()
 {
     QSettings(kFirma, kProgramm).clear();
     rec = std::make_unique<Meldungen::Recorder>();
-    w = std::make_unique<Tfrm_main_tivar>();
+    w = std::make_unique<Tfrm_main_tivar>(orte);
 }
 
 void TstTivarMain::cleanup()
@@ -532,8 +534,23 @@ void TstTivarMain::befehle()
     QTest::mouseClick(schnell, Qt::LeftButton);
     QCOMPARE(w->edt_tag->text(), QStringLiteral("15:52"));
 
-    // Without the dialogs of the places list the place commands do nothing.
-    for (QAction* a : {w->act_ort, w->act_pos, w->kurz_standort}) a->trigger();
+    // The place commands open the window's own dialogs; closed again, they
+    // change nothing.
+    const struct {
+        QAction* befehl;
+        const char* dialog;
+    } ortBefehle[] = {{w->act_ort, "dlg_ort"}, {w->act_pos, "dlg_position"}, {w->kurz_standort, "dlg_ort"}};
+    for (const auto& b : ortBefehle) {
+        QString offen;
+        QTimer::singleShot(0, [&] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                offen = d->objectName();
+                d->reject();
+            }
+        });
+        b.befehl->trigger();
+        QCOMPARE(offen, QString::fromLatin1(b.dialog));
+    }
     QVERIFY(rec->meldungen.isEmpty());
 
     // Help opens the viewer at the program's topic, the ribbon's help button too.
@@ -578,7 +595,7 @@ void TstTivarMain::ribbon()
     if (w->grp_auswertung) gruppen << w->grp_auswertung;
     QCOMPARE(r->Groups(0), gruppen);
     QCOMPARE(w->grp_rechnen->Caption(), QStringLiteral("Rechnen"));
-    QCOMPARE(actionsOf(w->grp_rechnen), QList<QAction*>({w->act_calc}));
+    QCOMPARE(actionsOf(w->grp_rechnen), QList<QAction*>({w->act_calc, w->act_genau}));
     QCOMPARE(w->grp_rechnen->Knoepfe().first()->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     QCOMPARE(w->grp_fuktion->Caption(), QStringLiteral("Funktionen"));
     QCOMPARE(actionsOf(w->grp_fuktion), QList<QAction*>({w->act_ort, w->act_pos}));

@@ -3,12 +3,14 @@
 #include "hilfe.h"
 #include "jahr_dlg.h"
 #include "meldung.h"
+#include "ort_tabelle.h"
 #include "rechne_tivar.h"
 #include "ribbon.h"
 #include "steuerelemente.h"
 #include "tivar_main.h"
 
 #include <QAction>
+#include <QChart>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +31,8 @@ private slots:
     void befehl();
     void oeffnen_data();
     void oeffnen();
+    void modell_data();
+    void modell();
     void hilfe();
     void zoneKeineZahl();
     void breiteJenseitsDerPole();
@@ -38,6 +42,7 @@ private:
     // to pruefe and closes it. Returns whether a dialog came up.
     bool oeffne(const std::function<void()>& ausloesen, const std::function<void(Tdlg_jahr*)>& pruefe);
 
+    OrtTabelle orte;  // outlives the window, as in the program
     std::unique_ptr<Tfrm_main_tivar> w;
     std::unique_ptr<Meldungen::Recorder> rec;
 };
@@ -46,7 +51,7 @@ void TstTivarMainJahr::init()
 {
     QSettings(QStringLiteral("velmarik"), QStringLiteral("tivar")).clear();
     rec = std::make_unique<Meldungen::Recorder>();
-    w = std::make_unique<Tfrm_main_tivar>();
+    w = std::make_unique<Tfrm_main_tivar>(orte);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
 }
@@ -178,6 +183,47 @@ void TstTivarMainJahr::oeffnen()
         if (!std::isnan(erwartet)) QCOMPARE(gezeigt, erwartet);
     }
     QVERIFY(w->isVisible());
+}
+
+// The view is computed by the model the window uses: its chosen day is the
+// day the fields show, and its title names the model.
+void TstTivarMainJahr::modell_data()
+{
+    QTest::addColumn<bool>("genau");
+    QTest::newRow("kompakt") << false;
+    QTest::newRow("genau") << true;
+}
+
+void TstTivarMainJahr::modell()
+{
+    QFETCH(bool, genau);
+    w->edt_nord->setText(QStringLiteral("46,95"));
+    w->edt_ost->setText(QStringLiteral("7,45"));
+    w->trb_zone->setValue(2);
+    w->dtp_tivar->setDate(QDate(2025, 6, 22));
+    if (genau) QTest::mouseClick(w->grp_rechnen->findChild<TRibbonKnopf*>(QStringLiteral("knopf_act_genau")), Qt::LeftButton);
+    w->act_calc->trigger();
+    QStringList gezeigt;
+    for (const QLineEdit* f : {w->edt_aufgang, w->edt_untergang, w->edt_tag, w->edt_dam_an, w->edt_dam_aus,
+                               w->edt_zeit_anfang, w->edt_zeit_ende, w->edt_astro_begin, w->edt_astro_ende})
+        gezeigt << f->text();
+
+    QString titel;
+    QStringList tagImDialog;
+    Modell modellImDialog = genau ? Modell::kompakt : Modell::genau;
+    QVERIFY(oeffne([&] { QTest::mouseClick(w->grp_auswertung->Knoepfe().first(), Qt::LeftButton); },
+                   [&](Tdlg_jahr* dlg) {
+                       titel = dlg->Diagramm()->title();
+                       const Tagesergebnis& tag = dlg->Jahresverlauf()[static_cast<size_t>(dlg->GewaehlterTag())];
+                       modellImDialog = tag.modell;
+                       for (int i = 0; i < ErgebnisAnzahl; ++i)
+                           tagImDialog << QString::fromStdString(TRechner::ZeitText(tag.Wert(ErgebnisNr(i))));
+                   }));
+    QCOMPARE(modellImDialog, genau ? Modell::genau : Modell::kompakt);
+    QCOMPARE(tagImDialog, gezeigt);
+    QVERIFY2(titel.endsWith(genau ? QStringLiteral(" · Modell genau") : QStringLiteral(" · Modell kompakt")),
+             qPrintable(titel));
+    QVERIFY(rec->meldungen.isEmpty());
 }
 
 // The view's help opens the viewer at its topic through the window's help

@@ -1,6 +1,7 @@
 // The main window's placement on the screen, kept in the settings from one
 // run to the next.
 #include "meldung.h"
+#include "ort_tabelle.h"
 #include "tivar_main.h"
 
 #include <QScreen>
@@ -30,6 +31,7 @@ private slots:
 private:
     void zeige();
 
+    OrtTabelle orte;  // outlives the window, as in the program
     std::unique_ptr<Tfrm_main_tivar> w;
     std::unique_ptr<Meldungen::Recorder> rec;
 };
@@ -38,7 +40,7 @@ void TstTivarMainPlatz::init()
 {
     QSettings(kFirma, kProgramm).clear();
     rec = std::make_unique<Meldungen::Recorder>();
-    w = std::make_unique<Tfrm_main_tivar>();
+    w = std::make_unique<Tfrm_main_tivar>(orte);
 }
 
 void TstTivarMainPlatz::cleanup()
@@ -80,7 +82,7 @@ void TstTivarMainPlatz::platzierungBleibt()
         s.setValue("width", 640);
         s.setValue("height", QStringLiteral("520"));
     }
-    w = std::make_unique<Tfrm_main_tivar>();
+    w = std::make_unique<Tfrm_main_tivar>(orte);
     QCOMPARE(w->pos(), QPoint(30, 40));
     QCOMPARE(w->size(), QSize(640, 520));
 
@@ -96,7 +98,7 @@ void TstTivarMainPlatz::platzierungBleibt()
     QCOMPARE(s.value("height").toString(), QStringLiteral("560"));
 
     // The next window opens where the last one was closed.
-    w = std::make_unique<Tfrm_main_tivar>();
+    w = std::make_unique<Tfrm_main_tivar>(orte);
     QCOMPARE(w->geometry().topLeft(), QPoint(70, 80));
     QCOMPARE(w->size(), QSize(700, 560));
 }
@@ -111,7 +113,7 @@ void TstTivarMainPlatz::platzierungKeineZahl()
         s.setValue("width", QStringLiteral("breit"));
         s.setValue("height", QStringLiteral("12.5"));
     }
-    w = std::make_unique<Tfrm_main_tivar>();
+    w = std::make_unique<Tfrm_main_tivar>(orte);
     QCOMPARE(w->pos(), QPoint(33, 5));
     QCOMPARE(w->size(), QSize(600, 500));
     w.reset();
@@ -148,7 +150,7 @@ void TstTivarMainPlatz::platzierungAufDemBildschirm()
         s.setValue("width", gespeichert.width());
         s.setValue("height", gespeichert.height());
     }
-    w = std::make_unique<Tfrm_main_tivar>();
+    w = std::make_unique<Tfrm_main_tivar>(orte);
     zeige();
     const QRect schirm = w->screen()->availableGeometry();
     const QRect fenster(w->pos(), w->size());
@@ -172,7 +174,7 @@ void TstTivarMainPlatz::platzierungMaximiert()
     QTRY_VERIFY(w->isMaximized());
     w.reset();
 
-    w = std::make_unique<Tfrm_main_tivar>();
+    w = std::make_unique<Tfrm_main_tivar>(orte);
     zeige();
     QTRY_VERIFY(w->isMaximized());
     QCOMPARE(w->normalGeometry().size(), QSize(620, 480));
@@ -183,12 +185,12 @@ void TstTivarMainPlatz::platzierungMaximiert()
     QCOMPARE(s.value("left").toInt(), 30);
 
     // Closed normal, it opens normal.
-    w = std::make_unique<Tfrm_main_tivar>();
+    w = std::make_unique<Tfrm_main_tivar>(orte);
     zeige();
     w->showNormal();
     QTRY_VERIFY(!w->isMaximized());
     w.reset();
-    w = std::make_unique<Tfrm_main_tivar>();
+    w = std::make_unique<Tfrm_main_tivar>(orte);
     zeige();
     QVERIFY(!w->isMaximized());
 }

@@ -6,9 +6,9 @@
 #include "jahr_dlg.h"
 #include "meldung.h"
 #include "ort_datei.h"
-#include "ort_dlg.h"
-#include "position_dlg.h"
+#include "ort_tabelle.h"
 #include "rechne_tivar.h"
+#include "start.h"
 #include "steuerelemente.h"
 #include "tivar_main.h"
 #include "zahlformat.h"
@@ -82,6 +82,7 @@ private:
     void waehle(const QString& name);
     QStringList ergebnisse() const;
 
+    Start::Teile teile;
     std::unique_ptr<Meldungen::Recorder> rec;
 };
 
@@ -99,23 +100,18 @@ void TstTivarMainZeitzone::init()
     QDir(OrdnerPfad()).removeRecursively();
     SchreibeOrtDatei(OrdnerPfad() + QStringLiteral("/standort.xml"), kOrte);
     rec = std::make_unique<Meldungen::Recorder>();
-    frm_main_tivar = new Tfrm_main_tivar;
-    dlg_ort = new Tdlg_ort(frm_main_tivar);
-    dlg_position = new Tdlg_position(frm_main_tivar);
+    Start::ProgrammFenster(teile);
     frm_main_tivar->show();
     frm_main_tivar->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(frm_main_tivar));
     QTRY_COMPARE(frm_main_tivar->cmb_ort->count(), kOrte.size());
 }
 
+// As the program ends: the main window with its dialogs, then the places list.
 void TstTivarMainZeitzone::cleanup()
 {
-    delete dlg_position;
-    dlg_position = nullptr;
-    delete dlg_ort;
-    dlg_ort = nullptr;
-    delete frm_main_tivar;
-    frm_main_tivar = nullptr;
+    teile.hauptfenster.reset();
+    teile.orte.reset();
     rec.reset();
 }
 
@@ -315,7 +311,9 @@ void TstTivarMainZeitzone::jahresverlauf()
         if (!dlg) return;
         warte.stop();
         gesehen = true;
-        QVERIFY(dlg->Diagramm()->title().endsWith(QStringLiteral(" · Europe/Zurich")));
+        const QString titel = dlg->Diagramm()->title();
+        QVERIFY2(titel.contains(QStringLiteral(" · Europe/Zurich · ")) && !titel.contains(QStringLiteral("Zone")),
+                 qPrintable(titel));
         const auto& jahr = dlg->Jahresverlauf();
         QCOMPARE(jahr.size(), size_t(366));
         const auto tag = [](int monat, int t) { return static_cast<size_t>(EncodeDate(2024, monat, t) - EncodeDate(2024, 1, 1)); };

@@ -9,6 +9,7 @@
 #include "ort_tabelle.h"
 #include "position_dlg.h"
 #include "rechne_tivar.h"
+#include "start.h"
 #include "datum.h"
 #include "steuerelemente.h"
 #include "tivar_main.h"
@@ -98,6 +99,7 @@ private:
     bool imDialog(QDialog* dialog, QAction* befehl, const std::function<void()>& bediene);
     QStringList ergebnisse() const;
 
+    Start::Teile teile;
     std::unique_ptr<Meldungen::Recorder> rec;
     std::unique_ptr<HilfeRecorder> hilfe;
 };
@@ -127,15 +129,11 @@ void TstTivarProgramm::cleanup()
     rec.reset();
 }
 
-// In the reverse order of creation, as the program ends.
+// As the program ends: the main window with its dialogs, then the places list.
 void TstTivarProgramm::beende()
 {
-    delete dlg_position;
-    dlg_position = nullptr;
-    delete dlg_ort;
-    dlg_ort = nullptr;
-    delete frm_main_tivar;
-    frm_main_tivar = nullptr;
+    teile.hauptfenster.reset();
+    teile.orte.reset();
 }
 
 void TstTivarProgramm::zeigtOrt(const Standort& ort, int index)
@@ -153,10 +151,7 @@ void TstTivarProgramm::zeigtOrt(const Standort& ort, int index)
 // The windows as the program entry makes them, without the splash.
 void TstTivarProgramm::starte()
 {
-    frm_main_tivar = new Tfrm_main_tivar;
-    dlg_ort = new Tdlg_ort(frm_main_tivar);
-    dlg_position = new Tdlg_position(frm_main_tivar);
-    dlg_position->SetzeDatenOrdner([] { return frm_main_tivar->DatenOrdner(); });
+    Start::ProgrammFenster(teile);
     frm_main_tivar->show();
     frm_main_tivar->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(frm_main_tivar));
@@ -371,7 +366,7 @@ void TstTivarProgramm::standorteBestaetigen()
 
     const bool gesehen = imDialog(dlg_ort, w->act_ort, [&] {
         QTest::mouseClick(dlg_ort->btn_plus, Qt::LeftButton);
-        QCOMPARE(dlg_ort->Tabelle().RowCount(), 4);
+        QCOMPARE(dlg_ort->Tabelle().rowCount(), 4);
         dlg_ort->stg_ort->setCurrentIndex(dlg_ort->Tabelle().index(3, 0));
         QVERIFY(dlg_ort->stg_ort->hasFocus());
         for (const QString& zelle : {QStringLiteral("Olten"), QStringLiteral("47,35"), QStringLiteral("7,9")}) {
@@ -554,9 +549,7 @@ void TstTivarProgramm::hilfeImHauptfenster()
     QVERIFY(!HilfeLaeuft());
 
     // Once the main window is gone, no help request reaches it.
-    dlg_position = nullptr;
-    dlg_ort = nullptr;
-    delete frm_main_tivar;
+    teile.hauptfenster.reset();
     QLineEdit uebrig;
     SetzeHilfeKontext(&uebrig, 100);
     uebrig.show();

@@ -321,7 +321,7 @@ void TstPositionUebernehmen::befehlNimmtOrtAuf()
     });
     QVERIFY(FuehrePositionAus(*d, tabelle, &cmb, QStringLiteral("Rom")));
 
-    QCOMPARE(tabelle.RowCount(), 3);
+    QCOMPARE(tabelle.rowCount(), 3);
     QCOMPARE(tabelle.Ort(0), (Standort{"Bern", "46.95", "7.45", "1"}));
     QCOMPARE(tabelle.Ort(2), (Standort{"Zürich", "47,3769", "8,5417", " "}));
     QCOMPARE(cmb.count(), 3);
@@ -350,7 +350,7 @@ void TstPositionUebernehmen::befehlOhneUebernahme()
         d->btn_close->click();
     });
     QVERIFY(!FuehrePositionAus(*d, tabelle, &cmb));
-    QCOMPARE(tabelle.RowCount(), 2);
+    QCOMPARE(tabelle.rowCount(), 2);
     QCOMPARE(cmb.count(), 2);
     QCOMPARE(cmb.currentIndex(), 1);
     QVERIFY(rec.meldungen.isEmpty());

@@ -68,6 +68,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> daten_;
     QString pfad_;
+    OrtTabelle orte_;
     std::unique_ptr<Tdlg_ort> dlg_;
     std::unique_ptr<Hauptfenster> fenster_;
 };
@@ -79,7 +80,7 @@ void TstOrtAbgleich::init()
     daten_ = std::make_unique<QTemporaryDir>();
     pfad_ = OrtDateiPfad(daten_->path());
     SchreibeOrtDatei(pfad_, kDrei);
-    dlg_ = std::make_unique<Tdlg_ort>();
+    dlg_ = std::make_unique<Tdlg_ort>(orte_);
     fenster_ = std::make_unique<Hauptfenster>();
     QVERIFY(LadeOrte(dlg_->Tabelle(), daten_->path(), &fenster_->cmb_ort));
 }
@@ -99,7 +100,7 @@ void TstOrtAbgleich::fuegeBaselHinzu()
     OrtTabelle& t = dlg_->Tabelle();
     dlg_->btn_plusClick();
     for (int spalte = 0; spalte < Standort::kFelder; ++spalte)
-        t.SetzeZelle(spalte, t.RowCount() - 1, kBasel.Text(spalte));
+        t.SetzeZelle(spalte, t.rowCount() - 1, kBasel.Text(spalte));
 }
 
 // Window B adds Basel while window A has saved Olten: B's OK asks, takes

@@ -487,7 +487,7 @@ void TstOrtDatei::teilweiseGelesen()
                                             "ersten Speichern als '%1.defekt' aufbewahrt")
                                  .arg(pfad)),
              qPrintable(fehler));
-    QCOMPARE(t.RowCount(), 3);
+    QCOMPARE(t.rowCount(), 3);
     QCOMPARE(inhalt(pfad), alt);
 
     t.SetzeZelle(0, 1, QStringLiteral("Thun"));

@@ -76,7 +76,8 @@ private slots:
 
 void TstOrtDlg::aufbau()
 {
-    Tdlg_ort d;
+    OrtTabelle tabelle;
+    Tdlg_ort d(tabelle);
     QCOMPARE(d.objectName(), QStringLiteral("dlg_ort"));
     QCOMPARE(d.windowTitle(), QStringLiteral("Standorte bearbeiten"));
     QCOMPARE(d.size(), QSize(548, 349));  // 428 and the fifth column
@@ -96,7 +97,7 @@ void TstOrtDlg::aufbau()
     const QStringList titel{"Ort", "Nord", "Ost", "Zone", "Region"};
     for (int c = 0; c < 5; ++c) QCOMPARE(d.hdc_ort->model()->headerData(c, Qt::Horizontal).toString(), titel[c]);
     QCOMPARE(d.stg_ort->model(), &d.Tabelle());
-    QCOMPARE(d.Tabelle().RowCount(), 1);
+    QCOMPARE(d.Tabelle().rowCount(), 1);
     QCOMPARE(d.stg_ort->dragDropMode(), QAbstractItemView::InternalMove);
     QVERIFY(d.stg_ort->tabKeyNavigation());
     QVERIFY(d.stg_ort->editTriggers() & QAbstractItemView::AnyKeyPressed);
@@ -104,7 +105,8 @@ void TstOrtDlg::aufbau()
 
 void TstOrtDlg::spaltenbreiten()
 {
-    Tdlg_ort d;
+    OrtTabelle tabelle;
+    Tdlg_ort d(tabelle);
     QCOMPARE(d.stg_ort->columnWidth(0), 100);  // before the header's first size event
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
@@ -132,7 +134,8 @@ void TstOrtDlg::vieleOrte()
         orte << Standort{QStringLiteral("Ort %1").arg(i), QStringLiteral("%1,5").arg(i % 90), QStringLiteral("%1").arg(i),
                          QStringLiteral("1")};
     orte[150] = {"Sankt Moritz Bad im Oberengadin, Graubünden", "-33,8688", "-169,7512", "-10"};
-    Tdlg_ort d;
+    OrtTabelle tabelle;
+    Tdlg_ort d(tabelle);
     d.Tabelle().SetzeOrte(orte);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
@@ -163,7 +166,8 @@ void TstOrtDlg::vieleOrte()
 
 void TstOrtDlg::verschieben()
 {
-    Tdlg_ort d;
+    OrtTabelle tabelle;
+    Tdlg_ort d(tabelle);
     d.Tabelle().SetzeOrte(kAbc);
     d.show();
     QCOMPARE(zeile(d), 0);
@@ -183,7 +187,7 @@ void TstOrtDlg::verschieben()
     QVERIFY(!d.btn_unten->isEnabled());
     d.btn_untenClick();  // no move leaves the table
     QCOMPARE(d.Tabelle().Namen(), QStringList({"B", "C", "A"}));
-    QCOMPARE(d.Tabelle().RowCount(), 3);
+    QCOMPARE(d.Tabelle().rowCount(), 3);
 
     d.btn_oben->click();
     QCOMPARE(d.Tabelle().Namen(), QStringList({"B", "A", "C"}));
@@ -202,12 +206,13 @@ void TstOrtDlg::verschieben()
 
 void TstOrtDlg::verschiebeKnoepfeBeimZeigen()
 {
-    Tdlg_ort d;
+    OrtTabelle tabelle;
+    Tdlg_ort d(tabelle);
     d.show();
     QVERIFY(!d.btn_oben->isEnabled());
     QVERIFY(!d.btn_unten->isEnabled());  // a single row cannot move
     d.btn_plus->click();
-    QCOMPARE(d.Tabelle().RowCount(), 2);
+    QCOMPARE(d.Tabelle().rowCount(), 2);
     QCOMPARE(zeile(d), 0);  // the current cell stays
     QVERIFY(d.btn_unten->isEnabled());
     waehleZeile(d, 1);
@@ -226,7 +231,8 @@ void TstOrtDlg::verschiebeKnoepfeBeimZeigen()
 
 void TstOrtDlg::entfernen()
 {
-    Tdlg_ort d;
+    OrtTabelle tabelle;
+    Tdlg_ort d(tabelle);
     d.Tabelle().SetzeOrte(kAbc);
     d.show();
     waehleZeile(d, 1);
@@ -250,7 +256,8 @@ void TstOrtDlg::abbrechen_data()
 void TstOrtDlg::abbrechen()
 {
     QFETCH(int, weg);
-    Tdlg_ort d;
+    OrtTabelle tabelle;
+    Tdlg_ort d(tabelle);
     d.Tabelle().SetzeOrte(kAbc);
     const int ergebnis = modal(d, [&] {
         d.Tabelle().SetzeZelle(0, 1, QStringLiteral("geändert"));
@@ -269,7 +276,8 @@ void TstOrtDlg::abbrechen()
 
 void TstOrtDlg::abbrechenVerwirftOffeneZelle()
 {
-    Tdlg_ort d;
+    OrtTabelle tabelle;
+    Tdlg_ort d(tabelle);
     d.Tabelle().SetzeOrte(kAbc);
     modal(d, [&] {
         waehleZeile(d, 1);
@@ -307,7 +315,8 @@ void TstOrtDlg::bestaetigen()
     QTemporaryDir daten;
     const QString ordner = daten.filePath(QStringLiteral("velmarik/tivar"));
     Hauptfenster f;
-    Tdlg_ort d;
+    OrtTabelle tabelle;
+    Tdlg_ort d(tabelle);
     d.Tabelle().SetzeOrte(kAbc);
 
     QVERIFY(f.zeigeEditor(d, ordner, [&] {
@@ -351,7 +360,8 @@ void TstOrtDlg::bestaetigenMitOffenerZelle()
     Meldungen::Recorder boxen;
     QTemporaryDir daten;
     Hauptfenster f;
-    Tdlg_ort d;
+    OrtTabelle tabelle;
+    Tdlg_ort d(tabelle);
     d.Tabelle().SetzeOrte(kAbc);
 
     QVERIFY(f.zeigeEditor(d, daten.path(), [&] {
@@ -373,7 +383,8 @@ void TstOrtDlg::region()
     Meldungen::Recorder boxen;
     QTemporaryDir daten;
     Hauptfenster f;
-    Tdlg_ort d;
+    OrtTabelle tabelle;
+    Tdlg_ort d(tabelle);
     d.Tabelle().SetzeOrte(kAbc);
 
     QVERIFY(f.zeigeEditor(d, daten.path(), [&] {
@@ -397,7 +408,8 @@ void TstOrtDlg::neueZeileInDerRegionDesSystems()
     const QByteArray vorher = qgetenv("TZ");
     for (const char* tz : {"Asia/Kolkata", "UTC0"}) {
         qputenv("TZ", tz);
-        Tdlg_ort d;
+        OrtTabelle tabelle;
+        Tdlg_ort d(tabelle);
         d.Tabelle().SetzeOrte(kAbc);
         d.show();
         d.btn_plus->click();
@@ -420,7 +432,8 @@ void TstOrtDlg::unbekannteRegion()
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     Hauptfenster f;
-    Tdlg_ort d;
+    OrtTabelle tabelle;
+    Tdlg_ort d(tabelle);
     d.Tabelle().SetzeOrte(kAbc);
 
     QVERIFY(f.zeigeEditor(d, daten.path(), [&] {
@@ -457,7 +470,8 @@ void TstOrtDlg::unbekannteRegion()
 
 void TstOrtDlg::hilfe()
 {
-    Tdlg_ort d;
+    OrtTabelle tabelle;
+    Tdlg_ort d(tabelle);
     QList<int> angefordert;
     SetzeHilfeHandler([&](int kontext) { angefordert << kontext; });
     d.show();

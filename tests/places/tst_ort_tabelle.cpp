@@ -47,7 +47,7 @@ private slots:
 void TstOrtTabelle::neueTabelle()
 {
     OrtTabelle t;
-    QCOMPARE(t.RowCount(), 1);
+    QCOMPARE(t.rowCount(), 1);
     QCOMPARE(t.columnCount(), 5);
     QCOMPARE(t.Ort(0), Standort{});
     const QStringList titel{"Ort", "Nord", "Ost", "Zone", "Region"};
@@ -72,7 +72,7 @@ void TstOrtTabelle::zeilenzahl()
     OrtTabelle t;
     t.SetRowCount(3);
     t.SetRowCount(gesetzt);
-    QCOMPARE(t.RowCount(), erwartet);
+    QCOMPARE(t.rowCount(), erwartet);
     QCOMPARE(t.rowCount(), erwartet);
 }
 
@@ -118,7 +118,7 @@ void TstOrtTabelle::spalteAnfuegen()
     QCOMPARE(namen(t), QStringList({"schon da", "A", " "}));
     QCOMPARE(t.Zelle(3, 0), QStringLiteral("1"));
     QCOMPARE(t.Zelle(3, 1), QString());
-    QCOMPARE(t.RowCount(), 3);
+    QCOMPARE(t.rowCount(), 3);
     QCOMPARE(geaendert.count(), 3);
 }
 
@@ -130,7 +130,7 @@ void TstOrtTabelle::spalteAnfuegenVolleSpalte()
     t.SpalteAnfuegen(0, QString());
     t.SpalteAnfuegen(1, QStringLiteral("x"));
     QCOMPARE(t.Orte(), vorher);
-    QCOMPARE(t.RowCount(), 2);
+    QCOMPARE(t.rowCount(), 2);
     QVERIFY_THROWS_EXCEPTION(EListError, t.SpalteAnfuegen(5, QStringLiteral("x")));
 }
 
@@ -205,7 +205,7 @@ void TstOrtTabelle::setzeOrte()
     t.SetzeOrte(zwei);
     QCOMPARE(t.Orte(), zwei);
     t.SetzeOrte({});
-    QCOMPARE(t.RowCount(), 1);
+    QCOMPARE(t.rowCount(), 1);
     QCOMPARE(t.Ort(0), Standort{});
     // A reset would take the view's column widths with it.
     QCOMPARE(zurueckgesetzt.count(), 0);
@@ -257,7 +257,7 @@ void TstOrtTabelle::ziehen()
 
     QCOMPARE(namen(t), ergebnis);
     // Each row's texts travel together.
-    for (int i = 0; i < t.RowCount(); ++i) QCOMPARE(t.Zelle(1, i), t.Zelle(0, i) + QStringLiteral("-nord"));
+    for (int i = 0; i < t.rowCount(); ++i) QCOMPARE(t.Zelle(1, i), t.Zelle(0, i) + QStringLiteral("-nord"));
 }
 
 void TstOrtTabelle::ziehenNichtsBewegt()
@@ -273,7 +273,7 @@ void TstOrtTabelle::ziehenNichtsBewegt()
     fremd.setText(QStringLiteral("A"));
     QVERIFY(!t.canDropMimeData(&fremd, Qt::MoveAction, 0, 0, QModelIndex()));
     QVERIFY(!t.canDropMimeData(mime.get(), Qt::CopyAction, 0, 0, QModelIndex()));
-    QCOMPARE(t.RowCount(), 3);
+    QCOMPARE(t.rowCount(), 3);
 }
 
 QTEST_GUILESS_MAIN(TstOrtTabelle)

@@ -1,5 +1,6 @@
-// The application object: errors that escape an event handler, the styles
-// carried as resources, and Qt's German texts.
+// The application object: errors that escape an event handler or a step
+// with a sentence of its own, the styles carried as resources, and Qt's
+// German texts.
 #include "anwendung.h"
 #include "fehler.h"
 #include "meldung.h"
@@ -43,6 +44,8 @@ private slots:
     void cleanup();
     void fehlerImEreignis_data();
     void fehlerImEreignis();
+    void fehlerMitSatz_data();
+    void fehlerMitSatz();
     void stilGefunden_data();
     void stilGefunden();
     void stilFehlt();
@@ -92,6 +95,44 @@ void TstAnwendung::fehlerImEreignis()
     QCoreApplication::sendPostedEvents(&w);
     QCOMPARE(w.ereignisse, 3);
     QCOMPARE(rec->texte(), QStringList({text, text}));
+}
+
+void TstAnwendung::fehlerMitSatz_data()
+{
+    QTest::addColumn<Wurf>("wurf");
+    QTest::addColumn<QString>("text");  // empty: the step ran through
+
+    QTest::newRow("kein Fehler") << Wurf([] {}) << "";
+    QTest::newRow("Fehler des Programms") << Wurf([] { throw Exception("Zugriff verweigert"); })
+                                          << "Zugriff verweigert. Daten konnten nicht geschrieben werden.";
+    QTest::newRow("Fehler der Bibliothek") << Wurf([] { throw std::out_of_range("vector"); })
+                                           << "vector. Daten konnten nicht geschrieben werden.";
+    QTest::newRow("kein Fehlerobjekt") << Wurf([] { throw 7; })
+                                       << "Unbekannter Fehler. Daten konnten nicht geschrieben werden.";
+}
+
+// A step with a sentence of its own shows its error at once, whatever report
+// the application has, and the handler around it goes on.
+void TstAnwendung::fehlerMitSatz()
+{
+    QFETCH(Wurf, wurf);
+    QFETCH(QString, text);
+
+    QStringList anDenBericht;
+    Fehlerbericht::Setze([&](const QString& m) { anDenBericht << m; });
+    bool weiter = false;
+    bool durch = true;
+    Geschuetzt([&] {
+        durch = Geschuetzt(Fehlersatz::kGeschrieben, nullptr, wurf);
+        weiter = true;
+    });
+    Fehlerbericht::Setze(nullptr);
+
+    QVERIFY(weiter);
+    QCOMPARE(durch, text.isEmpty());
+    QCOMPARE(rec->texte(), text.isEmpty() ? QStringList() : QStringList{text});
+    QVERIFY(anDenBericht.isEmpty());
+    if (!text.isEmpty()) QCOMPARE(rec->meldungen.first().titel, QStringLiteral("Fehler"));
 }
 
 void TstAnwendung::stilGefunden_data()

@@ -91,6 +91,7 @@ void Bewege(Tdlg_jahr& dlg, int tag, double stunde)
 }  // namespace
 
 Q_DECLARE_METATYPE(Ort)
+Q_DECLARE_METATYPE(Modell)
 
 class TstJahrDlg : public QObject {
     Q_OBJECT
@@ -99,6 +100,9 @@ private slots:
     void keineZahlAusNaN();
     void polarTageAlsBaender();
     void mittlereBreiteDurchgehend();
+    void nautischUndMittag_data();
+    void nautischUndMittag();
+    void mausZeigtTagImDialog_data();
     void mausZeigtTagImDialog();
     void legendeGanz_data();
     void legendeGanz();
@@ -158,6 +162,7 @@ void TstJahrDlg::polarTageAlsBaender()
     const int juni = TagImJahr(2000, 6, 21);
     QCOMPARE(BandAm(tag, juni), qMakePair(0.0, 24.0));
     QCOMPARE(BandAm(astro, juni), qMakePair(0.0, 24.0));
+    QCOMPARE(BandAm(BandNamens(d, QStringLiteral("Nautische Dämmerung")), juni), qMakePair(0.0, 24.0));
     // Polar night: no day at all, but civil twilight around noon.
     const int dezember = TagImJahr(2000, 12, 21);
     const auto leer = BandAm(tag, dezember);
@@ -223,46 +228,128 @@ void TstJahrDlg::mittlereBreiteDurchgehend()
     QCOMPARE(achse->endValue(QStringLiteral("Feb")), 60.0);
 }
 
+// The nautical band lies between the civil and the astronomical one, and
+// the noon line runs through every day between sunrise and sunset, for both
+// models; the title names the model.
+void TstJahrDlg::nautischUndMittag_data()
+{
+    QTest::addColumn<Modell>("modell");
+    QTest::addColumn<QDate>("datum");
+    QTest::addColumn<QString>("aufgang");  // of that day in Bern, summer time
+    QTest::addColumn<QString>("mittag");
+
+    QTest::newRow("kompakt") << Modell::kompakt << QDate(2000, 6, 21) << "5:34" << "13:31";
+    // astronomy-engine's times (tests/data/sonne_referenz.csv), rounded.
+    QTest::newRow("genau") << Modell::genau << QDate(2025, 6, 22) << "5:36" << "13:32";
+}
+
+void TstJahrDlg::nautischUndMittag()
+{
+    QFETCH(Modell, modell);
+    QFETCH(QDate, datum);
+    QFETCH(QString, aufgang);
+    QFETCH(QString, mittag);
+
+    Tdlg_jahr dlg;
+    dlg.Setze(kBern.breite, kBern.laenge, 2, EncodeDate(datum.year(), datum.month(), datum.day()), modell);
+    const int i = dlg.GewaehlterTag();
+    const Tagesergebnis& tag = dlg.Jahresverlauf()[size_t(i)];
+    QCOMPARE(tag.modell, modell);
+    QCOMPARE(QString::fromStdString(TRechner::ZeitText(tag.Wert(Ergebnis::Aufgang))), aufgang);
+    QVERIFY(dlg.Diagramm()->title().endsWith(QStringLiteral(" · Zone +2 · Modell ") + QLatin1String(ModellWort(modell))));
+
+    QChart* d = dlg.Diagramm();
+    QAreaSeries* nautisch = BandNamens(d, QStringLiteral("Nautische Dämmerung"));
+    QVERIFY(nautisch);
+    QCOMPARE(BandAm(nautisch, i), qMakePair(tag.Wert(Ergebnis::NautischBeginn), tag.Wert(Ergebnis::NautischEnde)));
+    const auto astro = BandAm(BandNamens(d, QStringLiteral("Astronomische Dämmerung")), i);
+    const auto buergerlich = BandAm(BandNamens(d, QStringLiteral("Bürgerliche Dämmerung")), i);
+    QVERIFY(astro.first < tag.Wert(Ergebnis::NautischBeginn) && tag.Wert(Ergebnis::NautischBeginn) < buergerlich.first);
+    QVERIFY(buergerlich.second < tag.Wert(Ergebnis::NautischEnde) && tag.Wert(Ergebnis::NautischEnde) < 24.0);
+    // Drawn beneath the civil band and over the astronomical one.
+    const QList<QAbstractSeries*> reihen = d->series();
+    QVERIFY(reihen.indexOf(BandNamens(d, QStringLiteral("Astronomische Dämmerung"))) < reihen.indexOf(nautisch));
+    QVERIFY(reihen.indexOf(nautisch) < reihen.indexOf(BandNamens(d, QStringLiteral("Bürgerliche Dämmerung"))));
+
+    const QList<QLineSeries*> linie = Linien(d, QStringLiteral("Mittag"));
+    QCOMPARE(linie.size(), 1);
+    QCOMPARE(linie[0]->count(), static_cast<int>(dlg.Jahresverlauf().size()) + 2);
+    QCOMPARE(QString::fromStdString(TRechner::ZeitText(WertAm(linie[0], i))), mittag);
+    QXYSeries* auf = Linien(d, QStringLiteral("Sonnenaufgang")).first();
+    QXYSeries* unter = Linien(d, QStringLiteral("Sonnenuntergang")).first();
+    for (int t = 0; t < static_cast<int>(dlg.Jahresverlauf().size()); ++t)
+        QVERIFY(WertAm(auf, t) < WertAm(linie[0], t) && WertAm(linie[0], t) < WertAm(unter, t));
+}
+
 // The day under the mouse is read out in the view's own line, which stays
-// visible while the view covers the main window and its status bar.
+// visible while the view covers the main window and its status bar: the
+// nine times, then noon, nautical twilight and the golden and blue hours.
+void TstJahrDlg::mausZeigtTagImDialog_data()
+{
+    QTest::addColumn<Modell>("modell");
+    QTest::addColumn<int>("zone");
+    QTest::addColumn<QDate>("datum");
+    QTest::addColumn<QString>("zeile");
+
+    QTest::newRow("kompakt") << Modell::kompakt << 1 << QDate(2000, 6, 21)
+                             << "21.06.2000:  Aufgang 4:34  Untergang 20:27  Tageslänge 15:52  ·  Dämmerung 3:54 bis 21:07  "
+                                "Morgen 0:40  Abend 0:40  ·  Astronomisch 1:38 bis 23:23  ·  Mittag 12:31  ·  Nautisch 2:59 bis "
+                                "22:02  ·  Goldene Stunde 4:10 bis 5:21 und 19:40 bis 20:51  ·  Blaue Stunde 3:37 bis 4:10 und "
+                                "20:51 bis 21:24";
+    // astronomy-engine's times (tests/data/sonne_referenz.csv), rounded.
+    QTest::newRow("genau") << Modell::genau << 2 << QDate(2025, 6, 22)
+                           << "22.06.2025:  Aufgang 5:36  Untergang 21:29  Tageslänge 15:53  ·  Dämmerung 4:56 bis 22:09  "
+                              "Morgen 0:40  Abend 0:40  ·  Astronomisch 2:39 bis 24:25  ·  Mittag 13:32  ·  Nautisch 4:01 bis "
+                              "23:03  ·  Goldene Stunde 5:12 bis 6:23 und 20:41 bis 21:53  ·  Blaue Stunde 4:39 bis 5:12 und "
+                              "21:53 bis 22:26";
+}
+
 void TstJahrDlg::mausZeigtTagImDialog()
 {
+    QFETCH(Modell, modell);
+    QFETCH(int, zone);
+    QFETCH(QDate, datum);
+    QFETCH(QString, zeile);
+
     QMainWindow haupt;
     LeiteStatusTippsUm(haupt.statusBar());
     Tdlg_jahr dlg(&haupt);
-    dlg.Setze(kBern.breite, kBern.laenge, kBern.zone, EncodeDate(2000, 1, 1));
+    dlg.Setze(kBern.breite, kBern.laenge, zone, EncodeDate(datum.year(), 1, 1), modell);
     dlg.resize(900, 700);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     QSignalSpy spy(&dlg, &Tdlg_jahr::Statustext);
 
-    Bewege(dlg, TagImJahr(2000, 6, 21), 12.0);
+    Bewege(dlg, datum.dayOfYear() - 1, 12.0);
     QCOMPARE(spy.size(), 1);
-    const QString erwartet = QStringLiteral(
-        "21.06.2000:  Aufgang 4:34  Untergang 20:27  Tageslänge 15:52  ·  Dämmerung 3:54 bis 21:07  "
-        "Morgen 0:40  Abend 0:40  ·  Astronomisch 1:38 bis 23:23");
-    QCOMPARE(spy.last().first().toString(), erwartet);
-    auto* zeile = dlg.findChild<QLabel*>(QStringLiteral("lbl_tag"));
-    QCOMPARE(zeile->text(), erwartet);
-    QVERIFY(zeile->isVisible());
-    QVERIFY(dlg.rect().contains(zeile->geometry()));
+    QCOMPARE(spy.last().first().toString(), zeile);
+    auto* lbl = dlg.findChild<QLabel*>(QStringLiteral("lbl_tag"));
+    QCOMPARE(lbl->text(), zeile);
+    QVERIFY(lbl->isVisible());
+    QVERIFY(dlg.rect().contains(lbl->geometry()));
     QCOMPARE(haupt.statusBar()->currentMessage(), QString());
 
     // Another hour of the same day says nothing new; leaving the chart shows
     // the chosen day again.
-    Bewege(dlg, TagImJahr(2000, 6, 21), 18.0);
+    Bewege(dlg, datum.dayOfYear() - 1, 18.0);
     QCOMPARE(spy.size(), 1);
     QEvent verlassen(QEvent::Leave);
     QApplication::sendEvent(dlg.findChildren<QChartView*>().first()->viewport(), &verlassen);
     QCOMPARE(spy.size(), 2);
-    QVERIFY(zeile->text().startsWith(QStringLiteral("01.01.2000:")));
+    QVERIFY(lbl->text().startsWith(QStringLiteral("01.01.%1:").arg(datum.year())));
 
-    // A missing time names its reason.
+    // A missing time names its reason, for the new events too.
     Tdlg_jahr polar;
-    polar.Setze(kNord70.breite, kNord70.laenge, 2, EncodeDate(2000, 6, 21));
-    QCOMPARE(Tdlg_jahr::TagText(polar.Jahresverlauf()[size_t(polar.GewaehlterTag())]),
-             QStringLiteral("21.06.2000:  Aufgang –  Untergang –  Tageslänge –  ·  Dämmerung – bis –  Morgen –  Abend –  "
-                            "·  Astronomisch – bis –  (Polartag, Helle Nacht, Keine astronomische Nacht)"));
+    polar.Setze(kNord70.breite, kNord70.laenge, 2, EncodeDate(2000, 6, 21), modell);
+    const QString text = Tdlg_jahr::TagText(polar.Jahresverlauf()[size_t(polar.GewaehlterTag())]);
+    QVERIFY2(text.startsWith(QStringLiteral("21.06.2000:  Aufgang –  Untergang –  Tageslänge –  ·  Dämmerung – bis –  "
+                                            "Morgen –  Abend –  ·  Astronomisch – bis –  ·  Mittag ")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("  ·  Nautisch – bis –  ·  ")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("  ·  Blaue Stunde – bis – und – bis –")), qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("  (Polartag, Helle Nacht, Keine astronomische Nacht, Keine nautische Nacht, "
+                                          "Keine blaue Stunde, Blaue Nacht)")),
+             qPrintable(text));
 }
 
 // Every text the charts draw is whole, the legend's labels included, at the
@@ -295,8 +382,8 @@ void TstJahrDlg::legendeGanz()
                  qPrintable(t->toPlainText()));
     }
     // The legend lists bands and lines, each label with the room it needs.
-    const QStringList eintraege{"Nacht", "Astronomische Dämmerung", "Bürgerliche Dämmerung", "Tag",
-                                "Sonnenaufgang", "Sonnenuntergang", "Gewähltes Datum 21.12.2000"};
+    const QStringList eintraege{"Nacht", "Astronomische Dämmerung", "Nautische Dämmerung", "Bürgerliche Dämmerung",
+                                "Tag", "Sonnenaufgang", "Sonnenuntergang", "Mittag", "Gewähltes Datum 21.12.2000"};
     QList<QLabel*> labels = dlg.findChildren<QLabel*>(QStringLiteral("legende"));
     QStringList gezeigt;
     for (QLabel* l : labels) {
@@ -306,6 +393,13 @@ void TstJahrDlg::legendeGanz()
         gezeigt << l->text();
     }
     QCOMPARE(gezeigt, eintraege);
+    // Where a row is full the next one begins; no entry covers another.
+    for (int i = 0; i < labels.size(); ++i)
+        for (int j = i + 1; j < labels.size(); ++j) {
+            const QRect a(labels[i]->parentWidget()->mapTo(&dlg, QPoint(0, 0)), labels[i]->parentWidget()->size());
+            const QRect b(labels[j]->parentWidget()->mapTo(&dlg, QPoint(0, 0)), labels[j]->parentWidget()->size());
+            QVERIFY2(!a.intersects(b), qPrintable(labels[i]->text() + " / " + labels[j]->text()));
+        }
     // And the view fits on the screen.
     QVERIFY(dlg.screen()->availableGeometry().size().expandedTo(dlg.size()) == dlg.screen()->availableGeometry().size());
     qApp->setStyleSheet(QString());

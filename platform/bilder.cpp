@@ -11,12 +11,13 @@ static void LadeBilderRessource() { Q_INIT_RESOURCE(bilder); }
 
 namespace {
 
-struct Bild {
+struct Bilddatei {
     const char* datei;       // below :/bilder/, without ".svg"
     const char* themenname;  // freedesktop icon name, nullptr where none fits
 };
 
-const Bild kBefehlsbilder[BildAnzahl] = {
+// In the order of the numbers in Bild.
+const Bilddatei kBefehlsbilder[BildAnzahl] = {
     {"orte", nullptr},
     {"berechnen", nullptr},
     {"beenden", "application-exit"},
@@ -26,6 +27,15 @@ const Bild kBefehlsbilder[BildAnzahl] = {
     {"orte_schnell", nullptr},
     {"berechnen_schnell", nullptr},
     {"jahr", nullptr},
+    {"genau", nullptr},
+};
+
+// In the order of EditorBild.
+const Bilddatei kEditorbilder[] = {
+    {"ort_plus", "list-add"},
+    {"ort_minus", "list-remove"},
+    {"ort_runter", "go-down"},
+    {"ort_hoch", "go-up"},
 };
 
 QString Pfad(const char* datei)
@@ -61,7 +71,13 @@ QIcon Befehlsbild(int nr)
     return AusThemaOderEigen(kBefehlsbilder[nr].themenname, kBefehlsbilder[nr].datei);
 }
 
-QIcon Programmsymbol() { return QIcon(Pfad(kBefehlsbilder[7].datei)); }
+QIcon Editorbild(EditorBild bild)
+{
+    const Bilddatei& b = kEditorbilder[static_cast<int>(bild)];
+    return AusThemaOderEigen(b.themenname, b.datei);
+}
+
+QIcon Programmsymbol() { return QIcon(Pfad("programm")); }
 
 QPixmap Startbild(const QSize& groesse) { return Zeichne("start", groesse); }
 

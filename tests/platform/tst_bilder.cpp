@@ -1,6 +1,7 @@
-// The pictures come from their SVG files: every command has its own, they
-// are drawn anew for a larger size or a high-resolution screen, and the
-// desktop's icon theme replaces the commands the freedesktop naming knows.
+// The pictures come from their SVG files: every command and every tool of
+// the places editor has its own, they are drawn anew for a larger size or a
+// high-resolution screen, and the desktop's icon theme replaces those the
+// freedesktop naming knows. The window shows the program's desktop icon.
 #include "bilder.h"
 
 #include <QTemporaryDir>
@@ -44,6 +45,9 @@ private slots:
     void befehlsbilderAusSvg();
     void thema_data();
     void thema();
+    void editorbilder_data();
+    void editorbilder();
+    void programmsymbol();
     void fensterbilder();
 };
 
@@ -94,6 +98,52 @@ void TstBilder::thema()
     const QColor mitte = icon.pixmap(16).toImage().pixelColor(8, 8);
     QCOMPARE(mitte == kThemaFarbe, vomThema);
     if (!vomThema) QCOMPARE(mitte, ohneThema);
+}
+
+void TstBilder::editorbilder_data()
+{
+    QTest::addColumn<int>("bild");  // EditorBild
+    QTest::addColumn<QString>("themenicon");
+
+    QTest::newRow("plus: list-add") << int(EditorBild::Plus) << "list-add";
+    QTest::newRow("minus: list-remove") << int(EditorBild::Minus) << "list-remove";
+    QTest::newRow("down: go-down") << int(EditorBild::Runter) << "go-down";
+    QTest::newRow("up: go-up") << int(EditorBild::Hoch) << "go-up";
+}
+
+// The places editor's tools: their own SVG pictures, each a different one,
+// unless the desktop's theme has the tool's name.
+void TstBilder::editorbilder()
+{
+    QFETCH(int, bild);
+    QFETCH(QString, themenicon);
+    const QIcon eigen = Editorbild(EditorBild(bild));
+    QVERIFY(!eigen.isNull());
+    const QPixmap scharf = eigen.pixmap(QSize(16, 16), 2.0);
+    QCOMPARE(scharf.size(), QSize(32, 32));
+    QVERIFY(Gedeckt(scharf.toImage()) > 0.1);
+    for (int andere = 0; andere < 4; ++andere)
+        if (andere != bild) QVERIFY(eigen.pixmap(16).toImage() != Editorbild(EditorBild(andere)).pixmap(16).toImage());
+
+    QTemporaryDir ohne;
+    LegeThemaAn(ohne.path(), QStringLiteral("probe"), QStringLiteral("help-about"));
+    QCOMPARE(Editorbild(EditorBild(bild)).pixmap(16).toImage(), eigen.pixmap(16).toImage());
+    QTemporaryDir mit;
+    LegeThemaAn(mit.path(), QStringLiteral("probe"), themenicon);
+    QCOMPARE(Editorbild(EditorBild(bild)).pixmap(16).toImage().pixelColor(8, 8), kThemaFarbe);
+}
+
+// The window's icon is the picture the desktop shows for the program.
+void TstBilder::programmsymbol()
+{
+    const QIcon desktop(QStringLiteral(TIVAR_DESKTOP_SYMBOL));
+    QVERIFY(!desktop.isNull());
+    for (int groesse : {16, 48}) {
+        const QImage fenster = Programmsymbol().pixmap(groesse).toImage();
+        QCOMPARE(fenster.size(), QSize(groesse, groesse));
+        QVERIFY(Gedeckt(fenster) > 0.5);
+        QCOMPARE(fenster, desktop.pixmap(groesse).toImage());
+    }
 }
 
 // The splash and the info picture are drawn at the size asked for, opaque.

@@ -1,0 +1,20 @@
+// The help file and its topics, as the program asks for them and the help
+// viewer shows them. QtCore only: the viewer is a program of its own and
+// needs none of the program's windows.
+#pragma once
+
+#include <QString>
+
+// The topics of the help file, by the number the viewer is started with
+// ("-mapid N") and the anchor "themaN" of its section.
+namespace HilfeThema {
+inline constexpr int kProgramm = 100;       // the program and the main window
+inline constexpr int kOrtEditor = 3;        // editing the places
+inline constexpr int kOrtListe = 104;       // the list of places in the editor
+inline constexpr int kPosition = 105;       // the position converter
+inline constexpr int kJahresverlauf = 106;  // the year view
+}  // namespace HilfeThema
+
+// The help file beside the running program, else in ../share/tivar/ of an
+// installed layout; the one beside it when there is neither.
+QString HilfeDateiPfad();

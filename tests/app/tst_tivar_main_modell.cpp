@@ -1,0 +1,239 @@
+// The main window's choice of the solar model: the check button "Genau",
+// the times it brings, the status bar's word for the model and the setting
+// kept from one start to the next (the year view's model: tst_tivar_main_jahr).
+#include "meldung.h"
+#include "ort_tabelle.h"
+#include "ribbon.h"
+#include "steuerelemente.h"
+#include "tivar_main.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kFirma = QStringLiteral("velmarik");
+const QString kProgramm = QStringLiteral("tivar");
+const QString kSchluessel = QStringLiteral("rechnen/modell");
+
+// Bern, 22 June 2025, in summer time. The precise times are those of the
+// ephemeris library astronomy-engine (tests/data/sonne_referenz.csv), rounded
+// to the minute; the durations are the differences of those minutes.
+const QString kBernGenau = QStringLiteral("5:36 21:29 15:53 4:56 22:09 0:40 0:40 2:39 24:25");
+
+}  // namespace
+
+class TstTivarMainModell : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void befehl();
+    void umschalten();
+    void ohneZeitenNurDieStatusleiste();
+    void gemerkt_data();
+    void gemerkt();
+
+private:
+    void neuesFenster();
+    void bern();
+    void klickeGenau();
+    QStringList ergebnisse() const;
+
+    OrtTabelle orte;  // outlives the window, as in the program
+    std::unique_ptr<Tfrm_main_tivar> w;
+    std::unique_ptr<Meldungen::Recorder> rec;
+};
+
+void TstTivarMainModell::init()
+{
+    QSettings(kFirma, kProgramm).clear();
+    rec = std::make_unique<Meldungen::Recorder>();
+    neuesFenster();
+}
+
+void TstTivarMainModell::cleanup()
+{
+    w.reset();
+    rec.reset();
+}
+
+// A window as the program starts one, with the settings as they are.
+void TstTivarMainModell::neuesFenster()
+{
+    w.reset();
+    w = std::make_unique<Tfrm_main_tivar>(orte);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+}
+
+void TstTivarMainModell::bern()
+{
+    w->edt_nord->setText(QStringLiteral("46,95"));
+    w->edt_ost->setText(QStringLiteral("7,45"));
+    w->trb_zone->setValue(2);
+    w->dtp_tivar->setDate(QDate(2025, 6, 22));
+}
+
+// The button in the ribbon, as the user clicks it.
+void TstTivarMainModell::klickeGenau()
+{
+    auto* knopf = w->rib_tivar->findChild<TRibbonKnopf*>(QStringLiteral("knopf_act_genau"));
+    QVERIFY(knopf);
+    QTest::mouseClick(knopf, Qt::LeftButton);
+}
+
+QStringList TstTivarMainModell::ergebnisse() const
+{
+    QStringList t;
+    for (const QLineEdit* f : {w->edt_aufgang, w->edt_untergang, w->edt_tag, w->edt_dam_an, w->edt_dam_aus,
+                               w->edt_zeit_anfang, w->edt_zeit_ende, w->edt_astro_begin, w->edt_astro_ende})
+        t << f->text();
+    return t;
+}
+
+// A check button of its own in the group "Rechnen", after "Berechnen", off
+// for a user who never switched.
+void TstTivarMainModell::befehl()
+{
+    QAction* a = w->act_genau;
+    QVERIFY(a);
+    QCOMPARE(a->objectName(), QStringLiteral("act_genau"));
+    QCOMPARE(a->parent(), w->acm_tivar);
+    QCOMPARE(a->text(), QStringLiteral("&Genau"));
+    QCOMPARE(a->toolTip(), QStringLiteral("Genau"));
+    QCOMPARE(a->statusTip(), QStringLiteral(" Genaue Berechnung statt des kompakten Modells"));
+    QVERIFY(a->isCheckable());
+    QVERIFY(!a->isChecked());
+    QVERIFY(!a->icon().isNull());
+    for (QAction* andere : {w->act_calc, w->act_ort, w->act_pos, w->act_help, w->act_inf, w->act_close, w->act_jahr})
+        QVERIFY(a->icon().pixmap(32).toImage() != andere->icon().pixmap(32).toImage());
+
+    QCOMPARE(w->grp_rechnen->objectName(), QStringLiteral("grp_rechnen"));
+    const QList<TRibbonKnopf*> knoepfe = w->grp_rechnen->Knoepfe();
+    QCOMPARE(knoepfe.size(), 2);
+    QCOMPARE(knoepfe[0]->Action(), w->act_calc);
+    QCOMPARE(knoepfe[1]->Action(), a);
+    QCOMPARE(knoepfe[1]->text(), QStringLiteral("Genau"));
+    QCOMPARE(knoepfe[1]->toolTip(), QStringLiteral("Genau"));
+    QVERIFY(knoepfe[1]->isCheckable());
+    QVERIFY(!knoepfe[1]->isChecked());
+
+    // Its hint reaches the status bar like every other.
+    QEnterEvent eintritt(QPointF(2, 2), knoepfe[1]->mapToGlobal(QPointF(2, 2)), knoepfe[1]->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(knoepfe[1], &eintritt);
+    QCOMPARE(w->stb_tivar->currentMessage(), QStringLiteral(" Genaue Berechnung statt des kompakten Modells"));
+}
+
+// Switching brings the precise times into the same nine fields at once, and
+// back again; the status bar names the model the shown times come from.
+void TstTivarMainModell::umschalten()
+{
+    auto* knopf = w->grp_rechnen->Knoepfe().at(1);
+    bern();
+    QTest::mouseClick(w->btn_berechne, Qt::LeftButton);
+    const QStringList kompakt = ergebnisse();
+    QVERIFY(!kompakt.contains(QString()));
+    QCOMPARE(w->lbl_modell->text(), QStringLiteral("Modell: kompakt"));
+    QVERIFY(w->stb_tivar->isAncestorOf(w->lbl_modell));
+
+    klickeGenau();
+    QVERIFY(w->act_genau->isChecked());
+    QVERIFY(knopf->isChecked());
+    QCOMPARE(ergebnisse().join(' '), kBernGenau);
+    QCOMPARE(w->lbl_modell->text(), QStringLiteral("Modell: genau"));
+    // The compact model is about a minute early: the switch changed the times.
+    QVERIFY(kompakt.join(' ') != kBernGenau);
+
+    // A calculation started anew keeps the model; a hint over the status bar
+    // leaves the model's word in place.
+    w->act_calc->trigger();
+    QCOMPARE(ergebnisse().join(' '), kBernGenau);
+    w->stb_tivar->showMessage(QStringLiteral("Hinweis"));
+    QVERIFY(w->lbl_modell->isVisible());
+    w->stb_tivar->clearMessage();
+
+    klickeGenau();
+    QVERIFY(!w->act_genau->isChecked());
+    QVERIFY(!knopf->isChecked());
+    QCOMPARE(ergebnisse(), kompakt);
+    QCOMPARE(w->lbl_modell->text(), QStringLiteral("Modell: kompakt"));
+    QVERIFY(rec->meldungen.isEmpty());
+}
+
+// Before anything is computed the switch only changes the model the next
+// calculation takes; a latitude beyond the poles is reported as ever and
+// leaves the fields empty.
+void TstTivarMainModell::ohneZeitenNurDieStatusleiste()
+{
+    bern();
+    klickeGenau();
+    QCOMPARE(ergebnisse().join(QString()), QString());
+    QCOMPARE(w->lbl_modell->text(), QStringLiteral("Modell: genau"));
+    w->kurz_rechnen->trigger();
+    QCOMPARE(ergebnisse().join(' '), kBernGenau);
+
+    w->edt_nord->setText(QStringLiteral("95"));
+    w->act_calc->trigger();
+    QCOMPARE(ergebnisse().join(QString()), QString());
+    QCOMPARE(rec->texte(), QStringList{QStringLiteral("Nord muss zwischen -90 und 90 Grad liegen.")});
+    klickeGenau();
+    QCOMPARE(ergebnisse().join(QString()), QString());
+    QCOMPARE(w->lbl_modell->text(), QStringLiteral("Modell: kompakt"));
+    QCOMPARE(rec->meldungen.size(), 1);
+}
+
+// The switch is kept in the settings at once; a window started later opens
+// with it. A word the program does not know leaves the compact model.
+void TstTivarMainModell::gemerkt_data()
+{
+    QTest::addColumn<QVariant>("gespeichert");
+    QTest::addColumn<bool>("genau");
+
+    QTest::newRow("nie umgeschaltet") << QVariant() << false;
+    QTest::newRow("genau") << QVariant(QStringLiteral("genau")) << true;
+    QTest::newRow("kompakt") << QVariant(QStringLiteral("kompakt")) << false;
+    QTest::newRow("unbekanntes Wort") << QVariant(QStringLiteral("Genau ")) << false;
+    QTest::newRow("keine Zeichenkette") << QVariant(3) << false;
+}
+
+void TstTivarMainModell::gemerkt()
+{
+    QFETCH(QVariant, gespeichert);
+    QFETCH(bool, genau);
+
+    w.reset();
+    if (gespeichert.isValid()) QSettings(kFirma, kProgramm).setValue(kSchluessel, gespeichert);
+    neuesFenster();
+    QCOMPARE(w->act_genau->isChecked(), genau);
+    QCOMPARE(w->grp_rechnen->Knoepfe().at(1)->isChecked(), genau);
+    QCOMPARE(w->lbl_modell->text(), genau ? QStringLiteral("Modell: genau") : QStringLiteral("Modell: kompakt"));
+    bern();
+    w->act_calc->trigger();
+    QCOMPARE(ergebnisse().join(' ') == kBernGenau, genau);
+
+    // Switched by the user, kept as soon as it is switched, and taken by the
+    // next window.
+    klickeGenau();
+    QCOMPARE(QSettings(kFirma, kProgramm).value(kSchluessel).toString(),
+             genau ? QStringLiteral("kompakt") : QStringLiteral("genau"));
+    neuesFenster();
+    QCOMPARE(w->act_genau->isChecked(), !genau);
+    QCOMPARE(w->lbl_modell->text(), genau ? QStringLiteral("Modell: kompakt") : QStringLiteral("Modell: genau"));
+    bern();
+    w->act_calc->trigger();
+    QCOMPARE(ergebnisse().join(' ') == kBernGenau, !genau);
+    QVERIFY(rec->meldungen.isEmpty());
+}
+
+QTEST_MAIN(TstTivarMainModell)
+#include "tst_tivar_main_modell.moc"
