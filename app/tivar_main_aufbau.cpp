@@ -92,7 +92,10 @@ void Tfrm_main_tivar::ErzeugeSteuerelemente()
     setStatusBar(stb_tivar);
     // Hints cover it while the mouse rests on a control.
     lbl_zonenhinweis = Beschriftung(stb_tivar, "lbl_zonenhinweis", QString());
-    stb_tivar->addWidget(lbl_zonenhinweis);
+    // A long sentence must not widen the window: it takes the room there is,
+    // and its tooltip holds it whole.
+    lbl_zonenhinweis->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    stb_tivar->addWidget(lbl_zonenhinweis, 4);
     lbl_lage = Beschriftung(stb_tivar, "lbl_lage", QString());
     stb_tivar->addWidget(lbl_lage, 1);
 

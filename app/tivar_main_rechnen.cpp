@@ -143,6 +143,7 @@ void Tfrm_main_tivar::trb_zoneChange(QObject*)
     region_.clear();
     lbl_region->clear();
     lbl_zonenhinweis->clear();
+    lbl_zonenhinweis->setToolTip(QString());
 }
 
 bool Tfrm_main_tivar::UebernimmKoordinaten()

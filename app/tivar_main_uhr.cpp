@@ -32,6 +32,7 @@ void Tfrm_main_tivar::SetzeUhr(const OrtUhr& uhr)
 {
     region_ = uhr.region;
     lbl_zonenhinweis->setText(uhr.hinweis);
+    lbl_zonenhinweis->setToolTip(uhr.hinweis);
     if (!region_.isEmpty()) {
         ZeigeRegion();
         return;

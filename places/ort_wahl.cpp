@@ -56,7 +56,8 @@ OrtUhr UhrDesOrtes(const OrtWahl& wahl)
         gruende << QStringLiteral("Die Zeitzone '%1' des Ortes '%2' kennt dieses System nicht").arg(wahl.region, wahl.name);
     const QString zone = pruefeZone(wahl, uhr.zone);
     if (!zone.isEmpty()) gruende << zone;
+    // What is used comes first: a status bar may cut the line short.
     if (!gruende.isEmpty())
-        uhr.hinweis = gruende.join(QStringLiteral(". ")) + QStringLiteral("; verwendet wird die Zone %1.").arg(uhr.zone);
+        uhr.hinweis = QStringLiteral("Zone %1 verwendet: %2.").arg(uhr.zone).arg(gruende.join(QStringLiteral(". ")));
     return uhr;
 }

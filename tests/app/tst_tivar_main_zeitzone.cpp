@@ -258,12 +258,12 @@ void TstTivarMainZeitzone::gespeicherteWerte_data()
 
     QTest::newRow("Zone 14") << 7 << "14" << 12 << "";
     QTest::newRow("Zone 5,5") << 6 << "0" << 0
-                              << "Die Zone '5,5' des Ortes 'Halbe Zone' ist keine ganze Zahl; verwendet wird die Zone 0.";
+                              << "Zone 0 verwendet: Die Zone '5,5' des Ortes 'Halbe Zone' ist keine ganze Zahl.";
     QTest::newRow("Zone 20") << 8 << "14" << 12
-                             << "Die Zone 20 des Ortes 'Zwanzig' liegt nicht zwischen -12 und 14; verwendet wird die Zone 14.";
+                             << "Zone 14 verwendet: Die Zone 20 des Ortes 'Zwanzig' liegt nicht zwischen -12 und 14.";
     QTest::newRow("unbekannte Region") << 9 << "-9" << -9
-                                       << "Die Zeitzone 'Mars/Olympus_Mons' des Ortes 'Mars' kennt dieses System nicht; "
-                                          "verwendet wird die Zone -9.";
+                                       << "Zone -9 verwendet: Die Zeitzone 'Mars/Olympus_Mons' des Ortes 'Mars' kennt "
+                                          "dieses System nicht.";
 }
 
 void TstTivarMainZeitzone::gespeicherteWerte()
@@ -281,6 +281,7 @@ void TstTivarMainZeitzone::gespeicherteWerte()
     // Shown whenever no hint of a control covers the status bar.
     w->stb_tivar->clearMessage();
     if (!hinweis.isEmpty()) QVERIFY(w->lbl_zonenhinweis->isVisible());
+    QCOMPARE(w->lbl_zonenhinweis->toolTip(), hinweis);
     QCOMPARE(w->lbl_region->text(), QString());
     QTest::mouseClick(w->btn_berechne, Qt::LeftButton);
     QCOMPARE(ergebnisse(), Erwartet(kOrte[ort], QDate(2024, 6, 21), zone.toInt() * 60));

@@ -324,18 +324,18 @@ void TstOrtLaden::uhrDesOrtes_data()
     QTest::newRow("Zone +14") << "14" << " " << "" << 14 << "";
     QTest::newRow("Zone -12") << "-12" << "" << "" << -12 << "";
     QTest::newRow("Zone zu groß") << "20" << "" << "" << 14
-                                  << "Die Zone 20 des Ortes 'Ort' liegt nicht zwischen -12 und 14; verwendet wird die Zone 14.";
+                                  << "Zone 14 verwendet: Die Zone 20 des Ortes 'Ort' liegt nicht zwischen -12 und 14.";
     QTest::newRow("Zone zu klein") << "-13" << "" << "" << -12
-                                   << "Die Zone -13 des Ortes 'Ort' liegt nicht zwischen -12 und 14; verwendet wird die Zone -12.";
+                                   << "Zone -12 verwendet: Die Zone -13 des Ortes 'Ort' liegt nicht zwischen -12 und 14.";
     QTest::newRow("halbe Stunde") << "5,5" << "" << "" << 0
-                                  << "Die Zone '5,5' des Ortes 'Ort' ist keine ganze Zahl; verwendet wird die Zone 0.";
-    QTest::newRow("keine Zone") << " " << "" << "" << 0 << "Der Ort 'Ort' hat keine Zone; verwendet wird die Zone 0.";
+                                  << "Zone 0 verwendet: Die Zone '5,5' des Ortes 'Ort' ist keine ganze Zahl.";
+    QTest::newRow("keine Zone") << " " << "" << "" << 0 << "Zone 0 verwendet: Der Ort 'Ort' hat keine Zone.";
     QTest::newRow("unbekannte Region") << "1" << "Mars/Olympus_Mons" << "" << 1
-                                       << "Die Zeitzone 'Mars/Olympus_Mons' des Ortes 'Ort' kennt dieses System nicht; "
-                                          "verwendet wird die Zone 1.";
+                                       << "Zone 1 verwendet: Die Zeitzone 'Mars/Olympus_Mons' des Ortes 'Ort' kennt dieses "
+                                          "System nicht.";
     QTest::newRow("beides unbrauchbar") << "x" << "europe/zurich" << "" << 0
-                                        << "Die Zeitzone 'europe/zurich' des Ortes 'Ort' kennt dieses System nicht. "
-                                           "Die Zone 'x' des Ortes 'Ort' ist keine ganze Zahl; verwendet wird die Zone 0.";
+                                        << "Zone 0 verwendet: Die Zeitzone 'europe/zurich' des Ortes 'Ort' kennt dieses System "
+                                           "nicht. Die Zone 'x' des Ortes 'Ort' ist keine ganze Zahl.";
 }
 
 void TstOrtLaden::uhrDesOrtes()
