@@ -18,11 +18,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -504,7 +506,12 @@ void TstTivarProgramm::positionOhneUebernahme()
 // rests on its control, and is gone once the dialog is closed.
 void TstTivarProgramm::hinweisGehtMitDemDialog()
 {
+    // The mouse rests beside the windows: when the dialog closes, Qt gives
+    // the widget under the mouse an enter event, whose own hint would
+    // otherwise fill the status bar at a moment that depends on the machine.
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
     starte();
+    QVERIFY(!frm_main_tivar->geometry().contains(QCursor::pos()));
     Tfrm_main_tivar* w = frm_main_tivar;
     QString waehrend;
     QVERIFY(imDialog(dlg_ort, w->act_ort, [&] {
