@@ -184,11 +184,10 @@ private:
     // The chosen place's name in the settings, read at start, written at the end.
     QString GemerkterOrt() const;
     void MerkeOrt() const;
-    // The day the window shows, computed by the given model: the one place
-    // where a calculation of the window happens. Nothing when the date
-    // cannot be computed.
-    std::optional<Tagesergebnis> RechneTag(double datum, double breite, double laenge, int versatzMinuten,
-                                           Modell modell);
+    // The day the window shows, computed by the given model on the clock's
+    // offset of that date: the one place where a calculation of the window
+    // happens. Nothing when the date cannot be computed.
+    std::optional<Tagesergebnis> RechneTag(double datum, double breite, double laenge, const Uhr& uhr, Modell modell);
     QList<QLineEdit*> ErgebnisFelder() const;  // the nine, in the order of Ergebnis
     void ZeigeErgebnisse(const Tagesergebnis& tag);
     void LeereErgebnisse();

@@ -71,7 +71,7 @@ void Tfrm_main_tivar::act_rechneExecute(QObject*)
         return;
     }
     const std::optional<Tagesergebnis> tag =
-        RechneTag(datum, rechner->GetBreiteGrad(), rechner->GetLaengeGrad(), uhr.Am(datum).minuten, modell_);
+        RechneTag(datum, rechner->GetBreiteGrad(), rechner->GetLaengeGrad(), uhr, modell_);
     if (tag)
         ZeigeErgebnisse(*tag);
     else
@@ -79,18 +79,24 @@ void Tfrm_main_tivar::act_rechneExecute(QObject*)
 }
 
 // The compact model runs in the calculator object, which keeps the day as
-// the members it has always offered; it counts its zone in whole hours.
-std::optional<Tagesergebnis> Tfrm_main_tivar::RechneTag(double datum, double breite, double laenge,
-                                                        int versatzMinuten, Modell modell)
+// the members it has always offered; it counts its zone in whole hours. A
+// region's clock shows the times of its own date (LokalerTag); a plain zone
+// keeps the model's day, as it always has.
+std::optional<Tagesergebnis> Tfrm_main_tivar::RechneTag(double datum, double breite, double laenge, const Uhr& uhr,
+                                                        Modell modell)
 {
-    if (modell == Modell::kompakt && versatzMinuten % 60 == 0) {
+    const int minuten = uhr.Am(datum).minuten;
+    const Ortstag lokal = uhr.HatRegion() ? LokalerTag(laenge, datum, minuten) : Ortstag{datum, minuten};
+    Tagesergebnis tag;
+    if (modell == Modell::kompakt && lokal.versatzMinuten % 60 == 0) {
         rechner->SetBreite(breite);
         rechner->SetLaenge(laenge);
-        if (rechner->Berechne(datum, versatzMinuten / 60) != 0) return std::nullopt;
-        return rechner->Ergebnisse();
+        if (rechner->Berechne(lokal.datum, lokal.versatzMinuten / 60) != 0) return std::nullopt;
+        tag = rechner->Ergebnisse();
+    } else if (!BerechneTag(modell, Rechenort(breite, laenge), lokal.datum, lokal.versatzMinuten, Umfang::Alle, tag)) {
+        return std::nullopt;
     }
-    Tagesergebnis tag;
-    if (!BerechneTag(modell, Rechenort(breite, laenge), datum, versatzMinuten, Umfang::Alle, tag)) return std::nullopt;
+    tag.datum = datum;
     return tag;
 }
 

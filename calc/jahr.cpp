@@ -6,8 +6,9 @@
 
 namespace {
 
-template <typename VersatzAm>
-std::vector<Tagesergebnis> rechneJahr(double breite, double laenge, int jahr, Modell modell, VersatzAm versatzAm)
+template <typename VersatzAm, typename Rechne>
+std::vector<Tagesergebnis> rechneJahr(double breite, double laenge, int jahr, Modell modell, VersatzAm versatzAm,
+                                      Rechne rechne)
 {
     const double erster = EncodeDate(jahr, 1, 1);
     const int tage = TageImJahr(jahr);
@@ -19,7 +20,7 @@ std::vector<Tagesergebnis> rechneJahr(double breite, double laenge, int jahr, Mo
         tag.datum = erster + i;
         tag.modell = modell;
         // A day the model cannot compute stays without times.
-        BerechneTag(modell, ort, tag.datum, versatzAm(i), Umfang::Alle, tag);
+        rechne(modell, ort, tag.datum, versatzAm(i), Umfang::Alle, tag);
     }
     return jahresverlauf;
 }
@@ -30,7 +31,7 @@ int TageImJahr(int jahr) { return static_cast<int>(EncodeDate(jahr, 12, 31) - En
 
 std::vector<Tagesergebnis> BerechneJahr(double breite, double laenge, int versatzMinuten, int jahr, Modell modell)
 {
-    return rechneJahr(breite, laenge, jahr, modell, [versatzMinuten](int) { return versatzMinuten; });
+    return rechneJahr(breite, laenge, jahr, modell, [versatzMinuten](int) { return versatzMinuten; }, BerechneTag);
 }
 
 std::vector<Tagesergebnis> BerechneJahr(double breite, double laenge, const std::vector<int>& versatzJeTag, int jahr,
@@ -38,5 +39,7 @@ std::vector<Tagesergebnis> BerechneJahr(double breite, double laenge, const std:
 {
     if (versatzJeTag.size() != static_cast<size_t>(TageImJahr(jahr)))
         throw std::invalid_argument("BerechneJahr: one offset per day of the year");
-    return rechneJahr(breite, laenge, jahr, modell, [&versatzJeTag](int i) { return versatzJeTag[static_cast<size_t>(i)]; });
+    return rechneJahr(
+        breite, laenge, jahr, modell, [&versatzJeTag](int i) { return versatzJeTag[static_cast<size_t>(i)]; },
+        BerechneTagDerUhr);
 }

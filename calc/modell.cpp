@@ -43,8 +43,14 @@ bool BerechneTag(Modell modell, const Rechenort& ort, double datum, int versatzM
                  Tagesergebnis& tag)
 {
     const Modellfunktion funktion = FunktionVon(modell);
+    return funktion && funktion(ort, datum, versatzMinuten, umfang, tag);
+}
+
+bool BerechneTagDerUhr(Modell modell, const Rechenort& ort, double datum, int versatzMinuten, Umfang umfang,
+                       Tagesergebnis& tag)
+{
     const Ortstag lokal = LokalerTag(ort.laengeGrad, datum, versatzMinuten);
-    if (!funktion || !funktion(ort, lokal.datum, lokal.versatzMinuten, umfang, tag)) return false;
+    if (!BerechneTag(modell, ort, lokal.datum, lokal.versatzMinuten, umfang, tag)) return false;
     tag.datum = datum;
     return true;
 }

@@ -37,9 +37,7 @@ int TRechner::BerechneVersatz(double datum, int versatzMinuten)
 {
     KompaktZwischenwerte zw;
     Tagesergebnis neu;
-    const Ortstag lokal = LokalerTag(ort.laengeGrad, datum, versatzMinuten);
-    if (!BerechneKompakt(ort, lokal.datum, lokal.versatzMinuten, Umfang::Alle, neu, zw)) return -1;
-    neu.datum = datum;
+    if (!BerechneKompakt(ort, datum, versatzMinuten, Umfang::Alle, neu, zw)) return -1;
     tag = neu;
     tage = zw.tage;
     deklination = zw.deklination;

@@ -43,7 +43,7 @@ int Rechne(const Auftrag& auftrag)
         // A day the model cannot compute is written without times.
         Tagesergebnis tag;
         tag.datum = datum;
-        BerechneTag(auftrag.modell, ort, datum, versatz, umfang, tag);
+        (uhr ? BerechneTagDerUhr : BerechneTag)(auftrag.modell, ort, datum, versatz, umfang, tag);
         schreiber.Tag(tag, uhr ? &angabe : nullptr);
     }
     schreiber.Ende();

@@ -5,6 +5,7 @@
 #include "datum.h"
 #include "jahr_dlg.h"
 #include "meldung.h"
+#include "modell.h"
 #include "ort_datei.h"
 #include "ort_tabelle.h"
 #include "rechne_tivar.h"
@@ -49,12 +50,17 @@ const QList<Standort> kOrte = {
 QString OrdnerPfad() { return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation); }
 
 // The nine results of a calculator with this offset, as the window shows them.
-QStringList Erwartet(const Standort& ort, QDate tag, int versatzMinuten)
+QStringList Erwartet(const Standort& ort, QDate tag, int versatzMinuten, bool regionsUhr)
 {
     TRechner r;
     r.SetBreite(ort.nord.toDouble());
     r.SetLaenge(ort.ost.toDouble());
-    r.BerechneVersatz(EncodeDate(tag.year(), tag.month(), tag.day()), versatzMinuten);
+    // A region's clock shows the times of its own date, even where it runs a
+    // day ahead of the sun; a plain zone keeps the model's day.
+    const double datum = EncodeDate(tag.year(), tag.month(), tag.day());
+    const Ortstag lokal =
+        regionsUhr ? LokalerTag(ort.ost.toDouble(), datum, versatzMinuten) : Ortstag{datum, versatzMinuten};
+    r.BerechneVersatz(lokal.datum, lokal.versatzMinuten);
     return {QString::fromStdString(r.GetAufgang()), QString::fromStdString(r.GetUntergang()),
             QString::fromStdString(r.GetTageslaenge())};
 }
@@ -173,7 +179,7 @@ void TstTivarMainZeitzone::region()
     QVERIFY(w->lbl_region->isVisible());
     QCOMPARE(w->lbl_zonenhinweis->text(), QString());
     QTest::mouseClick(w->btn_berechne, Qt::LeftButton);
-    QCOMPARE(ergebnisse(), Erwartet(kOrte[ort], tag, minuten));
+    QCOMPARE(ergebnisse(), Erwartet(kOrte[ort], tag, minuten, true));
     QVERIFY(rec->meldungen.isEmpty());
 }
 
@@ -200,7 +206,7 @@ void TstTivarMainZeitzone::datumWechselt()
     const auto minuten = [](const QString& zeit) { return zeit.section(':', 0, 0).toInt() * 60 + zeit.section(':', 1).toInt(); };
     const int sprung = minuten(nachher[0]) - minuten(vorher[0]);
     QVERIFY2(sprung >= 55 && sprung <= 60, qPrintable(vorher[0] + " " + nachher[0]));
-    QCOMPARE(nachher, Erwartet(kOrte[0], QDate(2024, 3, 31), 120));
+    QCOMPARE(nachher, Erwartet(kOrte[0], QDate(2024, 3, 31), 120, true));
 }
 
 // Moving the slider sets a whole-hour zone of the user's own: the region
@@ -218,7 +224,7 @@ void TstTivarMainZeitzone::reglerVonHand()
     QCOMPARE(w->edt_zone->text(), QStringLiteral("6"));
     QCOMPARE(w->lbl_region->text(), QString());
     QTest::mouseClick(w->btn_berechne, Qt::LeftButton);
-    QCOMPARE(ergebnisse(), Erwartet(kOrte[1], QDate(2024, 6, 21), 360));
+    QCOMPARE(ergebnisse(), Erwartet(kOrte[1], QDate(2024, 6, 21), 360, false));
     // A new date does not bring the region back.
     w->dtp_tivar->setDate(QDate(2024, 12, 21));
     QCOMPARE(w->edt_zone->text(), QStringLiteral("6"));
@@ -240,7 +246,7 @@ void TstTivarMainZeitzone::ortOhneRegion()
     QCOMPARE(w->lbl_region->text(), QString());
     QCOMPARE(w->lbl_zonenhinweis->text(), QString());
     QTest::mouseClick(w->btn_berechne, Qt::LeftButton);
-    QCOMPARE(ergebnisse(), Erwartet(kOrte[5], QDate(2024, 7, 1), 60));
+    QCOMPARE(ergebnisse(), Erwartet(kOrte[5], QDate(2024, 7, 1), 60, false));
     // The date does not move a whole-hour zone.
     w->dtp_tivar->setDate(QDate(2024, 1, 1));
     QCOMPARE(w->edt_zone->text(), QStringLiteral("1"));
@@ -284,7 +290,7 @@ void TstTivarMainZeitzone::gespeicherteWerte()
     QCOMPARE(w->lbl_zonenhinweis->toolTip(), hinweis);
     QCOMPARE(w->lbl_region->text(), QString());
     QTest::mouseClick(w->btn_berechne, Qt::LeftButton);
-    QCOMPARE(ergebnisse(), Erwartet(kOrte[ort], QDate(2024, 6, 21), zone.toInt() * 60));
+    QCOMPARE(ergebnisse(), Erwartet(kOrte[ort], QDate(2024, 6, 21), zone.toInt() * 60, false));
     QVERIFY(rec->meldungen.isEmpty());
     // Another place, or the user's own zone, ends the notice.
     waehle(QStringLiteral("Thun"));

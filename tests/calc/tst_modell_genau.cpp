@@ -4,7 +4,6 @@
 // shown, the nine alone, and dates it refuses.
 #include "datum.h"
 #include "modell.h"
-#include "modell_genau.h"
 #include "zeittext.h"
 
 #include <QtTest>
@@ -134,20 +133,14 @@ void TstModellGenau::fehlend()
     }
 }
 
-// The offset moves every clock time of the model's day by exactly its
-// minutes, before or after midnight, and leaves the durations alone. (Which
-// day a clock's date stands for is BerechneTag's business, see LokalerTag.)
+// The offset moves every clock time by exactly its minutes, before or after
+// midnight, and leaves the durations alone.
 void TstModellGenau::versatz()
 {
     const double datum = EncodeDate(2025, 9, 1);
-    const auto modelltag = [&](int versatz) {
-        Tagesergebnis tag;
-        if (!BerechneGenau(Rechenort(-12.0, 77.0), datum, versatz, Umfang::Alle, tag)) qWarning("BerechneGenau: false");
-        return Texte(tag).split(' ');
-    };
-    const QStringList utc = modelltag(0);
+    const QStringList utc = Texte(Genau(-12.0, 77.0, datum, 0)).split(' ');
     for (const int versatz : {330, -720, 765}) {
-        const QStringList ort = modelltag(versatz);
+        const QStringList ort = Texte(Genau(-12.0, 77.0, datum, versatz)).split(' ');
         for (int i = 0; i < ErgebnisAnzahlErweitert; ++i) {
             const Ergebnis e = ErgebnisNr(i);
             const bool dauer = e == Ergebnis::Tageslaenge || e == Ergebnis::Morgen || e == Ergebnis::Abend;

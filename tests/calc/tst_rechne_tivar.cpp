@@ -305,9 +305,11 @@ void TstRechneTivar::zeitTextUngueltig()
     }
 }
 
-// The clock's date is the day the times belong to, also where the clock runs
-// a day ahead of the sun or behind it: Kiritimati's sunrise is in its
-// morning, not at 30:22. Where the clock keeps near the sun, nothing moves.
+// A region's clock shows the times of its own date, also where the clock
+// runs a day ahead of the sun or behind it: Kiritimati's sunrise is in its
+// morning, not at 30:22. A plain whole-hour zone keeps the model's day and
+// its unwrapped times, as it always has; where the clock keeps near the sun
+// both are the same.
 void TstRechneTivar::lokalerTag_data()
 {
     QTest::addColumn<double>("laenge");
@@ -331,32 +333,34 @@ void TstRechneTivar::lokalerTag()
     QCOMPARE(lokal.datum, datum + tage);
     QCOMPARE(lokal.versatzMinuten, versatz + tage * 1440);
 
+    const Rechenort ort(1.87, laenge);
     for (const Modell modell : {Modell::kompakt, Modell::genau}) {
-        Tagesergebnis tag;
-        QVERIFY(BerechneTag(modell, Rechenort(1.87, laenge), datum, versatz, Umfang::Alle, tag));
-        QCOMPARE(tag.datum, datum);
+        Tagesergebnis uhr;
+        QVERIFY(BerechneTagDerUhr(modell, ort, datum, versatz, Umfang::Alle, uhr));
+        QCOMPARE(uhr.datum, datum);
         // Near the equator the sun rises about six and sets about eighteen
         // hours after the clock's midnight, give or take the zone's distance
         // from the sun's own time.
-        const double aufgang = tag.Wert(Ergebnis::Aufgang), untergang = tag.Wert(Ergebnis::Untergang);
+        const double aufgang = uhr.Wert(Ergebnis::Aufgang), untergang = uhr.Wert(Ergebnis::Untergang);
         QVERIFY2(aufgang > 4.0 && aufgang < 9.0, qPrintable(QString::number(aufgang)));
         QVERIFY2(untergang > 16.0 && untergang < 21.0, qPrintable(QString::number(untergang)));
+
+        // The model's day: shifted by whole days of the clock where the clock
+        // runs a day off, the same day elsewhere.
+        Tagesergebnis modelltag;
+        QVERIFY(BerechneTag(modell, ort, datum, versatz, Umfang::Alle, modelltag));
+        if (tage == 0) QCOMPARE(modelltag.werte, uhr.werte);
+        else QVERIFY(modelltag.Wert(Ergebnis::Aufgang) < 0.0 || modelltag.Wert(Ergebnis::Aufgang) > 24.0);
     }
-    // The main window's calculator agrees, its whole-hour road included.
+
+    // The calculator keeps the model's day for every offset.
     TRechner r;
     r.SetBreite(1.87);
     r.SetLaenge(laenge);
     QCOMPARE(versatz % 60 == 0 ? r.Berechne(datum, versatz / 60) : r.BerechneVersatz(datum, versatz), 0);
     Tagesergebnis kompakt;
-    BerechneTag(Modell::kompakt, Rechenort(1.87, laenge), datum, versatz, Umfang::Alle, kompakt);
-    QCOMPARE(r.Wert(Ergebnis::Aufgang), kompakt.Wert(Ergebnis::Aufgang));
-    QCOMPARE(r.Ergebnisse().datum, datum);
-    if (tage == 0) {
-        // Where nothing moves, the model's own day as it always was.
-        Tagesergebnis modelltag;
-        QVERIFY(BerechneKompakt(Rechenort(1.87, laenge), datum, versatz, Umfang::Alle, modelltag));
-        QCOMPARE(kompakt.werte, modelltag.werte);
-    }
+    QVERIFY(BerechneKompakt(ort, datum, versatz, Umfang::Alle, kompakt));
+    QCOMPARE(r.Ergebnisse().werte, kompakt.werte);
 }
 
 QTEST_APPLESS_MAIN(TstRechneTivar)

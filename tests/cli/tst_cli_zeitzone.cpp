@@ -62,22 +62,25 @@ void TstCliZeitzone::versatz_data()
     QTest::addColumn<QString>("utcOffset");
     QTest::addColumn<int>("zone");      // a whole-hour zone to compare with
     QTest::addColumn<int>("verschoben");  // minutes the region's times lie after that zone's
+    QTest::addColumn<int>("tageVorher");  // the zone's date lies this many days before the region's
 
     const QStringList kolkata{"--lat", "22.57", "--lon", "88.36"};
     const QStringList lordHowe{"--lat", "-31.55", "--lon", "159.08"};
     const QStringList sydney{"--lat", "-33.87", "--lon", "151.21"};
-    QTest::newRow("Kolkata, halbe Stunde") << kolkata << "Asia/Kolkata" << "2024-06-21" << "+05:30" << 5 << 30;
+    QTest::newRow("Kolkata, halbe Stunde") << kolkata << "Asia/Kolkata" << "2024-06-21" << "+05:30" << 5 << 30 << 0;
     QTest::newRow("Kathmandu, Viertelstunde") << QStringList{"--lat", "27.72", "--lon", "85.32"} << "Asia/Kathmandu"
-                                              << "2024-06-21" << "+05:45" << 6 << -15;
+                                              << "2024-06-21" << "+05:45" << 6 << -15 << 0;
     QTest::newRow("St. John's, westlich") << QStringList{"--lat", "47.56", "--lon", "-52.71"} << "America/St_Johns"
-                                          << "2024-01-15" << "-03:30" << -3 << -30;
+                                          << "2024-01-15" << "-03:30" << -3 << -30 << 0;
+    // The region shows its clock's own day: there, a day ahead of the sun,
+    // that is the solar day before, counted from the clock's midnight.
     QTest::newRow("Kiritimati, +14") << QStringList{"--lat", "1.87", "--lon", "-157.4"} << "Pacific/Kiritimati"
-                                     << "2024-06-21" << "+14:00" << 14 << 0;
+                                     << "2024-06-21" << "+14:00" << -10 << 0 << 1;
     // Lord Howe Island moves its clock by half an hour, in the southern summer.
-    QTest::newRow("Lord Howe Januar") << lordHowe << "Australia/Lord_Howe" << "2024-01-15" << "+11:00" << 11 << 0;
-    QTest::newRow("Lord Howe Juli") << lordHowe << "Australia/Lord_Howe" << "2024-07-15" << "+10:30" << 10 << 30;
-    QTest::newRow("Sydney Januar, Sommerzeit") << sydney << "Australia/Sydney" << "2024-01-15" << "+11:00" << 10 << 60;
-    QTest::newRow("Sydney Juli") << sydney << "Australia/Sydney" << "2024-07-15" << "+10:00" << 10 << 0;
+    QTest::newRow("Lord Howe Januar") << lordHowe << "Australia/Lord_Howe" << "2024-01-15" << "+11:00" << 11 << 0 << 0;
+    QTest::newRow("Lord Howe Juli") << lordHowe << "Australia/Lord_Howe" << "2024-07-15" << "+10:30" << 10 << 30 << 0;
+    QTest::newRow("Sydney Januar, Sommerzeit") << sydney << "Australia/Sydney" << "2024-01-15" << "+11:00" << 10 << 60 << 0;
+    QTest::newRow("Sydney Juli") << sydney << "Australia/Sydney" << "2024-07-15" << "+10:00" << 10 << 0 << 0;
 }
 
 void TstCliZeitzone::versatz()
@@ -88,9 +91,10 @@ void TstCliZeitzone::versatz()
     QFETCH(QString, utcOffset);
     QFETCH(int, zone);
     QFETCH(int, verschoben);
-    const QStringList tag{"--date", datum, "--format", "csv"};
-    const Lauf mitRegion = starte(ort + QStringList{"--tz", region} + tag);
-    const Lauf mitZone = starte(ort + QStringList{"--zone", QString::number(zone)} + tag);
+    QFETCH(int, tageVorher);
+    const QString zonenDatum = QDate::fromString(datum, Qt::ISODate).addDays(-tageVorher).toString(Qt::ISODate);
+    const Lauf mitRegion = starte(ort + QStringList{"--tz", region, "--date", datum, "--format", "csv"});
+    const Lauf mitZone = starte(ort + QStringList{"--zone", QString::number(zone), "--date", zonenDatum, "--format", "csv"});
     QCOMPARE(mitRegion.fehler, QString());
     QCOMPARE(mitRegion.code, 0);
     QCOMPARE(mitZone.code, 0);
@@ -99,6 +103,7 @@ void TstCliZeitzone::versatz()
     const QStringList r = zeilen(mitRegion).value(0), z = zeilen(mitZone).value(0);
     QCOMPARE(r.size(), kVersatzSpalte + 1);
     QCOMPARE(r[kVersatzSpalte], utcOffset);
+    QCOMPARE(r[0], datum);
     int verglichen = 0;
     for (int i : kUhrzeiten) {
         QCOMPARE(minuten(r[i]).has_value(), minuten(z[i]).has_value());
