@@ -29,6 +29,8 @@ class TRechner;
 class TRibbon;
 class TRibbonGruppe;
 class TZonenRegler;
+class Uhr;
+struct OrtUhr;
 
 class Tfrm_main_tivar : public QMainWindow {
     Q_OBJECT
@@ -58,6 +60,7 @@ public:
     QDateEdit* dtp_tivar = nullptr;
     QLabel* lbl_zone = nullptr;
     QLineEdit* edt_zone = nullptr;
+    QLabel* lbl_region = nullptr;  // beside the zone field: the chosen place's region and its offset
     QLabel* lbl_ort = nullptr;
     QComboBox* cmb_ort = nullptr;
     QLabel* lbl_Nord = nullptr;
@@ -85,6 +88,7 @@ public:
     QPushButton* btn_berechne = nullptr;
     QStatusBar* stb_tivar = nullptr;
     QLabel* lbl_lage = nullptr;  // in the status bar: why times of the day are missing
+    QLabel* lbl_zonenhinweis = nullptr;  // in the status bar: a stored zone or region used otherwise
     QLabel* lbl_modell = nullptr;  // in the status bar: the model the shown times come from
     QList<QIcon> iml_tivar;  // the command pictures
 
@@ -153,10 +157,19 @@ private:
     void SetzeTabReihenfolge();
     void VerbindeEreignisse();
 
-    // The day and zone a calculation takes, as the controls show them; the
-    // zone throws EConvertError for a text that is no whole number.
+    // The day and clock a calculation takes, as the controls show them: the
+    // chosen place's region, else the whole hours of the zone field, which
+    // throw EConvertError for a text that is no whole number.
+    Uhr GezeigteUhr() const;
     int GezeigteZone() const;
     double GezeigtesDatum() const;
+
+    // The clock of the chosen place in the zone field, the slider and beside
+    // them (tivar_main_uhr.cpp); the status bar tells a stored value that is
+    // used otherwise.
+    void SetzeUhr(const OrtUhr& uhr);
+    // The region's offset on the date shown, after the date changed.
+    void ZeigeRegion();
 
     // Hands what the coordinate fields show to the calculator, as leaving
     // both fields would; false for a latitude beyond the poles, which is
@@ -171,11 +184,10 @@ private:
     // The chosen place's name in the settings, read at start, written at the end.
     QString GemerkterOrt() const;
     void MerkeOrt() const;
-    // The day the window shows, computed by the given model: the one place
-    // where a calculation of the window happens. Nothing when the date
-    // cannot be computed.
-    std::optional<Tagesergebnis> RechneTag(double datum, double breite, double laenge, int versatzMinuten,
-                                           Modell modell);
+    // The day the window shows, computed by the given model on the clock's
+    // offset of that date: the one place where a calculation of the window
+    // happens. Nothing when the date cannot be computed.
+    std::optional<Tagesergebnis> RechneTag(double datum, double breite, double laenge, const Uhr& uhr, Modell modell);
     QList<QLineEdit*> ErgebnisFelder() const;  // the nine, in the order of Ergebnis
     void ZeigeErgebnisse(const Tagesergebnis& tag);
     void LeereErgebnisse();
@@ -198,6 +210,9 @@ private:
     std::optional<double> gewarnteBreite_;
     // The name of the place last chosen; chosen again at the next start.
     QString gewaehlterOrt_;
+    // The chosen place's region, known to the system; empty while the zone
+    // field's whole hours count (no region, or the user moved the slider).
+    QString region_;
     // The model of the next calculation, as "Genau" says.
     Modell modell_ = Modell::kompakt;
     bool zeitenGezeigt_ = false;  // the result fields hold a calculated day

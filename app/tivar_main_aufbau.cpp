@@ -56,6 +56,7 @@ void Tfrm_main_tivar::ErzeugeSteuerelemente()
     lbl_zone = Beschriftung(client, "lbl_zone", QStringLiteral("Zeitzone"));
     edt_zone = feld(client, "edt_zone", true);
     edt_zone->setText(QStringLiteral("0"));
+    lbl_region = Beschriftung(client, "lbl_region", QString());
 
     lbl_ort = Beschriftung(client, "lbl_ort", QStringLiteral("Ort"));
     cmb_ort = Benannt(new QComboBox(client), "cmb_ort");
@@ -90,6 +91,11 @@ void Tfrm_main_tivar::ErzeugeSteuerelemente()
     stb_tivar = Benannt(new QStatusBar(this), "stb_tivar");
     setStatusBar(stb_tivar);
     // Hints cover it while the mouse rests on a control.
+    lbl_zonenhinweis = Beschriftung(stb_tivar, "lbl_zonenhinweis", QString());
+    // A long sentence must not widen the window: it takes the room there is,
+    // and its tooltip holds it whole.
+    lbl_zonenhinweis->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    stb_tivar->addWidget(lbl_zonenhinweis, 4);
     lbl_lage = Beschriftung(stb_tivar, "lbl_lage", QString());
     stb_tivar->addWidget(lbl_lage, 1);
 
@@ -118,7 +124,8 @@ void Tfrm_main_tivar::ErzeugeSteuerelemente()
     raster->setColumnStretch(2, 1);
     raster->setColumnStretch(3, 1);
     int z = 0;
-    raster->addWidget(lbl_datum, z++, 0);
+    raster->addWidget(lbl_datum, z, 0);
+    raster->addWidget(lbl_region, z++, 1, 1, 3, Qt::AlignRight);
     raster->addWidget(dtp_tivar, z, 0, 1, 2);
     raster->addWidget(lbl_zone, z, 2, Qt::AlignRight);
     raster->addWidget(edt_zone, z++, 3);
@@ -172,6 +179,8 @@ void Tfrm_main_tivar::SetzeTabReihenfolge()
 void Tfrm_main_tivar::VerbindeEreignisse()
 {
     connect(trb_zone, &QSlider::valueChanged, this, [this] { Geschuetzt([&] { trb_zoneChange(trb_zone); }); });
+    // A region's offset follows the date.
+    connect(dtp_tivar, &QDateEdit::dateChanged, this, [this] { Geschuetzt([&] { ZeigeRegion(); }); });
     connect(btn_berechne, &QPushButton::clicked, this,
             [this] { Geschuetzt([&] { act_rechneExecute(btn_berechne); }); });
     // Only the user's own choices and typing count as a change of place.

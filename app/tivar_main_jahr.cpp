@@ -4,6 +4,7 @@
 #include "bilder.h"
 #include "jahr_dlg.h"
 #include "rechne_tivar.h"
+#include "region.h"
 #include "ribbon.h"
 
 #include <QAction>
@@ -17,16 +18,17 @@ void Tfrm_main_tivar::ErzeugeAuswertung(int tab)
     grp_auswertung->AddLarge(act_jahr);
 }
 
-// The year of the chosen date at the place the fields show, in the zone
-// shown, by the chosen model: the same inputs a calculation takes.
+// The year of the chosen date at the place the fields show, in the clock
+// shown (the chosen place's region or the zone), by the chosen model: the
+// same inputs a calculation takes.
 void Tfrm_main_tivar::act_jahrExecute(QObject*)
 {
-    const int zone = GezeigteZone();
+    const Uhr uhr = GezeigteUhr();
     const double datum = GezeigtesDatum();
     if (!rechner || !UebernimmKoordinaten()) return;
 
     Tdlg_jahr dlg(this);
     dlg.setObjectName(QStringLiteral("dlg_jahr"));
-    dlg.Setze(rechner->GetBreiteGrad(), rechner->GetLaengeGrad(), zone, datum, modell_);
+    dlg.Setze(rechner->GetBreiteGrad(), rechner->GetLaengeGrad(), uhr, datum, modell_);
     dlg.exec();
 }

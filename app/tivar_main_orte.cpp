@@ -64,7 +64,9 @@ void Tfrm_main_tivar::UebernimmOrt(int index)
 {
     const auto wahl = ::WaehleOrt(orte_, index);
     if (!wahl) return;
-    ZeigeOrt(*wahl, edt_nord, edt_ost, trb_zone);
+    edt_nord->setText(wahl->nord);
+    edt_ost->setText(wahl->ost);
+    SetzeUhr(UhrDesOrtes(*wahl));
     // A place of the list is taken as it is: no warning near the poles.
     gewarnteBreite_.reset();
     if (std::abs(wahl->breite) >= 60.0) gewarnteBreite_ = wahl->breite;

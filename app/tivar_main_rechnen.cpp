@@ -9,6 +9,7 @@
 #include "modell.h"
 #include "ort_wahl.h"
 #include "rechne_tivar.h"
+#include "region.h"
 #include "steuerelemente.h"
 #include "zahlen.h"
 #include "zeittext.h"
@@ -57,7 +58,10 @@ QString TagesLage(const Tagesergebnis& tag)
 
 void Tfrm_main_tivar::act_rechneExecute(QObject*)
 {
-    const int zone = GezeigteZone();
+    // A region's offset is the one of the date shown, which the zone field
+    // then shows too.
+    ZeigeRegion();
+    const Uhr uhr = GezeigteUhr();
     const double datum = GezeigtesDatum();
     if (!rechner) return;
     // Whatever way the calculation was started, it is for the place the
@@ -66,9 +70,8 @@ void Tfrm_main_tivar::act_rechneExecute(QObject*)
         LeereErgebnisse();
         return;
     }
-    std::optional<Tagesergebnis> tag;
-    if (zone >= INT_MIN / 60 && zone <= INT_MAX / 60)
-        tag = RechneTag(datum, rechner->GetBreiteGrad(), rechner->GetLaengeGrad(), zone * 60, modell_);
+    const std::optional<Tagesergebnis> tag =
+        RechneTag(datum, rechner->GetBreiteGrad(), rechner->GetLaengeGrad(), uhr, modell_);
     if (tag)
         ZeigeErgebnisse(*tag);
     else
@@ -76,18 +79,24 @@ void Tfrm_main_tivar::act_rechneExecute(QObject*)
 }
 
 // The compact model runs in the calculator object, which keeps the day as
-// the members it has always offered; it counts its zone in whole hours.
-std::optional<Tagesergebnis> Tfrm_main_tivar::RechneTag(double datum, double breite, double laenge,
-                                                        int versatzMinuten, Modell modell)
+// the members it has always offered; it counts its zone in whole hours. A
+// region's clock shows the times of its own date (LokalerTag); a plain zone
+// keeps the model's day, as it always has.
+std::optional<Tagesergebnis> Tfrm_main_tivar::RechneTag(double datum, double breite, double laenge, const Uhr& uhr,
+                                                        Modell modell)
 {
-    if (modell == Modell::kompakt && versatzMinuten % 60 == 0) {
+    const int minuten = uhr.Am(datum).minuten;
+    const Ortstag lokal = uhr.HatRegion() ? LokalerTag(laenge, datum, minuten) : Ortstag{datum, minuten};
+    Tagesergebnis tag;
+    if (modell == Modell::kompakt && lokal.versatzMinuten % 60 == 0) {
         rechner->SetBreite(breite);
         rechner->SetLaenge(laenge);
-        if (rechner->Berechne(datum, versatzMinuten / 60) != 0) return std::nullopt;
-        return rechner->Ergebnisse();
+        if (rechner->Berechne(lokal.datum, lokal.versatzMinuten / 60) != 0) return std::nullopt;
+        tag = rechner->Ergebnisse();
+    } else if (!BerechneTag(modell, Rechenort(breite, laenge), lokal.datum, lokal.versatzMinuten, Umfang::Alle, tag)) {
+        return std::nullopt;
     }
-    Tagesergebnis tag;
-    if (!BerechneTag(modell, Rechenort(breite, laenge), datum, versatzMinuten, Umfang::Alle, tag)) return std::nullopt;
+    tag.datum = datum;
     return tag;
 }
 
@@ -132,7 +141,16 @@ double Tfrm_main_tivar::GezeigtesDatum() const
     return EncodeDate(tag.year(), tag.month(), tag.day());
 }
 
-void Tfrm_main_tivar::trb_zoneChange(QObject*) { edt_zone->setText(QString::asprintf("%i", trb_zone->value())); }
+// The slider moved by the user sets a whole-hour zone of the user's own: the
+// chosen place's region, and what was said of its stored values, give way.
+void Tfrm_main_tivar::trb_zoneChange(QObject*)
+{
+    edt_zone->setText(QString::asprintf("%i", trb_zone->value()));
+    region_.clear();
+    lbl_region->clear();
+    lbl_zonenhinweis->clear();
+    lbl_zonenhinweis->setToolTip(QString());
+}
 
 bool Tfrm_main_tivar::UebernimmKoordinaten()
 {

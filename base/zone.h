@@ -2,6 +2,8 @@
 // universal time. One type and one range for every front end.
 #pragma once
 
+#include <string>
+
 using Zone = int;
 
 // The zones in use on Earth run from twelve hours behind universal time to
@@ -11,3 +13,12 @@ inline constexpr Zone kZoneMin = -12;
 inline constexpr Zone kZoneMax = 14;
 
 constexpr bool ZoneImBereich(long long stunden) { return stunden >= kZoneMin && stunden <= kZoneMax; }
+
+// A clock's offset in minutes added to universal time, for the regions whose
+// offset has half or quarter hours (+5:30, +5:45, -3:30). The same range as
+// the zones.
+inline constexpr int kVersatzMin = kZoneMin * 60;
+inline constexpr int kVersatzMax = kZoneMax * 60;
+
+// "+02:00", "+05:30", "-03:30", "+00:00": the offset as ISO 8601 writes it.
+std::string IsoVersatzText(int minuten);

@@ -30,9 +30,14 @@ int TRechner::Berechne(double datum, int zone)
     // The models take the offset in minutes; a zone beyond that range has
     // no clock to show.
     if (zone > INT_MAX / 60 || zone < INT_MIN / 60) return -1;
+    return BerechneVersatz(datum, zone * 60);
+}
+
+int TRechner::BerechneVersatz(double datum, int versatzMinuten)
+{
     KompaktZwischenwerte zw;
     Tagesergebnis neu;
-    if (!BerechneKompakt(ort, datum, zone * 60, Umfang::Alle, neu, zw)) return -1;
+    if (!BerechneKompakt(ort, datum, versatzMinuten, Umfang::Alle, neu, zw)) return -1;
     tag = neu;
     tage = zw.tage;
     deklination = zw.deklination;

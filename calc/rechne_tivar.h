@@ -37,6 +37,9 @@ public:
     // Returns 0, or -1 when the day cannot be computed (then the results of
     // the previous call stay).
     int Berechne(double datum, int zone);
+    // The same for a clock whose offset has minutes (+5:30 is 330), as a
+    // time zone region gives it for the day.
+    int BerechneVersatz(double datum, int versatzMinuten);
 
     // Clock texts of the results; throw EInvalidOp for a result that does not
     // exist on that day (NaN).

@@ -2,6 +2,7 @@
 
 #include "datum.h"
 #include "modell.h"
+#include "region.h"
 #include "zahlen.h"
 
 #include <algorithm>
@@ -43,14 +44,16 @@ const std::string kZonenBereich = "von " + IntToStr(kZoneMin) + " bis " + IntToS
 const Option kOptionen[] = {
     {"--lat", "GRAD", "Breite in Grad, Nord positiv, -90 bis 90"},
     {"--lon", "GRAD", "Länge in Grad, Ost positiv, -180 bis 180"},
-    {"--place", "NAME", "gespeicherter Ort: Breite, Länge und Zone aus der Ortsliste"},
+    {"--place", "NAME", "gespeicherter Ort: Breite, Länge, Zone und Zeitzone aus der Ortsliste"},
     {"--zone", "STUNDEN", "Zeitzone in ganzen Stunden zu UTC, " + kZonenBereich + " (Vorgabe 0)"},
+    {"--tz", "REGION", "Zeitzone als Region wie Europe/Zurich, mit Sommerzeit, siehe unten"},
     {"--date", "JJJJ-MM-TT", "erster Tag (Vorgabe heute)"},
     {"--to", "JJJJ-MM-TT", "letzter Tag einer Reihe, eine Zeile oder ein Block je Tag"},
     {"--format", "text|csv|json", "Ausgabeform (Vorgabe text)", "Das Format", WaehleFormat},
     {"--erweitert", nullptr, "auch Mittag, nautische Dämmerung, goldene und blaue Stunde"},
     {"--modell", "kompakt|genau", "Sonnenmodell (Vorgabe kompakt), siehe unten", "Das Modell", WaehleModell},
     {"--list-places", nullptr, "die Namen der gespeicherten Orte, einer je Zeile"},
+    {"--list-zones", nullptr, "die Zeitzonen, die das System kennt, eine je Zeile"},
     {"--help", nullptr, "diese Hilfe"},
     {"--version", nullptr, "Name und Version"},
 };
@@ -180,6 +183,27 @@ Zone LeseZone(const Rohwerte& roh, const std::optional<Standort>& ort)
     return *zone;
 }
 
+// The region of the call: --tz, else the stored one of --place unless --zone
+// replaces it; empty for the whole-hour zone.
+std::string LeseRegion(const Rohwerte& roh, const std::optional<Standort>& ort)
+{
+    const auto tz = roh.find("--tz");
+    if (tz != roh.end()) {
+        if (roh.count("--zone"))
+            throw Aufruffehler("Die Optionen --zone und --tz schließen einander aus; bitte nur eine angeben.");
+        if (tz->second.empty()) throw Aufruffehler("Bei der Option --tz fehlt der Name der Zeitzone.");
+        if (!RegionBekannt(QString::fromStdString(tz->second)))
+            throw Aufruffehler("Die Zeitzone '" + tz->second +
+                               "' bei --tz ist unbekannt; gültig sind Namen wie Europe/Zurich oder Asia/Kolkata.");
+        return tz->second;
+    }
+    if (!ort || roh.count("--zone")) return {};
+    const std::string gespeichert = OhneBlanks(ort->region);
+    if (!gespeichert.empty() && !RegionBekannt(QString::fromStdString(gespeichert)))
+        Unbrauchbar(*ort, "Zeitzone", gespeichert, "keine Zeitzone, die das System kennt", "--tz oder --zone");
+    return gespeichert;
+}
+
 double LeseDatum(const Rohwerte& roh, const std::string& name, double vorgabe)
 {
     const auto it = roh.find(name);
@@ -227,8 +251,9 @@ Auftrag LeseAufruf(const std::vector<std::string>& argumente, double heute, cons
     for (const std::string& arg : argumente) {
         auftrag.version = auftrag.version || arg == "--version";
         auftrag.ortsnamen = auftrag.ortsnamen || arg == "--list-places";
+        auftrag.zonennamen = auftrag.zonennamen || arg == "--list-zones";
     }
-    if (auftrag.version || auftrag.ortsnamen) return auftrag;
+    if (auftrag.version || auftrag.ortsnamen || auftrag.zonennamen) return auftrag;
 
     const Rohwerte roh = Sammle(argumente);
     // The dates and the choices are checked first, so that a wrong call is
@@ -243,17 +268,19 @@ Auftrag LeseAufruf(const std::vector<std::string>& argumente, double heute, cons
     const std::optional<Standort> ort = LeseOrt(roh, suche);
     auftrag.breite = LeseGrad(roh, kBreite, ort);
     auftrag.laenge = LeseGrad(roh, kLaenge, ort);
-    auftrag.zone = LeseZone(roh, ort);
+    auftrag.region = LeseRegion(roh, ort);
+    // With a region the stored zone is not used, so it need not be usable.
+    if (auftrag.region.empty()) auftrag.zone = LeseZone(roh, ort);
     return auftrag;
 }
 
 std::string Gebrauch()
 {
     std::string text =
-        "Aufruf: tivar-cli (--lat GRAD --lon GRAD | --place NAME) [--zone STUNDEN]\n"
+        "Aufruf: tivar-cli (--lat GRAD --lon GRAD | --place NAME) [--zone STUNDEN | --tz REGION]\n"
         "                  [--date JJJJ-MM-TT] [--to JJJJ-MM-TT] [--format text|csv|json]\n"
         "                  [--erweitert] [--modell kompakt|genau]\n"
-        "        tivar-cli --list-places | --help | --version\n"
+        "        tivar-cli --list-places | --list-zones | --help | --version\n"
         "\n"
         "Berechnet Sonnenaufgang, Sonnenuntergang, Tageslänge, bürgerliche und\n"
         "astronomische Dämmerung für einen Ort und einen Tag oder eine Reihe von Tagen.\n"
@@ -278,18 +305,27 @@ std::string Gebrauch()
         "nimmt den Sonnenstand im Augenblick jedes Ereignisses, die Standardhöhen (-0,833°\n"
         "für Auf- und Untergang) und rundet auf die nächste Minute, wie Jahrbücher es tun.\n"
         "\n"
+        "--tz nimmt die Zeitzone als Region, einen Namen der Zeitzonendatenbank des\n"
+        "Systems wie Europe/Zurich, Asia/Kolkata oder America/St_Johns. Jeder Tag hat dann\n"
+        "den Versatz zu UTC, der an ihm um 12 Uhr Ortszeit gilt, mit Sommerzeit und mit\n"
+        "halben oder Viertelstunden. Die Ausgabe nennt ihn: JSON mit utc_offset und\n"
+        "zeitzone, CSV mit der letzten Spalte utc_offset, Text mit der Zeile Zeitzone.\n"
+        "\n"
         "--place sucht den Ort in derselben Ortsliste, die das Programm lädt: standort.xml\n"
         "im Datenordner ($XDG_DATA_HOME/velmarik/tivar, ohne XDG_DATA_HOME\n"
         "~/.local/share/velmarik/tivar), sonst im Arbeitsordner, sonst der Ort Bern\n"
         "(46.95, 7.45, Zone 1). Der Name gilt genau, sonst ohne Unterschied von Groß- und\n"
-        "Kleinbuchstaben. Mit --place angegebene --lat, --lon oder --zone gehen den\n"
-        "gespeicherten Werten vor. Ein gespeicherter Wert, der keine Zahl ist (bei der Zone\n"
-        "keine ganze Zahl), ist ein Fehler, es sei denn, die Option gibt ihn an.\n"
+        "Kleinbuchstaben. Hat der Ort eine Zeitzone gespeichert, gilt sie wie bei --tz.\n"
+        "Mit --place angegebene --lat, --lon, --zone oder --tz gehen den gespeicherten\n"
+        "Werten vor. Ein gespeicherter Wert, der keine Zahl ist (bei der Zone keine ganze\n"
+        "Zahl, bei der Zeitzone keine, die das System kennt), ist ein Fehler, es sei denn,\n"
+        "eine Option gibt ihn an.\n"
         "\n"
         "Beispiele:\n"
         "  tivar-cli --lat 46.95 --lon 7.45 --zone 2 --date 2000-06-21\n"
         "  tivar-cli --lat 46,95 --lon 7,45 --zone 1 --date 2024-01-01 --to 2024-12-31 --format csv\n"
         "  tivar-cli --place Bern --zone 2 --date 2000-06-21\n"
+        "  tivar-cli --lat 46.95 --lon 7.45 --tz Europe/Zurich --date 2024-03-30 --to 2024-04-01\n"
         "\n"
         "Rückgabewert: 0 bei Erfolg; 1, wenn die Ortsliste nicht gelesen werden kann oder der\n"
         "Ort unbrauchbare Werte hat; 2 bei einem fehlerhaften Aufruf, auch bei einem\n"

@@ -1,8 +1,8 @@
 // The command line of tivar-cli. Reading happens in two steps: the arguments
 // are first gathered by name (checked against the option table), then each
 // value is interpreted. A new option is one row in the table and one step in
-// the interpretation. A place name fills in latitude, longitude and zone
-// where the call does not give them itself.
+// the interpretation. A place name fills in latitude, longitude and zone (or
+// region) where the call does not give them itself.
 #pragma once
 
 #include "bericht.h"
@@ -20,9 +20,11 @@ struct Auftrag {
     bool hilfe = false;
     bool version = false;
     bool ortsnamen = false;  // list the names of the stored places
+    bool zonennamen = false; // list the names of the regions the system knows
     double breite = 0;   // degrees, north positive
     double laenge = 0;   // degrees, east positive
-    Zone zone = 0;       // hours added to universal time
+    Zone zone = 0;       // hours added to universal time; used without a region
+    std::string region;  // a time zone region the system knows ("Europe/Zurich"); empty: the zone
     double von = 0;      // first day, date value
     double bis = 0;      // last day, date value, not before von
     Berichtsformat format = Berichtsformat::Text;

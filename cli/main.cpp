@@ -6,6 +6,7 @@
 #include "datum.h"
 #include "modell.h"
 #include "ortsuche.h"
+#include "region.h"
 #include "systemfehler.h"
 
 #include <csignal>
@@ -26,13 +27,24 @@ int Rechne(const Auftrag& auftrag)
 {
     const Rechenort ort(auftrag.breite, auftrag.laenge);
     const Umfang umfang = BenoetigterUmfang(auftrag.format, auftrag.erweitert);
-    Berichtschreiber schreiber(std::cout, auftrag.format, auftrag.bis > auftrag.von, auftrag.erweitert);
+    // The call has checked that the system knows the region.
+    const std::optional<Uhr> uhr =
+        auftrag.region.empty() ? std::nullopt : Uhr::AusRegion(QString::fromStdString(auftrag.region));
+    Berichtschreiber schreiber(std::cout, auftrag.format, auftrag.bis > auftrag.von, auftrag.erweitert, uhr.has_value());
+    Uhrangabe angabe;
+    angabe.region = auftrag.region;
     for (double datum = auftrag.von; datum <= auftrag.bis; datum += 1.0) {
+        int versatz = auftrag.zone * 60;
+        if (uhr) {
+            const Versatz v = uhr->Am(datum);
+            versatz = angabe.versatzMinuten = v.minuten;
+            angabe.beschreibung = uhr->Beschreibung(v).toStdString();
+        }
         // A day the model cannot compute is written without times.
         Tagesergebnis tag;
         tag.datum = datum;
-        BerechneTag(auftrag.modell, ort, datum, auftrag.zone * 60, umfang, tag);
-        schreiber.Tag(tag);
+        (uhr ? BerechneTagDerUhr : BerechneTag)(auftrag.modell, ort, datum, versatz, umfang, tag);
+        schreiber.Tag(tag, uhr ? &angabe : nullptr);
     }
     schreiber.Ende();
     return std::cout ? 0 : 1;
@@ -55,6 +67,10 @@ int Lauf(int argc, char* argv[])
         }
         if (auftrag.ortsnamen) {
             for (const std::string& name : GespeicherteOrtNamen()) std::cout << name << "\n";
+            return std::cout.flush() ? 0 : 1;
+        }
+        if (auftrag.zonennamen) {
+            for (const QString& name : BekannteRegionen()) std::cout << name.toStdString() << "\n";
             return std::cout.flush() ? 0 : 1;
         }
         return Rechne(auftrag);

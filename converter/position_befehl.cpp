@@ -12,8 +12,6 @@ bool FuehrePositionAus(Tdlg_position& dialog, OrtTabelle& tabelle, QComboBox* cm
     const int n = tabelle.rowCount();
     dialog.exec();
     if (!dialog.PositionAufgenommen) return false;
-    NimmOrtAuf(tabelle, n, {dialog.edt_name->text(), dialog.edt_DezNord->text(), dialog.edt_DezOst->text(),
-                            dialog.edt_zone->text()},
-               cmb, gewaehlt);
+    NimmOrtAuf(tabelle, n, dialog.NeuerOrt(), cmb, gewaehlt);
     return true;
 }

@@ -9,7 +9,7 @@ class QComboBox;
 class Tdlg_position;
 
 // Shows the dialog modally. After a take-over the table gets one more row,
-// of its own, holding the dialog's name, latitude, longitude and zone, the
+// of its own, holding the dialog's name, latitude, longitude, zone and region, the
 // box is refilled from the table's names, without a change signal, and
 // selects the place named `gewaehlt` (the one chosen before), else its first item.
 // Returns whether a row was added.

@@ -4,7 +4,9 @@
 #include "flaeche.h"
 #include "hilfe.h"
 #include "hinweis.h"
+#include "region.h"
 
+#include <QCompleter>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -140,6 +142,16 @@ void Tdlg_position::ErzeugeSteuerelemente()
     edt_zone->setMaxLength(3);
     lbl_zone = Beschriftung(this, "lbl_zone", QStringLiteral("Zeitzone"));
     lbl_zone->setBuddy(edt_zone);
+    edt_region = Feld(this, "edt_region", 121);
+    lbl_region = Beschriftung(this, "lbl_region", QStringLiteral("Region"));
+    lbl_region->setBuddy(edt_region);
+    // The names the system knows, found wherever the typed text stands in them.
+    auto* regionen = new QCompleter(BekannteRegionen(), edt_region);
+    regionen->setCaseSensitivity(Qt::CaseInsensitive);
+    regionen->setFilterMode(Qt::MatchContains);
+    edt_region->setCompleter(regionen);
+    // A new place is most often one near the user.
+    edt_region->setText(SystemRegion());
 
     edt_DezNord = Feld(this, "edt_DezNord", 121);
     edt_DezOst = Feld(this, "edt_DezOst", 121);
@@ -194,6 +206,9 @@ void Tdlg_position::Anordnen()
     g->setColumnMinimumWidth(S_Mitte, 20);
 
     g->addWidget(btn_uebernemen, Z_Uebernehmen, S_Nord, Qt::AlignLeft);
+    auto* region = Reihe({lbl_region, edt_region});
+    region->addStretch();
+    g->addLayout(region, Z_Uebernehmen, S_Ost);
     auto* name = Reihe({lbl_name, edt_name});
     name->addStretch();
     g->addLayout(name, Z_Name, S_Nord);
@@ -261,6 +276,8 @@ void Tdlg_position::SetzeHinweise()
     SetzeHinweis(edt_name, QStringLiteral("Ortname | Name des Ortes eingeben"));
     // The zone field has a hint for the status line but shows no tooltip.
     edt_zone->setStatusTip(LangerHinweis(QStringLiteral("Zeitzone | Zeitzone eingeben")));
+    SetzeHinweis(edt_region, QStringLiteral("Region | Zeitzone als Region wie Europe/Zurich, mit Sommerzeit; "
+                                            "leer: es gilt die Zeitzone in ganzen Stunden"));
     SetzeHinweis(btn_close, QStringLiteral("Schliessen|Dialog verlassen"));
     SetzeHinweis(btn_hilfe, QStringLiteral("Hilfe|Hilfe zu Position"));
 }
@@ -271,7 +288,7 @@ void Tdlg_position::SetzeTabFolge()
         edt_DezNord,  edt_DezOst,   edt_StdNord,    edt_MinNord,  edt_StdOst, edt_MinOst,
         edt_3StdNord, edt_3MinNord, edt_3SecNord,   edt_3StdOst,  edt_3MinOst, edt_3SecOst,
         btn_close,    btn_gms2g,    g2gms,          btn_gms2gm,   btn_gm2gms, btn_grad2dez,
-        btn_dez2Grad, btn_uebernemen, edt_name,     edt_zone,     btn_hilfe,
+        btn_dez2Grad, btn_uebernemen, edt_region,   edt_name,     edt_zone,   btn_hilfe,
     };
     for (int i = 1; i < folge.size(); ++i) setTabOrder(folge[i - 1], folge[i]);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "rechne_tivar.h"
+#include "standort.h"
 
 #include <QDialog>
 
@@ -28,6 +29,9 @@ public:
 
     // Set by a take-over; false whenever the dialog is opened.
     bool PositionAufgenommen = false;
+    // The place a take-over appends: name, latitude, longitude and zone as
+    // typed, the region without blanks around it.
+    Standort NeuerOrt() const;
 
     std::unique_ptr<TRechner> rechner;
 
@@ -42,6 +46,8 @@ public:
     QLineEdit* edt_name;
     QLabel* lbl_zone;
     QLineEdit* edt_zone;
+    QLabel* lbl_region;
+    QLineEdit* edt_region;  // the new place's region, the system's own to start with
     QLineEdit* edt_DezNord;
     QLineEdit* edt_DezOst;
     QLineEdit* edt_StdNord;

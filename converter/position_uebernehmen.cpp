@@ -3,6 +3,7 @@
 #include "ort_abgleich.h"
 #include "ort_datei.h"
 #include "position_dlg.h"
+#include "region.h"
 #include "schutz.h"
 
 #include <QLineEdit>
@@ -18,6 +19,13 @@ void Tdlg_position::btn_uebernemenClick()
                 return;
             }
         }
+        // The region may stay empty; a name the system does not know is no region.
+        const QString region = edt_region->text().trimmed();
+        if (!region.isEmpty() && !RegionBekannt(region)) {
+            Meldungen::Fehler(UnbekannteRegionText(region) + QStringLiteral(". Die Position wurde nicht übernommen."),
+                              this);
+            return;
+        }
         const QString pfad = OrtDateiPfad(datenOrdner ? datenOrdner() : QString());
         if (!OrtDateiVorhanden(pfad)) {
             Meldungen::Box(QStringLiteral("Position kann nicht übernommen werden"),
@@ -27,11 +35,16 @@ void Tdlg_position::btn_uebernemenClick()
         // Another program may have changed the file since it was read; the
         // append itself keeps whatever the file holds.
         if (!PruefeVorDemAnhaengen(pfad, this)) return;
-        const Standort ort{edt_name->text(), edt_DezNord->text(), edt_DezOst->text(), edt_zone->text()};
+        const Standort ort = NeuerOrt();
         if (!Geschuetzt(Fehlersatz::kGeschrieben, this, [&] { HaengeOrtAn(pfad, ort); })) return;
         // Only a place that is in the file is taken into the list afterwards.
         PositionAufgenommen = true;
         Meldungen::Box(QStringLiteral("Position wurde erfolgreich in der Liste aufgenommen"),
                        QStringLiteral("Position eintragen"), this);
     });
+}
+
+Standort Tdlg_position::NeuerOrt() const
+{
+    return {edt_name->text(), edt_DezNord->text(), edt_DezOst->text(), edt_zone->text(), edt_region->text().trimmed()};
 }

@@ -1,5 +1,6 @@
-# bash completion for tivar-cli: its options, the values of --format, and the
-# names of the stored places for --place, as tivar-cli --list-places gives them.
+# bash completion for tivar-cli: its options, the values of --format, the
+# names of the stored places for --place, as tivar-cli --list-places gives them,
+# and the time zones for --tz, as tivar-cli --list-zones gives them.
 
 _tivar_cli_orte()
 {
@@ -41,6 +42,10 @@ _tivar_cli()
             ;;
         --place)
             _tivar_cli_orte "$1" "$cur"
+            return
+            ;;
+        --tz)
+            COMPREPLY=($(compgen -W '$("$1" --list-zones 2>/dev/null)' -- "$cur"))
             return
             ;;
         --lat | --lon | --zone | --date | --to)

@@ -4,9 +4,13 @@
 #include "bilder.h"
 #include "hilfe.h"
 #include "hinweis.h"
+#include "meldung.h"
 #include "ort_tabelle.h"
+#include "region.h"
 
 #include <QAbstractItemDelegate>
+#include <QCompleter>
+#include <QLineEdit>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,6 +19,7 @@
 #include <QShowEvent>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
@@ -32,6 +37,28 @@ class OrtRaster : public QTableView {
 public:
     using QTableView::QTableView;
     using QTableView::sizeHintForColumn;
+};
+
+// A cell of the region column completes the names the system knows, found
+// wherever the typed text stands in them ("Zurich" finds Europe/Zurich).
+class RegionFeld : public QStyledItemDelegate {
+public:
+    explicit RegionFeld(QObject* parent) : QStyledItemDelegate(parent), namen_(BekannteRegionen()) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* zeile = qobject_cast<QLineEdit*>(editor)) {
+            auto* vervollstaendigung = new QCompleter(namen_, zeile);
+            vervollstaendigung->setCaseSensitivity(Qt::CaseInsensitive);
+            vervollstaendigung->setFilterMode(Qt::MatchContains);
+            zeile->setCompleter(vervollstaendigung);
+        }
+        return editor;
+    }
+
+private:
+    QStringList namen_;
 };
 
 QToolButton* werkzeugKnopf(QWidget* parent, const char* name, EditorBild bild, const QString& hinweis)
@@ -67,7 +94,7 @@ Tdlg_ort::Tdlg_ort(OrtTabelle& tabelle, QWidget* parent) : QDialog(parent), tabe
     baueTabelle();
     baueKnoepfe();
     // Resizable: a long list wants a taller table.
-    resize(428, 349);
+    resize(548, 349);
     setMinimumSize(320, 200);
     setSizeGripEnabled(true);
     // F1 on the table or the help button opens the table's topic, elsewhere
@@ -128,7 +155,7 @@ void Tdlg_ort::baueTabelle()
     hdc_ort->setHighlightSections(false);
     hdc_ort->setStretchLastSection(false);
     hdc_ort->setSectionResizeMode(QHeaderView::Interactive);
-    const int breiten[OrtTabelle::kSpalten] = {200, 60, 60, 50};
+    const int breiten[OrtTabelle::kSpalten] = {200, 60, 60, 50, 120};
     for (int c = 0; c < OrtTabelle::kSpalten; ++c) hdc_ort->resizeSection(c, breiten[c]);
     // As a scroll area the header would ask for room for scroll bars.
     hdc_ort->setFixedHeight(std::max(17, hdc_ort->sizeHint().height()));
@@ -152,6 +179,7 @@ void Tdlg_ort::baueTabelle()
     stg_ort->setDefaultDropAction(Qt::MoveAction);
     stg_ort->setDragDropOverwriteMode(false);
     stg_ort->setDropIndicatorShown(true);
+    stg_ort->setItemDelegateForColumn(OrtTabelle::SpalteRegion, new RegionFeld(stg_ort));
     connect(stg_ort->horizontalScrollBar(), &QScrollBar::valueChanged, hdc_ort, &QHeaderView::setOffset);
 
     connect(stg_ort, &QTableView::clicked, this, &Tdlg_ort::stg_ortClick);
@@ -251,7 +279,11 @@ void Tdlg_ort::hdc_ortSectionResize() { hdc_ortResize(); }
 
 void Tdlg_ort::btn_plusClick()
 {
-    tabelle_->SetRowCount(tabelle_->rowCount() + 1);
+    const int neu = tabelle_->rowCount();
+    tabelle_->SetRowCount(neu + 1);
+    // A new place is most often one near the user: it starts in the
+    // system's own region.
+    tabelle_->SetzeZelle(OrtTabelle::SpalteRegion, neu, SystemRegion());
     stg_ortClick();
 }
 
@@ -303,8 +335,29 @@ void Tdlg_ort::done(int ergebnis)
     // A cell still being edited belongs to the result: kept on OK, dropped
     // on cancel, so that it cannot reach the restored table later.
     beendeBearbeitung(ergebnis == QDialog::Accepted);
+    if (ergebnis == QDialog::Accepted && !pruefeRegionen()) return;
     if (ergebnis == QDialog::Accepted && vorDemOk && !vorDemOk()) return;
     if (ergebnis != QDialog::Accepted && beimOeffnen_) tabelle_->SetzeOrte(*beimOeffnen_);
     beimOeffnen_.reset();
     QDialog::done(ergebnis);
+}
+
+bool Tdlg_ort::pruefeRegionen()
+{
+    for (int zeile = 0; zeile < tabelle_->rowCount(); ++zeile) {
+        const QString zelle = tabelle_->Zelle(OrtTabelle::SpalteRegion, zeile);
+        const QString region = zelle.trimmed();
+        if (region.isEmpty() || RegionBekannt(region)) {
+            if (region != zelle) tabelle_->SetzeZelle(OrtTabelle::SpalteRegion, zeile, region);
+            continue;
+        }
+        // The dialog stays open on the cell, so that the name can be put right.
+        stg_ort->setCurrentIndex(tabelle_->index(zeile, OrtTabelle::SpalteRegion));
+        stg_ort->setFocus();
+        Meldungen::Fehler(UnbekannteRegionText(region, tabelle_->Zelle(OrtTabelle::SpalteName, zeile)) +
+                              QStringLiteral(". Die Ortsliste wurde nicht gespeichert."),
+                          this);
+        return false;
+    }
+    return true;
 }

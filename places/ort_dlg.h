@@ -68,6 +68,10 @@ private:
     int aktuelleZeile() const;
     void setzeAktuelleZeile(int zeile);
     void beendeBearbeitung(bool uebernehmen);
+    // Every region of the table is one the system knows (blanks around it
+    // are dropped); otherwise the error box names the first that is not,
+    // the table shows its cell, and false keeps the dialog open.
+    bool pruefeRegionen();
     void passeSpaltenAn();
 
     OrtTabelle* tabelle_;

@@ -50,10 +50,10 @@ std::vector<qsizetype> Paare(const QList<Standort>& a, const QList<Standort>& b)
     return paar;
 }
 
-// One text for the four fields, for looking places up in a set.
+// One text for the four fields and the region, for looking places up in a set.
 QString schluessel(const Standort& o)
 {
-    return o.name + QChar(0x1f) + o.nord + QChar(0x1f) + o.ost + QChar(0x1f) + o.zone;
+    return o.name + QChar(0x1f) + o.nord + QChar(0x1f) + o.ost + QChar(0x1f) + o.zone + QChar(0x1f) + o.region;
 }
 
 QList<Standort> Stueck(const QList<Standort>& l, qsizetype von, qsizetype bis) { return l.mid(von, bis - von); }

@@ -76,11 +76,14 @@ void OrtTabelle::NimmOrtAuf(int zeile, const Standort& ort, int felder)
     pruefe(0, zeile);
     Standort& ziel = orte_[zeile];
     felder = std::clamp(felder, 0, kSpalten);
-    for (int spalte = 0; spalte < felder; ++spalte) {
+    for (int spalte = 0; spalte < std::min<int>(felder, SpalteRegion); ++spalte) {
         const QString& text = ort.Text(spalte);
         ziel.Text(spalte) = text.isEmpty() ? QStringLiteral(" ") : text;
     }
-    if (felder > 0) emit dataChanged(index(zeile, 0), index(zeile, felder - 1), kTextRollen);
+    if (felder == 0) return;
+    // The region is an attribute of the place, read with its name.
+    ziel.region = ort.region;
+    emit dataChanged(index(zeile, 0), index(zeile, kSpalten - 1), kTextRollen);
 }
 
 Standort OrtTabelle::Ort(int zeile) const
@@ -153,7 +156,7 @@ bool OrtTabelle::setData(const QModelIndex& index, const QVariant& value, int ro
 QVariant OrtTabelle::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
-    static const char* const titel[kSpalten] = {"Ort", "Nord", "Ost", "Zone"};
+    static const char* const titel[kSpalten] = {"Ort", "Nord", "Ost", "Zone", "Region"};
     if (section < 0 || section >= kSpalten) return {};
     return QString::fromLatin1(titel[section]);
 }

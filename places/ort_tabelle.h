@@ -1,5 +1,5 @@
-// The program's one in-memory list of places: row r is place r, the four
-// columns are name, north, east and zone. The places editor shows it in its
+// The program's one in-memory list of places: row r is place r, the five
+// columns are name, north, east, zone and region. The places editor shows it in its
 // table view; the main window's place box holds a copy of column 0.
 #pragma once
 
@@ -13,7 +13,7 @@ class OrtTabelle : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr int kSpalten = Standort::kFelder;
-    enum Spalte { SpalteName = 0, SpalteNord = 1, SpalteOst = 2, SpalteZone = 3 };
+    enum Spalte { SpalteName = 0, SpalteNord = 1, SpalteOst = 2, SpalteZone = 3, SpalteRegion = 4 };
 
     explicit OrtTabelle(QObject* parent = nullptr);
 
@@ -35,7 +35,8 @@ public:
     // default place, the converter's take-over) enters the table: its first
     // `felder` fields go into the cells of row `zeile`, each empty text as
     // " " like SpalteAnfuegen does, so that the row is this place's own and
-    // no value lands in another place's empty cell.
+    // no value lands in another place's empty cell. The region comes along
+    // with the name, as it is: an empty one means the place has none.
     void NimmOrtAuf(int zeile, const Standort& ort, int felder = Standort::kFelder);
 
     Standort Ort(int zeile) const;

@@ -119,6 +119,7 @@ struct RohOrt {
     bool element = false;
     bool hatName = false;
     QString name;
+    QString region;
     int kinder = 0;                // child nodes, every kind counts
     QString feld[3];               // the text of the first three
     QString elementName[3];        // the name of each that is an element
@@ -167,9 +168,12 @@ private:
         ort_.element = le.x.tokenType() == QXmlStreamReader::StartElement;
         if (!ort_.element) return fertig();
         for (const QXmlStreamAttribute& a : le.x.attributes()) {
-            if (a.qualifiedName() != QLatin1String("name")) continue;
-            ort_.hatName = true;
-            ort_.name = a.value().toString();
+            if (a.qualifiedName() == QLatin1String("zeitzone")) {
+                ort_.region = a.value().toString();
+            } else if (a.qualifiedName() == QLatin1String("name")) {
+                ort_.hatName = true;
+                ort_.name = a.value().toString();
+            }
         }
     }
 
@@ -203,6 +207,7 @@ private:
             return;
         }
         o.name = ort_.name;
+        o.region = ort_.region;
         for (int i = 0; i < 3; ++i) {
             if (ort_.kinder <= i) {
                 l_.fehler = QStringLiteral("Der Ort Nr. %1 in '%2' hat nur %3 statt 3 Angaben (Nord, ost, zone)")
@@ -285,11 +290,20 @@ void haengeMaskiertAn(QString& aus, const QString& text, bool attribut)
     aus += QStringView(text).mid(von);
 }
 
-void schreibeOrt(QXmlStreamWriter& w, const Standort& ort)
+void pruefeOrt(const Standort& ort)
 {
     for (int i = 0; i < Standort::kFelder; ++i) pruefeXmlZeichen(ort.Text(i));
+}
+
+// A region of blanks is none; the place keeps its zone and the file its layout.
+bool hatRegion(const Standort& ort) { return !ort.region.trimmed().isEmpty(); }
+
+void schreibeOrt(QXmlStreamWriter& w, const Standort& ort)
+{
+    pruefeOrt(ort);
     w.writeStartElement(QStringLiteral("ort"));
     w.writeAttribute(QStringLiteral("name"), ort.name);
+    if (hatRegion(ort)) w.writeAttribute(QStringLiteral("zeitzone"), ort.region);
     static const QString kKinder[] = {QStringLiteral("Nord"), QStringLiteral("ost"), QStringLiteral("zone")};
     for (int i = 0; i < 3; ++i) {
         w.writeStartElement(kKinder[i]);
@@ -345,9 +359,13 @@ QByteArray SchreibeOrtXml(const QList<Standort>& orte)
     aus += QLatin1String("<Orte>");
     static const QLatin1String kKinder[] = {QLatin1String("Nord"), QLatin1String("ost"), QLatin1String("zone")};
     for (const Standort& ort : orte) {
-        for (int i = 0; i < Standort::kFelder; ++i) pruefeXmlZeichen(ort.Text(i));
+        pruefeOrt(ort);
         aus += QLatin1String("<ort name=\"");
         haengeMaskiertAn(aus, ort.name, true);
+        if (hatRegion(ort)) {
+            aus += QLatin1String("\" zeitzone=\"");
+            haengeMaskiertAn(aus, ort.region, true);
+        }
         aus += QLatin1String("\">");
         for (int i = 0; i < 3; ++i) {
             const QString& text = ort.Text(1 + i);

@@ -1,7 +1,8 @@
 // The XML of the places file, read and written in one pass over its text:
-// document element Orte, one child per place with the attribute name and the
-// three fields Nord, ost and zone taken by position. Works on bytes; reading
-// and writing the file itself is ort_datei's.
+// document element Orte, one child per place with the attribute name, the
+// optional attribute zeitzone (the region) and the three fields Nord, ost and
+// zone taken by position. Works on bytes; reading and writing the file itself
+// is ort_datei's.
 #pragma once
 
 #include "standort.h"
@@ -35,7 +36,10 @@ struct OrtLesung {
 OrtLesung LeseOrtXml(const QByteArray& inhalt, const QString& quelle);
 
 // The places file for a list: no declaration, no whitespace between the
-// elements, UTF-8. Throws Exception for a text that XML cannot hold.
+// elements, UTF-8; the attribute zeitzone only for a place with a region (not
+// empty, not blanks), so that a list without regions is written as before
+// there were any. Throws
+// Exception for a text that XML cannot hold.
 QByteArray SchreibeOrtXml(const QList<Standort>& orte);
 
 // The text of a places file with one more place at the end of Orte. Every

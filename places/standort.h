@@ -1,5 +1,5 @@
-// One stored place: four free texts, in the order of the places table's
-// columns and of the places file. Nothing here checks or converts them.
+// One stored place: four free texts and the place's time zone region, in the
+// order of the places table's columns. Nothing here checks or converts them.
 #pragma once
 
 #include "fehler.h"
@@ -7,16 +7,20 @@
 #include <QString>
 
 struct Standort {
-    // Name, north, east and zone: the columns 0 to 3 of the places table and
-    // the order of the file (attribute name, then Nord, ost and zone).
-    static constexpr int kFelder = 4;
+    // Name, north, east, zone and region: the columns 0 to 4 of the places
+    // table. The file holds the first four in this order (attribute name,
+    // then Nord, ost and zone) and the region as the attribute zeitzone.
+    static constexpr int kFelder = 5;
 
     QString name;
     QString nord;
     QString ost;
     QString zone;
+    // An IANA name such as "Europe/Zurich", the attribute zeitzone of the
+    // file's ort; empty for a place that has none and keeps its zone.
+    QString region{};  // "{}": a place given by its four texts alone has none
 
-    // The field at a position from 0 to 3; any other throws EListError.
+    // The field at a position from 0 to 4; any other throws EListError.
     const QString& Text(int feld) const { return const_cast<Standort*>(this)->Text(feld); }
     QString& Text(int feld)
     {
@@ -25,13 +29,14 @@ struct Standort {
         case 1: return nord;
         case 2: return ost;
         case 3: return zone;
+        case 4: return region;
         }
         throw EListError(feld);
     }
 
     friend bool operator==(const Standort& a, const Standort& b)
     {
-        return a.name == b.name && a.nord == b.nord && a.ost == b.ost && a.zone == b.zone;
+        return a.name == b.name && a.nord == b.nord && a.ost == b.ost && a.zone == b.zone && a.region == b.region;
     }
     friend bool operator!=(const Standort& a, const Standort& b) { return !(a == b); }
 };

@@ -2,6 +2,9 @@
 
 #include "datum.h"
 #include "zeittext.h"
+#include "zone.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -63,16 +66,17 @@ std::string Spaltenname(Ergebnis e)
     return s.gruppe ? std::string(s.gruppe) + "_" + s.name : std::string(s.name);
 }
 
-std::string CsvKopf(bool erweitert)
+std::string CsvKopf(bool erweitert, bool mitVersatz)
 {
     std::string zeile = "datum";
     for (int i = 0; i < Spalten(erweitert); ++i) zeile += "," + Spaltenname(ErgebnisNr(i));
+    if (mitVersatz) zeile += ",utc_offset";
     return zeile;
 }
 
 // Clock texts hold only digits, '-' and ':', so neither CSV nor JSON needs
 // quoting rules beyond the JSON string quotes.
-std::string CsvZeile(const Tagesergebnis& tag, bool erweitert)
+std::string CsvZeile(const Tagesergebnis& tag, bool erweitert, const Uhrangabe* uhr)
 {
     const Tagestexte texte = TexteVon(tag);
     std::string zeile = IsoDatum(tag.datum);
@@ -81,13 +85,18 @@ std::string CsvZeile(const Tagesergebnis& tag, bool erweitert)
         zeile += ',';
         zeile += texte.Text(ErgebnisNr(i)).Text();
     }
+    if (uhr) zeile += "," + IsoVersatzText(uhr->versatzMinuten);
     return zeile;
 }
 
-std::string JsonObjekt(const Tagesergebnis& tag)
+std::string JsonObjekt(const Tagesergebnis& tag, const Uhrangabe* uhr)
 {
     const Tagestexte texte = TexteVon(tag);
     std::string objekt = "{\"datum\": \"" + IsoDatum(tag.datum) + "\"";
+    if (uhr) {
+        objekt += ", \"utc_offset\": \"" + IsoVersatzText(uhr->versatzMinuten) + "\"";
+        if (!uhr->region.empty()) objekt += ", \"zeitzone\": \"" + uhr->region + "\"";
+    }
     const char* gruppe = nullptr;  // the object of the golden or blue hour being written
     for (int i = 0; i < ErgebnisAnzahlErweitert; ++i) {
         const Ergebnis e = ErgebnisNr(i);
@@ -111,10 +120,11 @@ std::string JsonObjekt(const Tagesergebnis& tag)
     return objekt + "}}";
 }
 
-std::string TextBlock(const Tagesergebnis& tag, bool erweitert)
+std::string TextBlock(const Tagesergebnis& tag, bool erweitert, const Uhrangabe* uhr)
 {
     const Tagestexte texte = TexteVon(tag);
     std::string block;
+    if (uhr) block += "Zeitzone " + uhr->beschreibung + "\n";
     for (int i = 0; i < Spalten(erweitert); ++i) {
         const Ergebnis e = ErgebnisNr(i);
         const Uhrtext& zeit = texte.Text(e);
@@ -139,29 +149,38 @@ std::string Csv(const std::vector<Tagesergebnis>& tage, bool erweitert)
     return text;
 }
 
+std::string Csv(const std::vector<Tagesergebnis>& tage, const std::vector<Uhrangabe>& uhren, bool erweitert)
+{
+    if (uhren.size() != tage.size()) throw std::invalid_argument("one Uhrangabe per day");
+    std::string text = CsvKopf(erweitert, true) + "\n";
+    for (size_t i = 0; i < tage.size(); ++i) text += CsvZeile(tage[i], erweitert, &uhren[i]) + "\n";
+    return text;
+}
+
 Umfang BenoetigterUmfang(Berichtsformat format, bool erweitert)
 {
     return erweitert || format == Berichtsformat::Json ? Umfang::Alle : Umfang::Neun;
 }
 
-Berichtschreiber::Berichtschreiber(std::ostream& out, Berichtsformat format, bool datumZeilen, bool erweitert)
-    : out(out), format(format), datumZeilen(datumZeilen), erweitert(erweitert)
+Berichtschreiber::Berichtschreiber(std::ostream& out, Berichtsformat format, bool datumZeilen, bool erweitert,
+                                   bool mitUhr)
+    : out(out), format(format), datumZeilen(datumZeilen), erweitert(erweitert), mitUhr(mitUhr)
 {
 }
 
-void Berichtschreiber::Tag(const Tagesergebnis& tag)
+void Berichtschreiber::Tag(const Tagesergebnis& tag, const Uhrangabe* uhr)
 {
     switch (format) {
     case Berichtsformat::Text:
         if (datumZeilen) out << (tage > 0 ? "\n" : "") << "Datum " << IsoDatum(tag.datum) << "\n";
-        out << TextBlock(tag, erweitert);
+        out << TextBlock(tag, erweitert, uhr);
         break;
     case Berichtsformat::Csv:
-        if (tage == 0) out << CsvKopf(erweitert) << "\n";
-        out << CsvZeile(tag, erweitert) << "\n";
+        if (tage == 0) out << CsvKopf(erweitert, mitUhr) << "\n";
+        out << CsvZeile(tag, erweitert, uhr) << "\n";
         break;
     case Berichtsformat::Json:
-        out << (tage == 0 ? "[\n  " : ",\n  ") << JsonObjekt(tag);
+        out << (tage == 0 ? "[\n  " : ",\n  ") << JsonObjekt(tag, uhr);
         break;
     }
     ++tage;
@@ -169,7 +188,7 @@ void Berichtschreiber::Tag(const Tagesergebnis& tag)
 
 void Berichtschreiber::Ende()
 {
-    if (format == Berichtsformat::Csv && tage == 0) out << CsvKopf(erweitert) << "\n";
+    if (format == Berichtsformat::Csv && tage == 0) out << CsvKopf(erweitert, mitUhr) << "\n";
     if (format == Berichtsformat::Json) out << (tage == 0 ? "[]\n" : "\n]\n");
     out.flush();
 }

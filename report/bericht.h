@@ -11,6 +11,15 @@
 #include <string>
 #include <vector>
 
+// The clock of a day where a region sets it, to be named beside its times:
+// the offset of that day and the region. Without one the reports are those
+// of the whole-hour zone, which they do not name.
+struct Uhrangabe {
+    int versatzMinuten = 0;    // "utc_offset": "+02:00"
+    std::string region;        // "zeitzone": "Europe/Zurich", a name the system knows (no quotes to escape); empty: the offset alone
+    std::string beschreibung;  // the text form's line: "Europe/Zurich · Sommerzeit · UTC+2"
+};
+
 // The clock text of an hour value, or nothing for a value that has none (NaN).
 std::optional<std::string> Uhrzeit(double stunden);
 
@@ -20,20 +29,26 @@ std::string Spaltenname(Ergebnis e);
 
 // Lines without their line end. erweitert: noon, nautical twilight and the
 // golden and blue hours follow the nine (the day must hold them, Umfang::Alle).
-std::string CsvKopf(bool erweitert = false);
-std::string CsvZeile(const Tagesergebnis& tag, bool erweitert = false);
+// mitVersatz, or a day's uhr: the offset of the day as the last column,
+// "utc_offset", so that the columns before stay where they were.
+std::string CsvKopf(bool erweitert = false, bool mitVersatz = false);
+std::string CsvZeile(const Tagesergebnis& tag, bool erweitert = false, const Uhrangabe* uhr = nullptr);
 // The nine results, "mittag", "nautisch_beginn", "nautisch_ende", the objects
 // "goldene_stunde" and "blaue_stunde" (each "morgen_beginn", "morgen_ende",
 // "abend_beginn", "abend_ende") and an object "lage" with the word of each of
-// the first three altitudes. A time that does not exist is null.
-std::string JsonObjekt(const Tagesergebnis& tag);
+// the first three altitudes. A time that does not exist is null. With uhr,
+// "utc_offset" and "zeitzone" follow "datum".
+std::string JsonObjekt(const Tagesergebnis& tag, const Uhrangabe* uhr = nullptr);
 // One line per result, "Sonnenaufgang 5:34", each ending in '\n'; "--:--" for
 // a result that does not exist, followed by the reason in brackets when its
-// altitude was not crossed.
-std::string TextBlock(const Tagesergebnis& tag, bool erweitert = false);
+// altitude was not crossed. With uhr, a line "Zeitzone " and its description
+// comes first.
+std::string TextBlock(const Tagesergebnis& tag, bool erweitert = false, const Uhrangabe* uhr = nullptr);
 
-// Header and one row per day, each line ending in '\n'.
+// Header and one row per day, each line ending in '\n'. With uhren (one per
+// day, in the same order) each row ends in the offset of its day.
 std::string Csv(const std::vector<Tagesergebnis>& tage, bool erweitert = false);
+std::string Csv(const std::vector<Tagesergebnis>& tage, const std::vector<Uhrangabe>& uhren, bool erweitert = false);
 
 enum class Berichtsformat { Text, Csv, Json };
 
@@ -44,9 +59,11 @@ Umfang BenoetigterUmfang(Berichtsformat format, bool erweitert);
 class Berichtschreiber {
 public:
     // datumZeilen: in text form, a line "Datum YYYY-MM-DD" before each block
-    // and an empty line between blocks.
-    Berichtschreiber(std::ostream& out, Berichtsformat format, bool datumZeilen, bool erweitert = false);
-    void Tag(const Tagesergebnis& tag);
+    // and an empty line between blocks. mitUhr: every day comes with its
+    // Uhrangabe (a CSV header names the offset column then).
+    Berichtschreiber(std::ostream& out, Berichtsformat format, bool datumZeilen, bool erweitert = false,
+                     bool mitUhr = false);
+    void Tag(const Tagesergebnis& tag, const Uhrangabe* uhr = nullptr);
     void Ende();  // closes the JSON array; a CSV without days still gets its header
 
 private:
@@ -54,5 +71,6 @@ private:
     Berichtsformat format;
     bool datumZeilen;
     bool erweitert;
+    bool mitUhr;
     long tage = 0;
 };

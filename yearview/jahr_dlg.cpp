@@ -146,10 +146,38 @@ void Tdlg_jahr::Setze(double breiteGrad, double laengeGrad, int zoneStunden, dou
     breite = breiteGrad;
     laenge = laengeGrad;
     zone = zoneStunden;
+    region.clear();
+    versatz.clear();
     modell = rechenmodell;
     jahrZahl = DecodeDate(datum).jahr;
     jahr = BerechneJahr(breite, laenge, zone * 60, jahrZahl, modell);
     gewaehlt = static_cast<int>(std::floor(datum) - jahr.front().datum);
+    BaueDiagramme();
+    ZeigeTag(gewaehlt);
+}
+
+void Tdlg_jahr::Setze(double breiteGrad, double laengeGrad, const Uhr& uhr, double datum, Modell rechenmodell)
+{
+    if (!uhr.HatRegion()) {
+        // A fixed offset of whole hours: the zone of old.
+        Setze(breiteGrad, laengeGrad, uhr.Am(datum).minuten / 60, datum, rechenmodell);
+        return;
+    }
+    breite = breiteGrad;
+    laenge = laengeGrad;
+    region = uhr.Region();
+    modell = rechenmodell;
+    jahrZahl = DecodeDate(datum).jahr;
+    const double erster = EncodeDate(jahrZahl, 1, 1);
+    const int tage = TageImJahr(jahrZahl);
+    versatz.resize(static_cast<size_t>(tage));
+    std::vector<int> minuten(static_cast<size_t>(tage));
+    for (int i = 0; i < tage; ++i) {
+        versatz[static_cast<size_t>(i)] = uhr.Am(erster + i);
+        minuten[static_cast<size_t>(i)] = versatz[static_cast<size_t>(i)].minuten;
+    }
+    jahr = BerechneJahr(breite, laenge, minuten, jahrZahl, modell);
+    gewaehlt = static_cast<int>(std::floor(datum) - erster);
     BaueDiagramme();
     ZeigeTag(gewaehlt);
 }
@@ -160,12 +188,15 @@ QChart* Tdlg_jahr::TageslaengeDiagramm() const { return chv_tageslaenge->chart()
 
 QString Tdlg_jahr::Titel() const
 {
-    return QStringLiteral("Sonnenzeiten %1 · %2° %3, %4° %5 · Zone %6 · Modell %7")
+    // A region's clock changes in the year; its name stands for it.
+    const QString uhr = !region.isEmpty() ? region
+                                          : QStringLiteral("Zone ") +
+                                                (zone > 0 ? QStringLiteral("+%1").arg(zone) : QString::number(zone));
+    return QStringLiteral("Sonnenzeiten %1 · %2° %3, %4° %5 · %6 · Modell %7")
         .arg(jahrZahl)
         .arg(Zahl(breite), breite < 0 ? QStringLiteral("S") : QStringLiteral("N"))
         .arg(Zahl(laenge), laenge < 0 ? QStringLiteral("W") : QStringLiteral("O"))
-        .arg(zone > 0 ? QStringLiteral("+%1").arg(zone) : QString::number(zone))
-        .arg(QLatin1String(ModellWort(modell)));
+        .arg(uhr, QLatin1String(ModellWort(modell)));
 }
 
 void Tdlg_jahr::BaueDiagramme()
@@ -216,10 +247,18 @@ QString Tdlg_jahr::TagText(const Tagesergebnis& tag)
     return text;
 }
 
+// With a region the line also tells the day's offset, which changes in the year.
+QString Tdlg_jahr::TagZeile(int index) const
+{
+    const QString text = TagText(jahr[static_cast<size_t>(index)]);
+    if (region.isEmpty()) return text;
+    return text + QStringLiteral("  ·  ") + VersatzText(versatz[static_cast<size_t>(index)].minuten);
+}
+
 void Tdlg_jahr::ZeigeTag(int index)
 {
     if (index < 0 || index >= static_cast<int>(jahr.size())) return;
-    lbl_tag->setText(TagText(jahr[static_cast<size_t>(index)]));
+    lbl_tag->setText(TagZeile(index));
 }
 
 void Tdlg_jahr::ZeigeStatus(const QString& text) { emit Statustext(text); }
@@ -238,7 +277,7 @@ bool Tdlg_jahr::eventFilter(QObject* watched, QEvent* event)
         if (index != zuletztGezeigt) {
             zuletztGezeigt = index;
             if (index >= 0) {
-                ZeigeStatus(TagText(jahr[static_cast<size_t>(index)]));
+                ZeigeStatus(TagZeile(index));
                 ZeigeTag(index);
             } else {
                 ZeigeStatus(QString());
@@ -267,8 +306,11 @@ bool Tdlg_jahr::SpeichereBild(const QString& pfad)
 
 bool Tdlg_jahr::SpeichereCsv(const QString& pfad)
 {
-    // The rows the command-line calculator writes, so that both give the same file.
-    const std::string text = Csv(jahr);
+    // The rows the command-line calculator writes, so that both give the same
+    // file; with a region each row ends in the offset of its day.
+    std::vector<Uhrangabe> uhren;
+    for (const Versatz& v : versatz) uhren.push_back({v.minuten, region.toStdString(), std::string()});
+    const std::string text = region.isEmpty() ? Csv(jahr) : Csv(jahr, uhren);
     return Geschuetzt(Fehlersatz::kGeschrieben, this, [&] {
         Schreibe(pfad, [&](QSaveFile& datei) {
             return datei.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "jahr.h"
+#include "region.h"
 
 #include <QDialog>
 
@@ -27,8 +28,10 @@ public:
     explicit Tdlg_jahr(QWidget* parent = nullptr);
 
     // The place and the chosen date (a date value); the year of that date is
-    // shown, computed by the given model.
+    // shown, computed by the given model, in the whole-hour zone or in the
+    // clock of a region, whose times jump where summer time begins and ends.
     void Setze(double breite, double laenge, int zone, double datum, Modell modell = Modell::kompakt);
+    void Setze(double breite, double laenge, const Uhr& uhr, double datum, Modell modell = Modell::kompakt);
 
     void SetzeDateiWahl(DateiWahl wahl) { dateiWahl = std::move(wahl); }
 
@@ -63,6 +66,7 @@ private:
     void ZeigeTag(int index);
     void ZeigeStatus(const QString& text);
     QString Titel() const;
+    QString TagZeile(int index) const;
     QString Vorschlag(const QString& endung) const;
 
     QChartView* chv_jahr = nullptr;
@@ -80,6 +84,8 @@ private:
     double breite = 0;
     double laenge = 0;
     int zone = 0;
+    QString region;                 // empty: the whole-hour zone
+    std::vector<Versatz> versatz;   // with a region: the offset of each day of the year
     Modell modell = Modell::kompakt;
     int jahrZahl = 2000;
     int gewaehlt = 0;

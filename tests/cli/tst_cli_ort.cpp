@@ -21,13 +21,21 @@ const QByteArray kArbeitsOrdnerListe =
     "<ort name=\"Zürich\"><Nord>10</Nord><ost>10</ost><zone>0</zone></ort>"
     "</Orte>";
 const QByteArray kKaputt = "<Orte><ort name=\"Zürich\">";
+// Places with a region; the stored zone of the first is unusable but not
+// needed, the region of "Mars" is one no system knows.
+const QByteArray kZeitzonen =
+    "<Orte>"
+    "<ort name=\"Bern\" zeitzone=\"Europe/Zurich\"><Nord>46.95</Nord><ost>7.45</ost><zone>eins</zone></ort>"
+    "<ort name=\"Kolkata\" zeitzone=\" Asia/Kolkata \"><Nord>22.57</Nord><ost>88.36</ost><zone>5</zone></ort>"
+    "<ort name=\"Mars\" zeitzone=\"Mars/Olympus_Mons\"><Nord>18.65</Nord><ost>-133.8</ost><zone>0</zone></ort>"
+    "</Orte>";
 // Written by another program in its own encoding, with blanks around values.
 const QByteArray kWindows1252 =
     "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n"
     "<Orte><ort name=\"Z\xfcrich\"><Nord>47,37 </Nord><ost>\t8.54</ost><zone> 1 </zone></ort>"
     "<ort name=\" Spiez \"><Nord>46.69</Nord><ost>7.68</ost><zone>1</zone></ort></Orte>";
 
-enum Dateien { Keine, NurDatenOrdner, NurArbeitsOrdner, Beide, DatenOrdnerKaputt, ArbeitsOrdnerKaputt, Windows1252 };
+enum Dateien { Keine, NurDatenOrdner, NurArbeitsOrdner, Beide, DatenOrdnerKaputt, ArbeitsOrdnerKaputt, Windows1252, Zeitzonen };
 
 // A data folder and a working folder that hold only what the case puts there.
 class Umgebung {
@@ -36,9 +44,11 @@ public:
     {
         const QByteArray daten = dateien == DatenOrdnerKaputt ? kKaputt
                                  : dateien == Windows1252     ? kWindows1252
+                                 : dateien == Zeitzonen       ? kZeitzonen
                                                               : kDatenOrdnerListe;
         const QByteArray arbeit = dateien == ArbeitsOrdnerKaputt ? kKaputt : kArbeitsOrdnerListe;
-        if (dateien == NurDatenOrdner || dateien == Beide || dateien == DatenOrdnerKaputt || dateien == Windows1252)
+        if (dateien == NurDatenOrdner || dateien == Beide || dateien == DatenOrdnerKaputt || dateien == Windows1252 ||
+            dateien == Zeitzonen)
             schreibe(datenOrdner_.filePath("velmarik/tivar/standort.xml"), daten);
         if (dateien == NurArbeitsOrdner || dateien == Beide || dateien == ArbeitsOrdnerKaputt ||
             dateien == DatenOrdnerKaputt)
@@ -118,6 +128,19 @@ void TstCliOrt::ort_data()
         << Windows1252 << QStringList{"--place", "Zürich"} << QStringList{"--lat", "47.37", "--lon", "8.54", "--zone", "1"};
     QTest::newRow("Blanks um den Namen") << Windows1252 << QStringList{"--place", "Spiez "}
                                          << QStringList{"--lat", "46.69", "--lon", "7.68", "--zone", "1"};
+    // A stored region is the place's clock; --zone and --tz replace it.
+    QTest::newRow("gespeicherte Zeitzone") << Zeitzonen << QStringList{"--place", "Bern"}
+                                           << QStringList{"--lat", "46.95", "--lon", "7.45", "--tz", "Europe/Zurich"};
+    QTest::newRow("Zeitzone mit Blanks") << Zeitzonen << QStringList{"--place", "Kolkata"}
+                                         << QStringList{"--lat", "22.57", "--lon", "88.36", "--tz", "Asia/Kolkata"};
+    QTest::newRow("--zone geht der Zeitzone vor") << Zeitzonen << QStringList{"--place", "Kolkata", "--zone", "5"}
+                                                  << QStringList{"--lat", "22.57", "--lon", "88.36", "--zone", "5"};
+    QTest::newRow("--tz geht der Zeitzone vor")
+        << Zeitzonen << QStringList{"--place", "Bern", "--tz", "Asia/Kolkata"}
+        << QStringList{"--lat", "46.95", "--lon", "7.45", "--tz", "Asia/Kolkata"};
+    QTest::newRow("--zone ersetzt unbekannte Zeitzone")
+        << Zeitzonen << QStringList{"--place", "Mars", "--zone", "0"}
+        << QStringList{"--lat", "18.65", "--lon", "-133.8", "--zone", "0"};
 }
 
 // The same times as the run that spells the coordinates and zone out.
@@ -170,6 +193,8 @@ void TstCliOrt::fehler_data()
     QTest::newRow("Zone keine ganze Zahl")
         << NurDatenOrdner << QStringList{"--place", "Kaputt", "--lat", "1", "--lon", "2"} << 1
         << QStringList{"Zone", "'eins'", "--zone"};
+    QTest::newRow("unbekannte gespeicherte Zeitzone") << Zeitzonen << QStringList{"--place", "Mars"} << 1
+                                                      << QStringList{"'Mars'", "Zeitzone", "'Mars/Olympus_Mons'", "--tz", "--zone"};
     QTest::newRow("Namen aus kaputter Liste") << DatenOrdnerKaputt << QStringList{"--list-places"} << 1
                                               << QStringList{"--list-places", "kein gültiges XML"};
 }

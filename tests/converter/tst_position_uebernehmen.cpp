@@ -102,6 +102,8 @@ private slots:
     void befehlNachGeleerterZelle();
     void geaenderteDateiFragt();
     void befehlFolgtGeaenderterDatei();
+    void region();
+    void unbekannteRegion();
 
 private:
     QTemporaryDir ordner;
@@ -441,6 +443,60 @@ void TstPositionUebernehmen::befehlFolgtGeaenderterDatei()
     QCOMPARE(cmb->itemText(3), QString("Zürich"));
     QCOMPARE(ja.fragen.size(), 1);
     QCOMPARE(rec.texte(), QStringList{kErfolg});
+}
+
+// The region starts as the system's own; a region typed is written as the
+// attribute zeitzone and comes into the table with the place.
+void TstPositionUebernehmen::region()
+{
+    const QByteArray tz = qgetenv("TZ");
+    qputenv("TZ", "Europe/Zurich");
+    auto d = Dialog();
+    qputenv("TZ", tz);
+    QCOMPARE(d->edt_region->text(), QStringLiteral("Europe/Zurich"));
+    QVERIFY(d->edt_region->completer());
+
+    // A folder of its own: no earlier test has read this file.
+    QTemporaryDir eigener;
+    const QString o = eigener.path();
+    d->SetzeDatenOrdner([o] { return o; });
+    const QString pfad = QDir(o).filePath("standort.xml");
+    SchreibeOrtDatei(pfad, {{"Bern", "46.95", "7.45", "1"}});
+    Meldungen::Recorder rec;
+    OrtTabelle tabelle;
+    tabelle.SetzeOrte({{"Bern", "46.95", "7.45", "1"}});
+    QComboBox cmb;
+    QTimer::singleShot(0, d.get(), [&] {
+        Fuelle(*d, "Kathmandu", "27,72", "85,32", "6");
+        d->edt_region->setText(QStringLiteral(" Asia/Kathmandu "));
+        QTest::mouseClick(d->btn_uebernemen, Qt::LeftButton);
+        d->btn_close->click();
+    });
+    QVERIFY(FuehrePositionAus(*d, tabelle, &cmb));
+    QCOMPARE(rec.texte(), QStringList{kErfolg});
+    const Standort kathmandu{"Kathmandu", "27,72", "85,32", "6", "Asia/Kathmandu"};
+    QCOMPARE(tabelle.Ort(1), kathmandu);
+    QCOMPARE(LeseOrtDatei(pfad).last(), kathmandu);
+    // Readers of the old layout find the three children as before.
+    QCOMPARE(LeseRoh(pfad).last().kinder, (QStringList{"Nord=27,72", "ost=85,32", "zone=6"}));
+}
+
+// A region the system does not know is named; nothing is written.
+void TstPositionUebernehmen::unbekannteRegion()
+{
+    LegeDateiAn();
+    Meldungen::Recorder rec;
+    auto d = Dialog();
+    Fuelle(*d, "Olympus", "18,65", "-133,8", "0");
+    d->edt_region->setText(QStringLiteral("Mars/Olympus_Mons"));
+    d->btn_uebernemen->click();
+    QCOMPARE(rec.meldungen.size(), 1);
+    QCOMPARE(rec.meldungen[0].art, Meldung::Art::Fehler);
+    QVERIFY2(rec.meldungen[0].text.contains(QStringLiteral("'Mars/Olympus_Mons'")) &&
+                 rec.meldungen[0].text.contains(QStringLiteral("nicht übernommen")),
+             qPrintable(rec.meldungen[0].text));
+    QVERIFY(!d->PositionAufgenommen);
+    QCOMPARE(Inhalt(pfad), kDatei);
 }
 
 QTEST_MAIN(TstPositionUebernehmen)

@@ -1,6 +1,7 @@
 #!/bin/bash
 # The bash completion of tivar-cli, called as bash calls it while the user
-# types: options, the values of --format, and the stored places for --place.
+# types: options, the values of --format, the stored places for --place and
+# the time zones for --tz.
 set -u
 skript=$1
 cli=$2
@@ -37,7 +38,7 @@ pruefe() {
 }
 
 pruefe "tivar-cli --fo" "--format" --fo
-pruefe "tivar-cli --l" $'--lat\n--list-places\n--lon' --l
+pruefe "tivar-cli --l" $'--lat\n--list-places\n--list-zones\n--lon' --l
 pruefe "tivar-cli --format " $'csv\njson\ntext' --format ""
 pruefe "tivar-cli --format=c" "csv" --format = c
 pruefe "tivar-cli --lat " "" --lat ""
@@ -49,6 +50,9 @@ pruefe "tivar-cli --place Au" "Au & Berneck" --place Au
 pruefe "tivar-cli --place zü" "Zürich" --place zü
 pruefe "tivar-cli --place=Tr" "Tromsø" --place = Tr
 pruefe "tivar-cli --place Atl" "" --place Atl
+pruefe "tivar-cli --tz Europe/Zu" "Europe/Zurich" --tz Europe/Zu
+pruefe "tivar-cli --tz=Asia/Kolk" "Asia/Kolkata" --tz = Asia/Kolk
+pruefe "tivar-cli --tz Mars/" "" --tz Mars/
 
 if [ $fehler -eq 0 ]; then echo "1 passed, 0 failed"; else echo "0 passed, 1 failed"; fi
 exit $fehler

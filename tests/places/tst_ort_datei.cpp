@@ -70,6 +70,8 @@ private slots:
     void grenzen();
     void schreibenEineZeile();
     void schreibenUndLesen();
+    void zeitzoneImAltenAufbau();
+    void zeitzoneBleibtBeimSpeichern();
     void schreibenLegtOrdnerAn();
     void sicherung();
     void fehlgeschlagenesSchreibenLaesstAlteDatei();
@@ -142,6 +144,11 @@ void TstOrtDatei::lesen_data()
     QTest::newRow("ISO-8859-1") << "orte_latin1.xml"
                                 << QList<Standort>{{"Zürich", "47,37", "8,54", "1"}, {"Genève", "46.2", "6.15", "1"}};
     QTest::newRow("Felder aus Blanks") << "orte_blanks.xml" << QList<Standort>{{"  ", "   ", " ", "\t"}};
+    // The region stands beside the name, in any order of the attributes.
+    QTest::newRow("Zeitzonen") << "orte_zeitzone.xml"
+                               << QList<Standort>{{"Kolkata", "22.57", "88.36", "5", "Asia/Kolkata"},
+                                                  {"Bern", "46.95", "7.45", "1"},
+                                                  {"Lord Howe", "-31.55", "159.08", "11", "Australia/Lord_Howe"}};
 }
 
 void TstOrtDatei::lesen()
@@ -266,6 +273,57 @@ void TstOrtDatei::schreibenUndLesen()
     QVERIFY(text.contains("&lt;Pfäfers"));
     QVERIFY(!text.contains('\n'));
     QCOMPARE(LeseOrtDatei(pfad), orte);
+}
+
+// A file with regions is one the old layout's readers read as before: they
+// take the three children by position and ignore attributes they do not know.
+void TstOrtDatei::zeitzoneImAltenAufbau()
+{
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("standort.xml"));
+    const QList<Standort> orte{{"Bern", "46.95", "7.45", "1", "Europe/Zurich"},
+                               {"Thun", "46.76", "7.63", "1"},
+                               {"Kolkata", "22.57", "88.36", "5", "Asia/Kolkata"},
+                               {"A & \"B\"", "", "", "", "x<&>\"y"}};
+    SchreibeOrtDatei(pfad, orte);
+    ::HaengeOrtAn(pfad, {"Kiritimati", "1.87", "-157.4", "14", "Pacific/Kiritimati"});
+    const QList<Standort> alle = orte + QList<Standort>{{"Kiritimati", "1.87", "-157.4", "14", "Pacific/Kiritimati"}};
+    QCOMPARE(LeseOrtDatei(pfad), alle);
+
+    const QByteArray text = inhalt(pfad);
+    QVERIFY2(text.startsWith("<Orte><ort name=\"Bern\" zeitzone=\"Europe/Zurich\"><Nord>46.95</Nord>"), text.constData());
+    QVERIFY2(text.contains("<ort name=\"Thun\"><Nord>"), text.constData());
+
+    QDomDocument dok;
+    QVERIFY(dok.setContent(text));
+    const QDomNodeList knoten = dok.documentElement().childNodes();
+    QCOMPARE(knoten.size(), alle.size());
+    for (int i = 0; i < knoten.size(); ++i) {
+        const QDomElement ort = knoten.at(i).toElement();
+        QCOMPARE(ort.attribute(QStringLiteral("name")), alle[i].name);
+        const QDomNodeList kinder = ort.childNodes();
+        QCOMPARE(kinder.size(), 3);
+        for (int k = 0; k < 3; ++k) QCOMPARE(kinder.at(k).toElement().text(), alle[i].Text(1 + k));
+        QCOMPARE(ort.attribute(QStringLiteral("zeitzone")), alle[i].region);
+    }
+}
+
+// The list goes through the program's table unchanged: its regions stay, and
+// a list without any is written byte for byte as read.
+void TstOrtDatei::zeitzoneBleibtBeimSpeichern()
+{
+    for (const QList<Standort>& orte : {kDrei, QList<Standort>{{"Bern", "46.95", "7.45", "1", "Europe/Zurich"},
+                                                               {"Sydney", "-33.87", "151.21", "10"}}}) {
+        QTemporaryDir dir;
+        const QString pfad = OrtDateiPfad(dir.path());
+        SchreibeOrtDatei(pfad, orte);
+        const QByteArray vorher = inhalt(pfad);
+        OrtTabelle t;
+        FuelleOrte(t, dir.path());
+        QCOMPARE(t.Orte(), orte);
+        SpeichereOrte(pfad, t);
+        QCOMPARE(inhalt(pfad), vorher);
+    }
 }
 
 void TstOrtDatei::schreibenLegtOrdnerAn()

@@ -6,6 +6,7 @@
 #include "ort_tabelle.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -67,6 +68,9 @@ private slots:
     void abbrechenVerwirftOffeneZelle();
     void bestaetigen();
     void bestaetigenMitOffenerZelle();
+    void region();
+    void neueZeileInDerRegionDesSystems();
+    void unbekannteRegion();
     void hilfe();
 };
 
@@ -76,7 +80,7 @@ void TstOrtDlg::aufbau()
     Tdlg_ort d(tabelle);
     QCOMPARE(d.objectName(), QStringLiteral("dlg_ort"));
     QCOMPARE(d.windowTitle(), QStringLiteral("Standorte bearbeiten"));
-    QCOMPARE(d.size(), QSize(428, 349));
+    QCOMPARE(d.size(), QSize(548, 349));  // 428 and the fifth column
     QCOMPARE(d.btn_ok->text(), QStringLiteral("&OK"));
     QCOMPARE(d.btn_cancel->text(), QStringLiteral("&Abbrechen"));
     QCOMPARE(d.btn_hilfe->text(), QStringLiteral("&Hilfe"));
@@ -90,8 +94,8 @@ void TstOrtDlg::aufbau()
     QCOMPARE(d.tlb_ort->actions().size(), 5);
     QVERIFY(d.tlb_ort->actions().at(2)->isSeparator());
 
-    const QStringList titel{"Ort", "Nord", "Ost", "Zone"};
-    for (int c = 0; c < 4; ++c) QCOMPARE(d.hdc_ort->model()->headerData(c, Qt::Horizontal).toString(), titel[c]);
+    const QStringList titel{"Ort", "Nord", "Ost", "Zone", "Region"};
+    for (int c = 0; c < 5; ++c) QCOMPARE(d.hdc_ort->model()->headerData(c, Qt::Horizontal).toString(), titel[c]);
     QCOMPARE(d.stg_ort->model(), &d.Tabelle());
     QCOMPARE(d.Tabelle().rowCount(), 1);
     QCOMPARE(d.stg_ort->dragDropMode(), QAbstractItemView::InternalMove);
@@ -111,8 +115,8 @@ void TstOrtDlg::spaltenbreiten()
     QCOMPARE(d.stg_ort->y(), d.hdc_ort->geometry().bottom() + 1);
     QVERIFY(d.hdc_ort->height() < 30);
     QVERIFY(d.stg_ort->height() > 200);
-    const int breiten[] = {199, 59, 59, 49};
-    for (int c = 0; c < 4; ++c) QCOMPARE(d.stg_ort->columnWidth(c), breiten[c]);
+    const int breiten[] = {199, 59, 59, 49, 119};
+    for (int c = 0; c < 5; ++c) QCOMPARE(d.stg_ort->columnWidth(c), breiten[c]);
     d.hdc_ort->resizeSection(0, 150);
     QCOMPARE(d.stg_ort->columnWidth(0), 149);
     QCOMPARE(d.stg_ort->columnWidth(1), 59);
@@ -370,6 +374,98 @@ void TstOrtDlg::bestaetigenMitOffenerZelle()
     }));
     QCOMPARE(LeseOrtDatei(OrtDateiPfad(daten.path())).at(0).name, QStringLiteral("Aarau"));
     QCOMPARE(f.cmb_ort.itemText(0), QStringLiteral("Aarau"));
+}
+
+// The region column completes the names the system knows, from any part of
+// the name, and the region typed reaches the file.
+void TstOrtDlg::region()
+{
+    Meldungen::Recorder boxen;
+    QTemporaryDir daten;
+    Hauptfenster f;
+    OrtTabelle tabelle;
+    Tdlg_ort d(tabelle);
+    d.Tabelle().SetzeOrte(kAbc);
+
+    QVERIFY(f.zeigeEditor(d, daten.path(), [&] {
+        d.stg_ort->setCurrentIndex(d.Tabelle().index(1, OrtTabelle::SpalteRegion));
+        d.stg_ort->edit(d.stg_ort->currentIndex());
+        auto* editor = qobject_cast<QLineEdit*>(d.stg_ort->indexWidget(d.stg_ort->currentIndex()));
+        QVERIFY(editor && editor->completer());
+        QTest::keyClicks(editor, QStringLiteral("zuric"));
+        QCOMPARE(editor->completer()->currentCompletion(), QStringLiteral("Europe/Zurich"));
+        editor->setText(editor->completer()->currentCompletion());
+        QTest::keyClick(editor, Qt::Key_Return);
+        d.btn_ok->click();
+    }));
+    QCOMPARE(LeseOrtDatei(OrtDateiPfad(daten.path())).at(1).region, QStringLiteral("Europe/Zurich"));
+    QVERIFY(boxen.meldungen.isEmpty());
+}
+
+// A new row starts in the system's own region, where the system names one.
+void TstOrtDlg::neueZeileInDerRegionDesSystems()
+{
+    const QByteArray vorher = qgetenv("TZ");
+    for (const char* tz : {"Asia/Kolkata", "UTC0"}) {
+        qputenv("TZ", tz);
+        OrtTabelle tabelle;
+        Tdlg_ort d(tabelle);
+        d.Tabelle().SetzeOrte(kAbc);
+        d.show();
+        d.btn_plus->click();
+        QCOMPARE(d.Tabelle().Zelle(OrtTabelle::SpalteRegion, 3), QString::fromLatin1(tz == QByteArray("UTC0") ? "" : tz));
+        QCOMPARE(d.Tabelle().Zelle(OrtTabelle::SpalteName, 3), QString());
+    }
+    qputenv("TZ", vorher);
+}
+
+// A region the system does not know is named, nothing is saved, and the
+// dialog stays open on its cell; put right, the list is saved.
+void TstOrtDlg::unbekannteRegion()
+{
+    Meldungen::Recorder boxen;
+    QTemporaryDir daten;
+    const QString pfad = OrtDateiPfad(daten.path());
+    SchreibeOrtDatei(pfad, kAbc);
+    const QByteArray datei = [&] {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    Hauptfenster f;
+    OrtTabelle tabelle;
+    Tdlg_ort d(tabelle);
+    d.Tabelle().SetzeOrte(kAbc);
+
+    QVERIFY(f.zeigeEditor(d, daten.path(), [&] {
+        d.Tabelle().SetzeZelle(OrtTabelle::SpalteRegion, 0, QStringLiteral(" Asia/Kolkata "));
+        d.stg_ort->setCurrentIndex(d.Tabelle().index(2, OrtTabelle::SpalteRegion));
+        d.stg_ort->edit(d.stg_ort->currentIndex());
+        tippe(d, QStringLiteral("Mars/Olympus_Mons"), Qt::Key_Return);
+        waehleZeile(d, 0);
+        d.btn_ok->click();
+        QVERIFY(d.isVisible());
+        QCOMPARE(boxen.meldungen.size(), 1);
+        QCOMPARE(boxen.meldungen[0].titel, QStringLiteral("Fehler"));
+        const QString text = boxen.meldungen[0].text;
+        QVERIFY2(text.contains(QStringLiteral("'Mars/Olympus_Mons'")) && text.contains(QStringLiteral("'C'")) &&
+                     text.contains(QStringLiteral("nicht gespeichert")),
+                 qPrintable(text));
+        QCOMPARE(d.stg_ort->currentIndex(), d.Tabelle().index(2, OrtTabelle::SpalteRegion));
+        QFile gespeichert(pfad);
+        QVERIFY(gespeichert.open(QIODevice::ReadOnly));
+        QCOMPARE(gespeichert.readAll(), datei);
+
+        d.stg_ort->edit(d.stg_ort->currentIndex());
+        auto* editor = qobject_cast<QLineEdit*>(d.stg_ort->indexWidget(d.stg_ort->currentIndex()));
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("Australia/Sydney"));
+        d.btn_ok->click();
+    }));
+    QList<Standort> erwartet = kAbc;
+    erwartet[0].region = QStringLiteral("Asia/Kolkata");
+    erwartet[2].region = QStringLiteral("Australia/Sydney");
+    QCOMPARE(LeseOrtDatei(pfad), erwartet);
+    QCOMPARE(boxen.meldungen.size(), 1);
 }
 
 void TstOrtDlg::hilfe()

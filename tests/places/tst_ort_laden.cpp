@@ -71,6 +71,8 @@ private slots:
     void waehleOrt_data();
     void waehleOrt();
     void waehleOrtOhneEintrag();
+    void uhrDesOrtes_data();
+    void uhrDesOrtes();
     void editorBestaetigt();
     void editorAbgebrochen();
     void editorSchreibfehler();
@@ -304,6 +306,51 @@ void TstOrtLaden::waehleOrtOhneEintrag()
     QVERIFY(!WaehleOrt(t, -1));
     QVERIFY(!WaehleOrt(t, 1));
     QVERIFY(WaehleOrt(t, 0));
+}
+
+// A known region is the place's clock; otherwise its zone, and a stored
+// value that is not used as it stands is named with what is used instead.
+void TstOrtLaden::uhrDesOrtes_data()
+{
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<QString>("uhrRegion");
+    QTest::addColumn<int>("uhrZone");
+    QTest::addColumn<QString>("hinweis");  // empty: none
+
+    QTest::newRow("Region") << "eins" << "Europe/Zurich" << "Europe/Zurich" << 0 << "";
+    QTest::newRow("Region mit Blanks") << "5" << " Asia/Kolkata\t" << "Asia/Kolkata" << 0 << "";
+    QTest::newRow("Zone") << "1" << "" << "" << 1 << "";
+    QTest::newRow("Zone +14") << "14" << " " << "" << 14 << "";
+    QTest::newRow("Zone -12") << "-12" << "" << "" << -12 << "";
+    QTest::newRow("Zone zu groß") << "20" << "" << "" << 14
+                                  << "Zone 14 verwendet: Die Zone 20 des Ortes 'Ort' liegt nicht zwischen -12 und 14.";
+    QTest::newRow("Zone zu klein") << "-13" << "" << "" << -12
+                                   << "Zone -12 verwendet: Die Zone -13 des Ortes 'Ort' liegt nicht zwischen -12 und 14.";
+    QTest::newRow("halbe Stunde") << "5,5" << "" << "" << 0
+                                  << "Zone 0 verwendet: Die Zone '5,5' des Ortes 'Ort' ist keine ganze Zahl.";
+    QTest::newRow("keine Zone") << " " << "" << "" << 0 << "Zone 0 verwendet: Der Ort 'Ort' hat keine Zone.";
+    QTest::newRow("unbekannte Region") << "1" << "Mars/Olympus_Mons" << "" << 1
+                                       << "Zone 1 verwendet: Die Zeitzone 'Mars/Olympus_Mons' des Ortes 'Ort' kennt dieses "
+                                          "System nicht.";
+    QTest::newRow("beides unbrauchbar") << "x" << "europe/zurich" << "" << 0
+                                        << "Zone 0 verwendet: Die Zeitzone 'europe/zurich' des Ortes 'Ort' kennt dieses System "
+                                           "nicht. Die Zone 'x' des Ortes 'Ort' ist keine ganze Zahl.";
+}
+
+void TstOrtLaden::uhrDesOrtes()
+{
+    QFETCH(QString, zone);
+    QFETCH(QString, region);
+    QFETCH(QString, uhrRegion);
+    QFETCH(int, uhrZone);
+    QFETCH(QString, hinweis);
+    OrtTabelle t;
+    t.SetzeOrte({{"Ort", "46.95", "7.45", zone, region}});
+    const OrtUhr uhr = UhrDesOrtes(*WaehleOrt(t, 0));
+    QCOMPARE(uhr.region, uhrRegion);
+    if (uhrRegion.isEmpty()) QCOMPARE(uhr.zone, uhrZone);
+    QCOMPARE(uhr.hinweis, hinweis);
 }
 
 void TstOrtLaden::editorBestaetigt()

@@ -27,6 +27,7 @@ private slots:
     void mischen_data();
     void mischen();
     void grosseListeVerliertNichts();
+    void regionIstEineAenderung();
 };
 
 void TstOrtMischen::mischen_data()
@@ -81,6 +82,27 @@ void TstOrtMischen::grosseListeVerliertNichts()
         for (const QString& n : *seite)
             if (n.endsWith('u') || n.endsWith('d')) QVERIFY2(alle.contains(n), qPrintable(n));
     QVERIFY(m.ueberschneidungen > 0);
+}
+
+// A region given to a place is an edit like any other: it is kept beside
+// the other program's changes, and where both gave one neither is lost.
+void TstOrtMischen::regionIstEineAenderung()
+{
+    const QList<Standort> basis = liste("A B C");
+    QList<Standort> unsere = basis;
+    unsere[1].region = QStringLiteral("Europe/Zurich");
+    const Mischung m = MischeOrte(basis, unsere, liste("A B C D"));
+    QCOMPARE(namen(m.orte), QStringLiteral("A B C D"));
+    QCOMPARE(m.orte[1].region, QStringLiteral("Europe/Zurich"));
+    QCOMPARE(m.ueberschneidungen, 0);
+
+    QList<Standort> deren = basis;
+    deren[1].region = QStringLiteral("Asia/Kolkata");
+    const Mischung beide = MischeOrte(basis, unsere, deren);
+    QCOMPARE(namen(beide.orte), QStringLiteral("A B B C"));
+    QCOMPARE(beide.orte[1].region, QStringLiteral("Asia/Kolkata"));
+    QCOMPARE(beide.orte[2].region, QStringLiteral("Europe/Zurich"));
+    QCOMPARE(beide.ueberschneidungen, 1);
 }
 
 QTEST_GUILESS_MAIN(TstOrtMischen)

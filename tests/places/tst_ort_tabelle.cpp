@@ -48,10 +48,10 @@ void TstOrtTabelle::neueTabelle()
 {
     OrtTabelle t;
     QCOMPARE(t.rowCount(), 1);
-    QCOMPARE(t.columnCount(), 4);
+    QCOMPARE(t.columnCount(), 5);
     QCOMPARE(t.Ort(0), Standort{});
-    const QStringList titel{"Ort", "Nord", "Ost", "Zone"};
-    for (int c = 0; c < 4; ++c) QCOMPARE(t.headerData(c, Qt::Horizontal).toString(), titel[c]);
+    const QStringList titel{"Ort", "Nord", "Ost", "Zone", "Region"};
+    for (int c = 0; c < 5; ++c) QCOMPARE(t.headerData(c, Qt::Horizontal).toString(), titel[c]);
     QVERIFY(t.flags(t.index(0, 2)) & Qt::ItemIsEditable);
 }
 
@@ -98,7 +98,7 @@ void TstOrtTabelle::zellenAusserhalb()
     } catch (const EListError& e) {
         QCOMPARE(QString::fromStdString(e.Message()), QStringLiteral("Listenindex außerhalb des gültigen Bereichs (-1)"));
     }
-    QVERIFY_THROWS_EXCEPTION(EListError, t.SetzeZelle(4, 0, QStringLiteral("x")));
+    QVERIFY_THROWS_EXCEPTION(EListError, t.SetzeZelle(5, 0, QStringLiteral("x")));
     QVERIFY_THROWS_EXCEPTION(EListError, t.SetzeZelle(0, 1, QStringLiteral("x")));
     QVERIFY(!t.setData(t.index(3, 0), QStringLiteral("x")));
 }
@@ -131,7 +131,7 @@ void TstOrtTabelle::spalteAnfuegenVolleSpalte()
     t.SpalteAnfuegen(1, QStringLiteral("x"));
     QCOMPARE(t.Orte(), vorher);
     QCOMPARE(t.rowCount(), 2);
-    QVERIFY_THROWS_EXCEPTION(EListError, t.SpalteAnfuegen(4, QStringLiteral("x")));
+    QVERIFY_THROWS_EXCEPTION(EListError, t.SpalteAnfuegen(5, QStringLiteral("x")));
 }
 
 // The first empty cell is found again after whatever emptied a cell above
@@ -186,8 +186,12 @@ void TstOrtTabelle::nimmOrtAuf()
     t.SetRowCount(4);
     QSignalSpy geaendert(&t, &QAbstractItemModel::dataChanged);
     t.NimmOrtAuf(2, {"C", "7", "", "9"});
-    t.NimmOrtAuf(3, {"D", "10", "11", "12"}, 2);  // read only up to north
-    QCOMPARE(t.Orte(), (QList<Standort>{{"A", "1", "2", ""}, {"B", "", "5", "6"}, {"C", "7", " ", "9"}, {"D", "10", "", ""}}));
+    t.NimmOrtAuf(3, {"D", "10", "11", "12", "Europe/Zurich"}, 2);  // read only up to north
+    // A place without a region keeps an empty one: it has none.
+    QCOMPARE(t.Orte(), (QList<Standort>{{"A", "1", "2", ""},
+                                        {"B", "", "5", "6"},
+                                        {"C", "7", " ", "9", ""},
+                                        {"D", "10", "", "", "Europe/Zurich"}}));
     QCOMPARE(geaendert.count(), 2);
     QVERIFY_THROWS_EXCEPTION(EListError, t.NimmOrtAuf(4, {"E", "", "", ""}));
 }

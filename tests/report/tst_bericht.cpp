@@ -36,6 +36,9 @@ private slots:
     void schreiber();
     void erweitert_data();
     void erweitert();
+    void uhrangabe_data();
+    void uhrangabe();
+    void csvMitVersatz();
 };
 
 // One day in the three forms; the JSON object must also parse as such.
@@ -162,15 +165,20 @@ void TstBericht::schreiber_data()
     QTest::addColumn<int>("format");
     QTest::addColumn<bool>("datumZeilen");
     QTest::addColumn<int>("tage");
+    QTest::addColumn<bool>("mitUhr");
     QTest::addColumn<QString>("erwartet");  // with the day's text parts as %1 and %2
 
-    QTest::newRow("Text ein Tag") << int(Berichtsformat::Text) << false << 1 << "%T1";
-    QTest::newRow("Text mehrere Tage") << int(Berichtsformat::Text) << true << 2
-                                       << "Datum 2000-06-21\n%T1\nDatum 2000-06-22\n%T2";
-    QTest::newRow("CSV") << int(Berichtsformat::Csv) << false << 2 << "%K\n%C1\n%C2\n";
-    QTest::newRow("CSV ohne Tage") << int(Berichtsformat::Csv) << false << 0 << "%K\n";
-    QTest::newRow("JSON") << int(Berichtsformat::Json) << false << 2 << "[\n  %J1,\n  %J2\n]\n";
-    QTest::newRow("JSON ohne Tage") << int(Berichtsformat::Json) << false << 0 << "[]\n";
+    for (const bool mitUhr : {false, true}) {
+        // With a region each day brings its clock; the CSV header names its column.
+        const QByteArray z = mitUhr ? " mit Uhr" : "";
+        QTest::newRow("Text ein Tag" + z) << int(Berichtsformat::Text) << false << 1 << mitUhr << "%T1";
+        QTest::newRow("Text mehrere Tage" + z) << int(Berichtsformat::Text) << true << 2 << mitUhr
+                                               << "Datum 2000-06-21\n%T1\nDatum 2000-06-22\n%T2";
+        QTest::newRow("CSV" + z) << int(Berichtsformat::Csv) << false << 2 << mitUhr << "%K\n%C1\n%C2\n";
+        QTest::newRow("CSV ohne Tage" + z) << int(Berichtsformat::Csv) << false << 0 << mitUhr << "%K\n";
+        QTest::newRow("JSON" + z) << int(Berichtsformat::Json) << false << 2 << mitUhr << "[\n  %J1,\n  %J2\n]\n";
+        QTest::newRow("JSON ohne Tage" + z) << int(Berichtsformat::Json) << false << 0 << mitUhr << "[]\n";
+    }
 }
 
 void TstBericht::schreiber()
@@ -178,20 +186,25 @@ void TstBericht::schreiber()
     QFETCH(int, format);
     QFETCH(bool, datumZeilen);
     QFETCH(int, tage);
+    QFETCH(bool, mitUhr);
     QFETCH(QString, erwartet);
     const Tagesergebnis t1 = tag(46.95, 7.45, 2, EncodeDate(2000, 6, 21));
     const Tagesergebnis t2 = tag(46.95, 7.45, 2, EncodeDate(2000, 6, 22));
+    const Uhrangabe u1{60, "Europe/Zurich", "Europe/Zurich · UTC+1"};
+    const Uhrangabe u2{120, "Europe/Zurich", "Europe/Zurich · UTC+2"};
+    const Uhrangabe* uhr1 = mitUhr ? &u1 : nullptr;
+    const Uhrangabe* uhr2 = mitUhr ? &u2 : nullptr;
 
     std::ostringstream out;
-    Berichtschreiber schreiber(out, static_cast<Berichtsformat>(format), datumZeilen);
-    if (tage > 0) schreiber.Tag(t1);
-    if (tage > 1) schreiber.Tag(t2);
+    Berichtschreiber schreiber(out, static_cast<Berichtsformat>(format), datumZeilen, false, mitUhr);
+    if (tage > 0) schreiber.Tag(t1, uhr1);
+    if (tage > 1) schreiber.Tag(t2, uhr2);
     schreiber.Ende();
 
-    erwartet.replace("%K", q(CsvKopf()));
-    erwartet.replace("%T1", q(TextBlock(t1))).replace("%T2", q(TextBlock(t2)));
-    erwartet.replace("%C1", q(CsvZeile(t1))).replace("%C2", q(CsvZeile(t2)));
-    erwartet.replace("%J1", q(JsonObjekt(t1))).replace("%J2", q(JsonObjekt(t2)));
+    erwartet.replace("%K", q(CsvKopf(false, mitUhr)));
+    erwartet.replace("%T1", q(TextBlock(t1, false, uhr1))).replace("%T2", q(TextBlock(t2, false, uhr2)));
+    erwartet.replace("%C1", q(CsvZeile(t1, false, uhr1))).replace("%C2", q(CsvZeile(t2, false, uhr2)));
+    erwartet.replace("%J1", q(JsonObjekt(t1, uhr1))).replace("%J2", q(JsonObjekt(t2, uhr2)));
     QCOMPARE(q(out.str()), erwartet);
 }
 
@@ -258,6 +271,64 @@ void TstBericht::erweitert()
         else QVERIFY2(z.endsWith(" " + felder[i]) && !z.contains('('), qPrintable(z));
     }
     QVERIFY(zeilen.contains("Goldene Stunde morgens von " + felder[3]));
+}
+
+// A day whose clock a region sets names the offset (and the region) in each
+// form; the rest of the day stays as it was without it.
+void TstBericht::uhrangabe_data()
+{
+    QTest::addColumn<int>("minuten");
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<QString>("iso");
+
+    QTest::newRow("Sommerzeit") << 120 << "Europe/Zurich" << "+02:00";
+    QTest::newRow("halbe Stunde") << 330 << "Asia/Kolkata" << "+05:30";
+    QTest::newRow("westlich, halbe Stunde") << -210 << "America/St_Johns" << "-03:30";
+    QTest::newRow("ohne Region") << 840 << "" << "+14:00";
+}
+
+void TstBericht::uhrangabe()
+{
+    QFETCH(int, minuten);
+    QFETCH(QString, region);
+    QFETCH(QString, iso);
+    const Tagesergebnis t = tag(46.95, 7.45, 2, EncodeDate(2000, 6, 21));
+    const Uhrangabe uhr{minuten, region.toStdString(), "Beschreibung der Uhr"};
+
+    QCOMPARE(q(CsvKopf(false, true)), QString(kKopf) + ",utc_offset");
+    QCOMPARE(q(CsvZeile(t, false, &uhr)), q(CsvZeile(t)) + "," + iso);
+    QCOMPARE(q(CsvZeile(t, true, &uhr)), q(CsvZeile(t, true)) + "," + iso);
+
+    QJsonParseError fehler{};
+    const QJsonObject mit = QJsonDocument::fromJson(QByteArray::fromStdString(JsonObjekt(t, &uhr)), &fehler).object();
+    QCOMPARE(fehler.error, QJsonParseError::NoError);
+    QJsonObject ohne = QJsonDocument::fromJson(QByteArray::fromStdString(JsonObjekt(t))).object();
+    QVERIFY(!ohne.contains("utc_offset") && !ohne.contains("zeitzone"));
+    ohne.insert("utc_offset", iso);
+    if (!region.isEmpty()) ohne.insert("zeitzone", region);
+    QCOMPARE(mit, ohne);
+
+    QCOMPARE(q(TextBlock(t, true, &uhr)), "Zeitzone Beschreibung der Uhr\n" + q(TextBlock(t, true)));
+}
+
+// The year view's export with a region: each row ends in its own day's offset.
+void TstBericht::csvMitVersatz()
+{
+    std::vector<Tagesergebnis> tage;
+    std::vector<Uhrangabe> uhren;
+    for (int i = 0; i < 3; ++i) {
+        const int zone = i == 0 ? 1 : 2;
+        tage.push_back(tag(46.95, 7.45, zone, EncodeDate(2024, 3, 30) + i));
+        uhren.push_back({zone * 60, "Europe/Zurich", ""});
+    }
+    const QStringList zeilen = q(Csv(tage, uhren)).split('\n');
+    QCOMPARE(zeilen.size(), 5);
+    QCOMPARE(zeilen[0], QString(kKopf) + ",utc_offset");
+    QCOMPARE(zeilen[1], q(CsvZeile(tage[0])) + ",+01:00");
+    QCOMPARE(zeilen[2], q(CsvZeile(tage[1])) + ",+02:00");
+    QCOMPARE(zeilen[3], q(CsvZeile(tage[2])) + ",+02:00");
+    QVERIFY(zeilen[4].isEmpty());
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Csv(tage, {uhren[0]}));
 }
 
 QTEST_APPLESS_MAIN(TstBericht)

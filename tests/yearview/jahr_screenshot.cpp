@@ -1,8 +1,11 @@
 // Pictures of the year view for the documentation:
 //   jahr_screenshot <folder>
-// writes jahresverlauf_bern.png and jahresverlauf_70nord.png there.
+// writes jahresverlauf_bern.png, jahresverlauf_70nord.png and, for Bern with
+// the region Europe/Zurich and its summer time, jahresverlauf_bern_zuerich.png
+// there.
 #include "datum.h"
 #include "jahr_dlg.h"
+#include "region.h"
 #include "zahlformat.h"
 
 #include <QApplication>
@@ -28,11 +31,24 @@ int main(int argc, char** argv)
         double breite;
         double laenge;
         int zone;
+        const char* region;  // nullptr: the zone
+        int jahr;
     };
-    const Bild bilder[] = {{"jahresverlauf_bern.png", 46.95, 7.45, 1}, {"jahresverlauf_70nord.png", 70.0, 20.0, 1}};
+    const Bild bilder[] = {{"jahresverlauf_bern.png", 46.95, 7.45, 1, nullptr, 2000},
+                           {"jahresverlauf_70nord.png", 70.0, 20.0, 1, nullptr, 2000},
+                           {"jahresverlauf_bern_zuerich.png", 46.95, 7.45, 1, "Europe/Zurich", 2024}};
     for (const Bild& b : bilder) {
         Tdlg_jahr dlg;
-        dlg.Setze(b.breite, b.laenge, b.zone, EncodeDate(2000, 6, 21));
+        const double tag = EncodeDate(b.jahr, 6, 21);
+        const std::optional<Uhr> uhr = b.region ? Uhr::AusRegion(QString::fromLatin1(b.region)) : std::nullopt;
+        if (b.region && !uhr) {
+            std::fprintf(stderr, "Die Zeitzone %s kennt dieses System nicht\n", b.region);
+            return 1;
+        }
+        if (uhr)
+            dlg.Setze(b.breite, b.laenge, *uhr, tag);
+        else
+            dlg.Setze(b.breite, b.laenge, b.zone, tag);
         dlg.resize(1000, 760);
         dlg.show();
         QApplication::processEvents();

@@ -29,6 +29,7 @@ private slots:
     void fehlendeWerteHabenEinenGrund();
     void mittlereBreite();
     void polarkreis();
+    void versatzJeTag();
 };
 
 void TstJahr::lage_data()
@@ -169,6 +170,34 @@ void TstJahr::polarkreis()
     QCOMPARE(jahr[TagImJahr(2000, 12, 21)].GetLage(Hoehe::Sonne), Lage::immer_darunter);
     QCOMPARE(jahr[TagImJahr(2000, 12, 21)].GetLage(Hoehe::Buergerlich), Lage::normal);
     QCOMPARE(jahr[TagImJahr(2000, 3, 21)].GetLage(Hoehe::Sonne), Lage::normal);
+}
+
+// A clock with summer time: each day is computed with its own offset, as
+// the same day alone with that offset.
+void TstJahr::versatzJeTag()
+{
+    const int tage = TageImJahr(2024);
+    QCOMPARE(tage, 366);
+    QCOMPARE(TageImJahr(2023), 365);
+    std::vector<int> versatz(static_cast<size_t>(tage), 60);
+    const int sommer = TagImJahr(2024, 3, 31), winter = TagImJahr(2024, 10, 27);
+    for (int i = sommer; i < winter; ++i) versatz[static_cast<size_t>(i)] = 120;
+    const auto jahr = BerechneJahr(46.95, 7.45, versatz, 2024);
+    const auto normalzeit = BerechneJahr(46.95, 7.45, 60, 2024);
+    const auto sommerzeit = BerechneJahr(46.95, 7.45, 120, 2024);
+    QCOMPARE(jahr.size(), size_t(tage));
+    for (int i = 0; i < tage; ++i) {
+        const auto& gleich = (i >= sommer && i < winter ? sommerzeit : normalzeit)[static_cast<size_t>(i)];
+        QCOMPARE(jahr[static_cast<size_t>(i)].datum, gleich.datum);
+        for (int e = 0; e < ErgebnisAnzahlErweitert; ++e)
+            QCOMPARE(jahr[static_cast<size_t>(i)].werte[static_cast<size_t>(e)], gleich.werte[static_cast<size_t>(e)]);
+    }
+    // Sunrise jumps by about an hour where the clock changes.
+    const double sprung = jahr[static_cast<size_t>(sommer)].Wert(Ergebnis::Aufgang) -
+                          jahr[static_cast<size_t>(sommer - 1)].Wert(Ergebnis::Aufgang);
+    QVERIFY2(sprung > 0.9 && sprung < 1.0, qPrintable(QString::number(sprung)));
+
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, BerechneJahr(46.95, 7.45, std::vector<int>(365, 60), 2024));
 }
 
 QTEST_APPLESS_MAIN(TstJahr)

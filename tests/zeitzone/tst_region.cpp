@@ -1,4 +1,5 @@
 // Offsets of real places on real days, from the system's time zone database.
+#include "datum.h"
 #include "region.h"
 
 #include <QTest>
@@ -54,6 +55,7 @@ private slots:
         QVERIFY(!RegionBekannt(region));
         QVERIFY(!VersatzAm(region, 2024, 6, 21));
         QVERIFY(UnbekannteRegionText(region).contains(QLatin1Char('\'') + region + QLatin1Char('\'')));
+        QVERIFY(UnbekannteRegionText(region, QStringLiteral("Olymp")).contains(QStringLiteral("des Ortes 'Olymp'")));
     }
 
     void unmoeglicherTag() { QVERIFY(!VersatzAm(QStringLiteral("Europe/Zurich"), 2023, 2, 29)); }
@@ -63,21 +65,28 @@ private slots:
         QTest::addColumn<int>("minuten");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("iso");
-        QTest::newRow("+2") << 120 << "UTC+2" << "+02:00";
-        QTest::newRow("+5:30") << 330 << "UTC+5:30" << "+05:30";
-        QTest::newRow("+5:45") << 345 << "UTC+5:45" << "+05:45";
-        QTest::newRow("-3:30") << -210 << "UTC-3:30" << "-03:30";
-        QTest::newRow("-12") << -720 << "UTC-12" << "-12:00";
-        QTest::newRow("+14") << 840 << "UTC+14" << "+14:00";
-        QTest::newRow("0") << 0 << "UTC+0" << "+00:00";
+        QTest::addColumn<QString>("stunden");
+        QTest::addColumn<int>("naechste");
+        QTest::newRow("+2") << 120 << "UTC+2" << "+02:00" << "2" << 2;
+        QTest::newRow("+5:30") << 330 << "UTC+5:30" << "+05:30" << "5:30" << 5;
+        QTest::newRow("+5:45") << 345 << "UTC+5:45" << "+05:45" << "5:45" << 6;
+        QTest::newRow("-3:30") << -210 << "UTC-3:30" << "-03:30" << "-3:30" << -3;
+        QTest::newRow("-0:45") << -45 << "UTC-0:45" << "-00:45" << "-0:45" << -1;
+        QTest::newRow("-12") << -720 << "UTC-12" << "-12:00" << "-12" << -12;
+        QTest::newRow("+14") << 840 << "UTC+14" << "+14:00" << "14" << 14;
+        QTest::newRow("0") << 0 << "UTC+0" << "+00:00" << "0" << 0;
     }
     void texte()
     {
         QFETCH(int, minuten);
         QFETCH(QString, text);
         QFETCH(QString, iso);
+        QFETCH(QString, stunden);
+        QFETCH(int, naechste);
         QCOMPARE(VersatzText(minuten), text);
         QCOMPARE(IsoVersatz(minuten), iso);
+        QCOMPARE(StundenText(minuten), stunden);
+        QCOMPARE(NaechsteStunde(minuten), naechste);
     }
 
     void beschreibung()
@@ -90,6 +99,36 @@ private slots:
         // A region without summer time does not speak of it.
         const QString kolkata = QStringLiteral("Asia/Kolkata");
         QCOMPARE(RegionBeschreibung(kolkata, *VersatzAm(kolkata, 2024, 7, 1)), QStringLiteral("Asia/Kolkata · UTC+5:30"));
+    }
+
+    // The clock of a run of days: a region's offset follows the date value
+    // as the calendar day's does; a fixed clock never moves.
+    void uhr()
+    {
+        const auto zuerich = Uhr::AusRegion(QStringLiteral("Europe/Zurich"));
+        QVERIFY(zuerich && zuerich->HatRegion());
+        for (const QDate& tag : {QDate(2024, 3, 30), QDate(2024, 3, 31), QDate(2024, 10, 27), QDate(1999, 7, 1)}) {
+            // A time of day in the date value does not move the day.
+            const double datum = EncodeDate(tag.year(), tag.month(), tag.day()) + 0.99;
+            const Versatz v = zuerich->Am(datum);
+            const auto erwartet = VersatzAm(QStringLiteral("Europe/Zurich"), tag.year(), tag.month(), tag.day());
+            QCOMPARE(v.minuten, erwartet->minuten);
+            QCOMPARE(v.sommerzeit, erwartet->sommerzeit);
+        }
+        QCOMPARE(zuerich->Am(EncodeDate(2024, 3, 30)).minuten + 60, zuerich->Am(EncodeDate(2024, 3, 31)).minuten);
+        QCOMPARE(zuerich->Beschreibung(zuerich->Am(EncodeDate(2024, 7, 1))), QStringLiteral("Europe/Zurich · Sommerzeit · UTC+2"));
+
+        const Uhr fest = Uhr::Fest(-210);
+        QVERIFY(!fest.HatRegion());
+        for (const double datum : {EncodeDate(2024, 1, 15), EncodeDate(2024, 7, 15)}) {
+            const Versatz v = fest.Am(datum);
+            QCOMPARE(v.minuten, -210);
+            QVERIFY(!v.sommerzeit && !v.sommerzeitImJahr);
+        }
+        QCOMPARE(fest.Beschreibung(fest.Am(EncodeDate(2024, 1, 15))), QStringLiteral("UTC-3:30"));
+
+        QVERIFY(!Uhr::AusRegion(QStringLiteral("Mars/Olympus_Mons")));
+        QVERIFY(!Uhr::AusRegion(QString()));
     }
 
     void bekannteRegionen()
