@@ -1,6 +1,7 @@
 // The main window's year view command: where it sits, what it shows and what
 // it hands to the dialog.
 #include "hilfe.h"
+#include "im_dialog.h"
 #include "jahr_dlg.h"
 #include "meldung.h"
 #include "ort_tabelle.h"
@@ -64,25 +65,10 @@ void TstTivarMainJahr::cleanup()
 
 bool TstTivarMainJahr::oeffne(const std::function<void()>& ausloesen, const std::function<void(Tdlg_jahr*)>& pruefe)
 {
-    bool gesehen = false;
-    QTimer warte;
-    warte.setInterval(10);
-    connect(&warte, &QTimer::timeout, this, [&] {
-        auto* dlg = qobject_cast<Tdlg_jahr*>(QApplication::activeModalWidget());
-        if (!dlg) return;
-        warte.stop();
-        gesehen = true;
+    return ImModalenDialog<Tdlg_jahr>(this, ausloesen, [&](Tdlg_jahr* dlg) {
         pruefe(dlg);
         QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("btn_schliessen")), Qt::LeftButton);
     });
-    warte.start();
-    // Should the dialog never close, the test must not hang.
-    QTimer::singleShot(20000, this, [] {
-        if (QWidget* m = QApplication::activeModalWidget()) m->close();
-    });
-    ausloesen();
-    warte.stop();
-    return gesehen;
 }
 
 void TstTivarMainJahr::befehl()

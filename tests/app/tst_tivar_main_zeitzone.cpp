@@ -3,6 +3,7 @@
 // shown, the calculation and the year view use it, and a stored zone or
 // region that cannot be used as it stands is named in the status bar.
 #include "datum.h"
+#include "im_dialog.h"
 #include "jahr_dlg.h"
 #include "meldung.h"
 #include "modell.h"
@@ -310,14 +311,7 @@ void TstTivarMainZeitzone::jahresverlauf()
     waehle(QStringLiteral("Bern"));
     QTemporaryDir ablage;
     const QString csv = ablage.filePath(QStringLiteral("bern.csv"));
-    bool gesehen = false;
-    QTimer warte;
-    warte.setInterval(10);
-    connect(&warte, &QTimer::timeout, this, [&] {
-        auto* dlg = qobject_cast<Tdlg_jahr*>(QApplication::activeModalWidget());
-        if (!dlg) return;
-        warte.stop();
-        gesehen = true;
+    QVERIFY(ImModalenDialog<Tdlg_jahr>(this, [w] { w->act_jahr->trigger(); }, [&](Tdlg_jahr* dlg) {
         const QString titel = dlg->Diagramm()->title();
         QVERIFY2(titel.contains(QStringLiteral(" · Europe/Zurich · ")) && !titel.contains(QStringLiteral("Zone")),
                  qPrintable(titel));
@@ -330,13 +324,7 @@ void TstTivarMainZeitzone::jahresverlauf()
         QVERIFY2(herbst < -0.9 && herbst > -1.0, qPrintable(QString::number(herbst)));
         QVERIFY(dlg->SpeichereCsv(csv));
         dlg->accept();
-    });
-    warte.start();
-    QTimer::singleShot(20000, this, [] {
-        if (QWidget* m = QApplication::activeModalWidget()) m->close();
-    });
-    w->act_jahr->trigger();
-    QVERIFY(gesehen);
+    }));
 
     QFile datei(csv);
     QVERIFY(datei.open(QIODevice::ReadOnly));
