@@ -1,5 +1,6 @@
 #include "modell_kompakt.h"
 
+#include "ereignis.h"
 #include "kreis.h"
 
 #include <climits>
@@ -36,18 +37,13 @@ constexpr double kZeitgleichungsFaktor = 1.0027379;       // sidereal per solar 
 constexpr double kGradJeStunde = 15.0;                    // degrees of longitude per clock hour
 constexpr double kMinutenJeStunde = 60.0;
 
-// Altitudes of the sun's centre, degrees, in the order of Hoehe: the visible
-// rim with refraction, civil, astronomical and nautical twilight, the edges
-// of the golden and the blue hour.
-constexpr double kHoehen[HoeheAnzahlErweitert] = {-0.8, -6.0, -18.0, -12.0, 6.0, -4.0, -8.0};
-
-// Their sines, taken once at start-up with the same function and argument
-// as a computation would.
+// The sines of the altitudes (ereignis.h), taken once at start-up with the
+// same function and argument as a computation would.
 struct Hoehensinus {
     double wert[HoeheAnzahlErweitert];
     Hoehensinus()
     {
-        for (int i = 0; i < HoeheAnzahlErweitert; ++i) wert[i] = std::sin(kRad * kHoehen[i]);
+        for (int i = 0; i < HoeheAnzahlErweitert; ++i) wert[i] = std::sin(kRad * HoehenangabeVon(HoeheNr(i)).kompaktGrad);
     }
 };
 const Hoehensinus kSinHoehe;
@@ -134,53 +130,21 @@ bool BerechneKompakt(const Rechenort& ort, double datum, int versatzMinuten, Umf
     tag.datum = datum;
     tag.modell = Modell::kompakt;
     tag.umfang = umfang;
-    auto& w = tag.werte;
-    auto& lagen = tag.lagen;
-    const auto setze = [&](Ergebnis e, double wert) { w[static_cast<int>(e)] = wert; };
-    const auto bogenVon = [&](Hoehe h) {
-        const int i = static_cast<int>(h);
-        return HalberTagbogen(bogen, i, lagen[static_cast<size_t>(i)]);
-    };
-
-    const double zd = bogenVon(Hoehe::Sonne);
-    const double aufgang = morgens(zd);
-    const double untergang = abends(zd);
-    setze(Ergebnis::Aufgang, aufgang);
-    setze(Ergebnis::Untergang, untergang);
-    setze(Ergebnis::Tageslaenge, untergang - aufgang);
-
-    const double zd6 = bogenVon(Hoehe::Buergerlich);
-    const double beginn = morgens(zd6);
-    const double ende = abends(zd6);
-    setze(Ergebnis::DaemmerungBeginn, beginn);
-    setze(Ergebnis::DaemmerungEnde, ende);
-    setze(Ergebnis::Morgen, aufgang - beginn);
-    setze(Ergebnis::Abend, ende - untergang);
-
-    const double zd18 = bogenVon(Hoehe::Astronomisch);
-    setze(Ergebnis::AstroBeginn, morgens(zd18));
-    setze(Ergebnis::AstroEnde, abends(zd18));
-
-    if (umfang == Umfang::Alle) {
-        setze(Ergebnis::Mittag, morgens(0.0));
-        const double zd12 = bogenVon(Hoehe::Nautisch);
-        setze(Ergebnis::NautischBeginn, morgens(zd12));
-        setze(Ergebnis::NautischEnde, abends(zd12));
-        const double zdGold = bogenVon(Hoehe::Gold);
-        const double zdGrenze = bogenVon(Hoehe::GoldBlau);
-        const double zdBlau = bogenVon(Hoehe::Blau);
-        setze(Ergebnis::GoldMorgenBeginn, morgens(zdGrenze));
-        setze(Ergebnis::GoldMorgenEnde, morgens(zdGold));
-        setze(Ergebnis::GoldAbendBeginn, abends(zdGold));
-        setze(Ergebnis::GoldAbendEnde, abends(zdGrenze));
-        setze(Ergebnis::BlauMorgenBeginn, morgens(zdBlau));
-        setze(Ergebnis::BlauMorgenEnde, morgens(zdGrenze));
-        setze(Ergebnis::BlauAbendBeginn, abends(zdGrenze));
-        setze(Ergebnis::BlauAbendEnde, abends(zdBlau));
-    } else {
-        for (int i = ErgebnisAnzahl; i < ErgebnisAnzahlErweitert; ++i) w[static_cast<size_t>(i)] = kNaN;
-        for (int i = HoeheAnzahl; i < HoeheAnzahlErweitert; ++i) lagen[static_cast<size_t>(i)] = Lage::normal;
+    // The crossings of each altitude the extent asks for, in clock hours.
+    Durchgaenge durch;
+    const int hoehen = umfang == Umfang::Alle ? HoeheAnzahlErweitert : HoeheAnzahl;
+    double zd18 = 0.0;
+    for (int h = 0; h < HoeheAnzahlErweitert; ++h) {
+        tag.lagen[static_cast<size_t>(h)] = Lage::normal;
+        durch.morgen[h] = durch.abend[h] = kNaN;
+        if (h >= hoehen) continue;
+        const double zd = HalberTagbogen(bogen, h, tag.lagen[static_cast<size_t>(h)]);
+        durch.morgen[h] = morgens(zd);
+        durch.abend[h] = abends(zd);
+        if (HoeheNr(h) == Hoehe::Astronomisch) zd18 = zd;
     }
+    durch.mittag = morgens(0.0);
+    SetzeErgebnisse(durch, umfang, [](double stunden) { return stunden; }, tag);
 
     zw.tage = tage;
     zw.deklination = deklination;

@@ -1,6 +1,7 @@
 #include "bericht.h"
 
 #include "datum.h"
+#include "ereignis.h"
 #include "zeittext.h"
 #include "zone.h"
 
@@ -17,29 +18,8 @@ struct Schluessel {
 
 Schluessel SchluesselVon(Ergebnis e)
 {
-    switch (e) {
-    case Ergebnis::Aufgang: return {nullptr, "aufgang"};
-    case Ergebnis::Untergang: return {nullptr, "untergang"};
-    case Ergebnis::Tageslaenge: return {nullptr, "tageslaenge"};
-    case Ergebnis::DaemmerungBeginn: return {nullptr, "daemmerung_beginn"};
-    case Ergebnis::DaemmerungEnde: return {nullptr, "daemmerung_ende"};
-    case Ergebnis::Morgen: return {nullptr, "morgen"};
-    case Ergebnis::Abend: return {nullptr, "abend"};
-    case Ergebnis::AstroBeginn: return {nullptr, "astro_beginn"};
-    case Ergebnis::AstroEnde: return {nullptr, "astro_ende"};
-    case Ergebnis::Mittag: return {nullptr, "mittag"};
-    case Ergebnis::NautischBeginn: return {nullptr, "nautisch_beginn"};
-    case Ergebnis::NautischEnde: return {nullptr, "nautisch_ende"};
-    case Ergebnis::GoldMorgenBeginn: return {"goldene_stunde", "morgen_beginn"};
-    case Ergebnis::GoldMorgenEnde: return {"goldene_stunde", "morgen_ende"};
-    case Ergebnis::GoldAbendBeginn: return {"goldene_stunde", "abend_beginn"};
-    case Ergebnis::GoldAbendEnde: return {"goldene_stunde", "abend_ende"};
-    case Ergebnis::BlauMorgenBeginn: return {"blaue_stunde", "morgen_beginn"};
-    case Ergebnis::BlauMorgenEnde: return {"blaue_stunde", "morgen_ende"};
-    case Ergebnis::BlauAbendBeginn: return {"blaue_stunde", "abend_beginn"};
-    case Ergebnis::BlauAbendEnde: return {"blaue_stunde", "abend_ende"};
-    }
-    return {nullptr, ""};
+    const Ereignisangabe& a = EreignisVon(e);
+    return {a.gruppe, a.name};
 }
 
 int Spalten(bool erweitert) { return erweitert ? ErgebnisAnzahlErweitert : ErgebnisAnzahl; }
