@@ -30,7 +30,6 @@ class TRibbon;
 class TRibbonGruppe;
 class TZonenRegler;
 class Uhr;
-struct OrtUhr;
 
 class Tfrm_main_tivar : public QMainWindow {
     Q_OBJECT
@@ -167,7 +166,7 @@ private:
     // The clock of the chosen place in the zone field, the slider and beside
     // them (tivar_main_uhr.cpp); the status bar tells a stored value that is
     // used otherwise.
-    void SetzeUhr(const OrtUhr& uhr);
+    void SetzeUhr(const Uhr& uhr, const QString& hinweis);
     // The region's offset on the date shown, after the date changed.
     void ZeigeRegion();
 

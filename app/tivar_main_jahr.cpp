@@ -29,6 +29,6 @@ void Tfrm_main_tivar::act_jahrExecute(QObject*)
 
     Tdlg_jahr dlg(this);
     dlg.setObjectName(QStringLiteral("dlg_jahr"));
-    dlg.Setze(rechner->GetBreiteGrad(), rechner->GetLaengeGrad(), uhr, datum, modell_);
+    dlg.Setze(Ort{Rechenort(rechner->GetBreiteGrad(), rechner->GetLaengeGrad()), uhr}, datum, modell_);
     dlg.exec();
 }

@@ -66,7 +66,7 @@ void Tfrm_main_tivar::UebernimmOrt(int index)
     if (!wahl) return;
     edt_nord->setText(wahl->nord);
     edt_ost->setText(wahl->ost);
-    SetzeUhr(UhrDesOrtes(*wahl));
+    SetzeUhr(wahl->uhr, wahl->hinweis);
     // A place of the list is taken as it is: no warning near the poles.
     gewarnteBreite_.reset();
     if (std::abs(wahl->breite) >= 60.0) gewarnteBreite_ = wahl->breite;

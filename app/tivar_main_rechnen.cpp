@@ -3,10 +3,11 @@
 // the day the chosen model computes.
 #include "tivar_main.h"
 
+#include "bericht.h"
 #include "datum.h"
 #include "lage.h"
 #include "meldung.h"
-#include "modell.h"
+#include "ortstag.h"
 #include "ort_wahl.h"
 #include "rechne_tivar.h"
 #include "region.h"
@@ -78,25 +79,14 @@ void Tfrm_main_tivar::act_rechneExecute(QObject*)
         LeereErgebnisse();
 }
 
-// The compact model runs in the calculator object, which keeps the day as
-// the members it has always offered; it counts its zone in whole hours. A
-// region's clock shows the times of its own date (LokalerTag); a plain zone
-// keeps the model's day, as it always has.
+// The day comes from the one road; the calculator keeps it as the members
+// and getters it has always offered.
 std::optional<Tagesergebnis> Tfrm_main_tivar::RechneTag(double datum, double breite, double laenge, const Uhr& uhr,
                                                         Modell modell)
 {
-    const int minuten = uhr.Am(datum).minuten;
-    const Ortstag lokal = uhr.HatRegion() ? LokalerTag(laenge, datum, minuten) : Ortstag{datum, minuten};
     Tagesergebnis tag;
-    if (modell == Modell::kompakt && lokal.versatzMinuten % 60 == 0) {
-        rechner->SetBreite(breite);
-        rechner->SetLaenge(laenge);
-        if (rechner->Berechne(lokal.datum, lokal.versatzMinuten / 60) != 0) return std::nullopt;
-        tag = rechner->Ergebnisse();
-    } else if (!BerechneTag(modell, Rechenort(breite, laenge), lokal.datum, lokal.versatzMinuten, Umfang::Alle, tag)) {
-        return std::nullopt;
-    }
-    tag.datum = datum;
+    if (!BerechneTagAm(Ort{Rechenort(breite, laenge), uhr}, datum, modell, Umfang::Alle, tag)) return std::nullopt;
+    rechner->Uebernimm(tag);
     return tag;
 }
 
@@ -110,6 +100,14 @@ QList<QLineEdit*> Tfrm_main_tivar::ErgebnisFelder() const
 // why, and the fields after it are still filled.
 void Tfrm_main_tivar::ZeigeErgebnisse(const Tagesergebnis& tag)
 {
+    if (tag.bestand != Tagesbestand::einmal) {
+        // A date the place's clock never shows has no times; the status bar says why.
+        LeereErgebnisse();
+        const Uhr uhr = GezeigteUhr();
+        lbl_lage->setText(QString::fromStdString(TextBlock(tag, false, &uhr)).trimmed());
+        ZeigeModell(tag.modell);
+        return;
+    }
     Tagestexte texte;
     SchreibeTexte(tag, texte);
     const QList<QLineEdit*> felder = ErgebnisFelder();

@@ -2,7 +2,6 @@
 // the date shown, or the whole-hour zone of the slider and the zone field.
 #include "tivar_main.h"
 
-#include "ort_wahl.h"
 #include "region.h"
 #include "steuerelemente.h"
 #include "zahlen.h"
@@ -28,35 +27,36 @@ void StelleRegler(TZonenRegler* regler, int minuten)
 
 }  // namespace
 
-void Tfrm_main_tivar::SetzeUhr(const OrtUhr& uhr)
+void Tfrm_main_tivar::SetzeUhr(const Uhr& uhr, const QString& hinweis)
 {
-    region_ = uhr.region;
-    lbl_zonenhinweis->setText(uhr.hinweis);
-    lbl_zonenhinweis->setToolTip(uhr.hinweis);
+    region_ = QString::fromStdString(uhr.Name());
+    lbl_zonenhinweis->setText(hinweis);
+    lbl_zonenhinweis->setToolTip(hinweis);
     if (!region_.isEmpty()) {
         ZeigeRegion();
         return;
     }
-    StelleRegler(trb_zone, uhr.zone * 60);
-    edt_zone->setText(QString::asprintf("%i", uhr.zone));
+    const int minuten = uhr.Am(GezeigtesDatum()).minuten;
+    StelleRegler(trb_zone, minuten);
+    edt_zone->setText(QString::fromStdString(ZonenfeldText(minuten)));
     lbl_region->clear();
 }
 
 void Tfrm_main_tivar::ZeigeRegion()
 {
     if (region_.isEmpty()) return;
-    const std::optional<Uhr> uhr = Uhr::AusRegion(region_);
+    const std::optional<Uhr> uhr = UhrDerRegion(region_);
     if (!uhr) return;
-    const Versatz versatz = uhr->Am(dtp_tivar->date());
+    const Versatz versatz = uhr->Am(GezeigtesDatum());
     StelleRegler(trb_zone, versatz.minuten);
-    edt_zone->setText(StundenText(versatz.minuten));
-    lbl_region->setText(RegionBeschreibung(region_, versatz));
+    edt_zone->setText(QString::fromStdString(ZonenfeldText(versatz.minuten)));
+    lbl_region->setText(QString::fromStdString(uhr->Beschreibung(versatz)));
 }
 
 Uhr Tfrm_main_tivar::GezeigteUhr() const
 {
     if (!region_.isEmpty())
-        if (const std::optional<Uhr> uhr = Uhr::AusRegion(region_)) return *uhr;
+        if (const std::optional<Uhr> uhr = UhrDerRegion(region_)) return *uhr;
     // The zone field holds what the slider or a place put there; a count of
     // hours beyond 32 bits of minutes is no clock and computes nothing.
     return Uhr::Fest(static_cast<int>(std::clamp<long long>(GezeigteZone() * 60LL, INT_MIN, INT_MAX)));

@@ -8,7 +8,7 @@ static void BM_Jahr(benchmark::State& state, double breite, double laenge)
 {
     size_t tage = 0;
     for (auto _ : state) {
-        auto jahr = BerechneJahr(breite, laenge, 60, 2000);
+        auto jahr = BerechneJahr(Ort{Rechenort(breite, laenge), Uhr::Fest(60)}, 2000);
         benchmark::DoNotOptimize(jahr.data());
         benchmark::ClobberMemory();
         tage = jahr.size();

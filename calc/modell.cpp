@@ -29,30 +29,11 @@ Rechenort::Rechenort(double breiteGrad, double laengeGrad) noexcept
 {
 }
 
-Ortstag LokalerTag(double laengeGrad, double datum, int versatzMinuten)
-{
-    // Noon of the clock without the equation of time, which never moves it
-    // by more than a quarter of an hour.
-    const double tage = std::floor((12.0 - laengeGrad / 15.0 + versatzMinuten / 60.0) / 24.0);
-    // A longitude or offset of no place on Earth is left to the model.
-    if (tage == 0.0 || !(std::fabs(tage) <= 2.0)) return {datum, versatzMinuten};
-    return {datum - tage, versatzMinuten - static_cast<int>(tage) * 24 * 60};
-}
-
 bool BerechneTag(Modell modell, const Rechenort& ort, double datum, int versatzMinuten, Umfang umfang,
                  Tagesergebnis& tag)
 {
     const Modellfunktion funktion = FunktionVon(modell);
     return funktion && funktion(ort, datum, versatzMinuten, umfang, tag);
-}
-
-bool BerechneTagDerUhr(Modell modell, const Rechenort& ort, double datum, int versatzMinuten, Umfang umfang,
-                       Tagesergebnis& tag)
-{
-    const Ortstag lokal = LokalerTag(ort.laengeGrad, datum, versatzMinuten);
-    if (!BerechneTag(modell, ort, lokal.datum, lokal.versatzMinuten, umfang, tag)) return false;
-    tag.datum = datum;
-    return true;
 }
 
 const char* ModellWort(Modell modell)

@@ -33,24 +33,6 @@ using Modellfunktion = bool (*)(const Rechenort& ort, double datum, int versatzM
 bool BerechneTag(Modell modell, const Rechenort& ort, double datum, int versatzMinuten, Umfang umfang,
                  Tagesergebnis& tag);
 
-// A region's clock shows the times of its own day. Where the clock runs so
-// far ahead of the sun or behind it that noon would fall outside the clock's
-// day (Kiritimati: UTC+14 at 157° west, noon at 36:30), the day the clock's
-// date stands for is the solar day before or after, with the clock's hours
-// counted from its own midnight: date D then gives the sunrise of date D,
-// 6:22, not 30:22. Elsewhere the day is the model's day.
-struct Ortstag {
-    double datum;
-    int versatzMinuten;
-};
-Ortstag LokalerTag(double laengeGrad, double datum, int versatzMinuten);
-
-// BerechneTag for the day of a region clock's date (see LokalerTag);
-// tag.datum is the date as given. Places with a plain whole-hour zone keep
-// the model's day (BerechneTag).
-bool BerechneTagDerUhr(Modell modell, const Rechenort& ort, double datum, int versatzMinuten, Umfang umfang,
-                       Tagesergebnis& tag);
-
 // "kompakt", "genau": the words of the command line and the settings.
 const char* ModellWort(Modell modell);
 std::optional<Modell> ModellAusWort(std::string_view wort);

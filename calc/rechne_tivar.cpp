@@ -38,22 +38,13 @@ int TRechner::BerechneVersatz(double datum, int versatzMinuten)
     KompaktZwischenwerte zw;
     Tagesergebnis neu;
     if (!BerechneKompakt(ort, datum, versatzMinuten, Umfang::Alle, neu, zw)) return -1;
-    tag = neu;
     tage = zw.tage;
     deklination = zw.deklination;
     rektaszension = zw.rektaszension;
     rektaszension_mittel = zw.rektaszension_mittel;
     zeitdifferenz = zw.zeitdifferenz;
     zeitgleichung = zw.zeitgleichung;
-    aufgang = tag.Wert(Ergebnis::Aufgang);
-    untergang = tag.Wert(Ergebnis::Untergang);
-    tageslaenge = tag.Wert(Ergebnis::Tageslaenge);
-    daemmerung_beginn = tag.Wert(Ergebnis::DaemmerungBeginn);
-    daemmerung_ende = tag.Wert(Ergebnis::DaemmerungEnde);
-    morgen = tag.Wert(Ergebnis::Morgen);
-    abend = tag.Wert(Ergebnis::Abend);
-    astro_beginn = tag.Wert(Ergebnis::AstroBeginn);
-    astro_ende = tag.Wert(Ergebnis::AstroEnde);
+    Uebernimm(neu);
     // One report for each of the three altitudes the sun misses, in their
     // order; an error the report raises is swallowed like any other.
     try {
@@ -64,6 +55,20 @@ int TRechner::BerechneVersatz(double datum, int versatzMinuten)
         return -1;
     }
     return 0;
+}
+
+void TRechner::Uebernimm(const Tagesergebnis& neu)
+{
+    tag = neu;
+    aufgang = tag.Wert(Ergebnis::Aufgang);
+    untergang = tag.Wert(Ergebnis::Untergang);
+    tageslaenge = tag.Wert(Ergebnis::Tageslaenge);
+    daemmerung_beginn = tag.Wert(Ergebnis::DaemmerungBeginn);
+    daemmerung_ende = tag.Wert(Ergebnis::DaemmerungEnde);
+    morgen = tag.Wert(Ergebnis::Morgen);
+    abend = tag.Wert(Ergebnis::Abend);
+    astro_beginn = tag.Wert(Ergebnis::AstroBeginn);
+    astro_ende = tag.Wert(Ergebnis::AstroEnde);
 }
 
 std::string TRechner::ZeitText(double stunden)

@@ -41,6 +41,11 @@ public:
     // time zone region gives it for the day.
     int BerechneVersatz(double datum, int versatzMinuten);
 
+    // Takes a day computed elsewhere (by either model, on any clock) as the
+    // results of the last computation, which the getters and members then
+    // give; the model's intermediate values stay as they were.
+    void Uebernimm(const Tagesergebnis& tag);
+
     // Clock texts of the results; throw EInvalidOp for a result that does not
     // exist on that day (NaN).
     std::string GetAufgang() const { return ZeitText(aufgang); }

@@ -6,8 +6,10 @@
 #pragma once
 
 #include "lage.h"
+#include "zone.h"
 
 #include <array>
+#include <cstdint>
 #include <limits>
 
 // The results. The first nine are the ones the main window shows, in its
@@ -63,6 +65,16 @@ struct Tagesergebnis {
     Umfang umfang = Umfang::Alle;
     std::array<double, ErgebnisAnzahlErweitert> werte;
     std::array<Lage, HoeheAnzahlErweitert> lagen;
+    // The clock the times are read on: its offset at noon of the date, which
+    // names the day (a fixed offset: that offset).
+    Versatz versatz;
+    // A date the clock jumped over, or went back over, has no times.
+    Tagesbestand bestand = Tagesbestand::einmal;
+    // A moment of the day on the other side of a change of the clock is read
+    // on the offset of that moment: bit i of eigeneUhr set, and ablesung[i]
+    // holds it.
+    std::uint32_t eigeneUhr = 0;
+    std::array<Versatz, ErgebnisAnzahlErweitert> ablesung;
 
     Tagesergebnis()
     {
@@ -71,6 +83,13 @@ struct Tagesergebnis {
     }
 
     double Wert(Ergebnis e) const { return werte[static_cast<int>(e)]; }
+    // The offset the result is read on: its own where it has one, else the day's.
+    const Versatz& Ablesung(Ergebnis e) const
+    {
+        const int i = static_cast<int>(e);
+        return eigeneUhr >> i & 1u ? ablesung[static_cast<size_t>(i)] : versatz;
+    }
+    bool HatEigeneUhr(Ergebnis e) const { return eigeneUhr >> static_cast<int>(e) & 1u; }
     Lage GetLage(Hoehe h) const { return lagen[static_cast<int>(h)]; }
     // How many results hold: 9 or 20.
     int Anzahl() const { return umfang == Umfang::Alle ? ErgebnisAnzahlErweitert : ErgebnisAnzahl; }

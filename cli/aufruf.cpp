@@ -2,6 +2,7 @@
 
 #include "datum.h"
 #include "modell.h"
+#include "ort_regel.h"
 #include "region.h"
 #include "zahlen.h"
 
@@ -75,7 +76,6 @@ std::string OhneBlanks(const std::string& text)
     return text.substr(anfang, text.find_last_not_of(" \t") - anfang + 1);
 }
 
-std::string OhneBlanks(const QString& text) { return OhneBlanks(text.toStdString()); }
 
 void Merke(Rohwerte& roh, const std::string& name, const std::string& wert)
 {
@@ -126,26 +126,29 @@ std::string Grenzen(long long grenze) { return "-" + IntToStr(grenze) + " bis " 
 
 // A stored value the calculation cannot use is the list's fault, not the
 // call's: the program would silently put in a default, a script must not.
-[[noreturn]] void Unbrauchbar(const Standort& ort, const char* feld, const std::string& text, const std::string& soll,
-                              const std::string& option)
+template <typename T>
+void PruefeGespeichert(const OrtAngaben& ort, const Angabe<T>& angabe, const char* feld, const std::string& soll,
+                       const std::string& option)
 {
-    throw Ortslistenfehler("Der Ort '" + ort.name.toStdString() + "' bei --place hat als " + feld + " '" + text +
-                           "' gespeichert, das ist " + soll + "; " + option + " kann den Wert angeben.");
+    if (angabe.Brauchbar()) return;
+    throw Ortslistenfehler("Der Ort '" + ort.name.toStdString() + "' bei --place hat als " + feld + " '" +
+                           angabe.text.toStdString() + "' gespeichert, das ist " + soll + "; " + option +
+                           " kann den Wert angeben.");
 }
 
 struct Grad {
     const char* option;
     const char* was;     // "Breite", "Länge"
     const char* feld;    // the column of the places list: "Nord", "Ost"
-    QString Standort::*gespeichert;
+    Angabe<double> OrtAngaben::*gespeichert;
     double grenze;
 };
 
-const Grad kBreite{"--lat", "Breite", "Nord", &Standort::nord, 90};
-const Grad kLaenge{"--lon", "Länge", "Ost", &Standort::ost, 180};
+const Grad kBreite{"--lat", "Breite", "Nord", &OrtAngaben::breite, kBreiteGrenze};
+const Grad kLaenge{"--lon", "Länge", "Ost", &OrtAngaben::laenge, kLaengeGrenze};
 
 // The option's own value wins over the stored one.
-double LeseGrad(const Rohwerte& roh, const Grad& g, const std::optional<Standort>& ort)
+double LeseGrad(const Rohwerte& roh, const Grad& g, const std::optional<OrtAngaben>& ort)
 {
     const std::string grenzen = Grenzen(static_cast<long long>(g.grenze));
     const auto it = roh.find(g.option);
@@ -160,48 +163,41 @@ double LeseGrad(const Rohwerte& roh, const Grad& g, const std::optional<Standort
     if (!ort)
         throw Aufruffehler(std::string("Die Option ") + g.option + " mit der " + g.was +
                            " in Grad fehlt (oder --place mit einem gespeicherten Ort).");
-    const std::string text = OhneBlanks((*ort).*g.gespeichert);
-    const auto wert = ParseFloatAnySeparator(text);
-    if (!wert || *wert < -g.grenze || *wert > g.grenze)
-        Unbrauchbar(*ort, g.feld, text, "keine Zahl von " + grenzen, g.option);
-    return *wert;
+    const Angabe<double>& gespeichert = (*ort).*g.gespeichert;
+    PruefeGespeichert(*ort, gespeichert, g.feld, "keine Zahl von " + grenzen, g.option);
+    return *gespeichert.wert;
 }
 
-Zone LeseZone(const Rohwerte& roh, const std::optional<Standort>& ort)
-{
-    const auto it = roh.find("--zone");
-    if (it != roh.end()) {
-        const auto zone = ParseInt(it->second);
-        if (!zone || !ZoneImBereich(*zone))
-            throw Aufruffehler("Der Wert '" + it->second + "' bei --zone ist keine ganze Zahl " + kZonenBereich + ".");
-        return *zone;
-    }
-    if (!ort) return 0;
-    const std::string text = OhneBlanks(ort->zone);
-    const auto zone = ParseInt(text);
-    if (!zone || !ZoneImBereich(*zone)) Unbrauchbar(*ort, "Zone", text, "keine ganze Zahl " + kZonenBereich, "--zone");
-    return *zone;
-}
-
-// The region of the call: --tz, else the stored one of --place unless --zone
-// replaces it; empty for the whole-hour zone.
-std::string LeseRegion(const Rohwerte& roh, const std::optional<Standort>& ort)
+// The clock of the call: --tz's region or --zone's hours, else the stored
+// place's region or zone (its zone need not be usable where it has a
+// region), else UTC.
+Uhr LeseUhr(const Rohwerte& roh, const std::optional<OrtAngaben>& ort)
 {
     const auto tz = roh.find("--tz");
+    const auto zone = roh.find("--zone");
     if (tz != roh.end()) {
-        if (roh.count("--zone"))
+        if (zone != roh.end())
             throw Aufruffehler("Die Optionen --zone und --tz schließen einander aus; bitte nur eine angeben.");
         if (tz->second.empty()) throw Aufruffehler("Bei der Option --tz fehlt der Name der Zeitzone.");
-        if (!RegionBekannt(QString::fromStdString(tz->second)))
+        const std::optional<Uhr> uhr = UhrDerRegion(QString::fromStdString(tz->second));
+        if (!uhr)
             throw Aufruffehler("Die Zeitzone '" + tz->second +
                                "' bei --tz ist unbekannt; gültig sind Namen wie Europe/Zurich oder Asia/Kolkata.");
-        return tz->second;
+        return *uhr;
     }
-    if (!ort || roh.count("--zone")) return {};
-    const std::string gespeichert = OhneBlanks(ort->region);
-    if (!gespeichert.empty() && !RegionBekannt(QString::fromStdString(gespeichert)))
-        Unbrauchbar(*ort, "Zeitzone", gespeichert, "keine Zeitzone, die das System kennt", "--tz oder --zone");
-    return gespeichert;
+    if (zone != roh.end()) {
+        const auto stunden = ParseInt(zone->second);
+        if (!stunden || !ZoneImBereich(*stunden))
+            throw Aufruffehler("Der Wert '" + zone->second + "' bei --zone ist keine ganze Zahl " + kZonenBereich + ".");
+        return Uhr::Fest(*stunden * 60);
+    }
+    if (!ort) return Uhr::Fest(0);
+    if (!ort->region.text.isEmpty()) {
+        PruefeGespeichert(*ort, ort->region, "Zeitzone", "keine Zeitzone, die das System kennt", "--tz oder --zone");
+        return *ort->region.wert;
+    }
+    PruefeGespeichert(*ort, ort->zone, "Zone", "keine ganze Zahl " + kZonenBereich, "--zone");
+    return Uhr::Fest(*ort->zone.wert * 60);
 }
 
 double LeseDatum(const Rohwerte& roh, const std::string& name, double vorgabe)
@@ -265,12 +261,12 @@ Auftrag LeseAufruf(const std::vector<std::string>& argumente, double heute, cons
                            IsoDatum(auftrag.von) + ").");
     LeseWahlen(roh, auftrag);
     auftrag.erweitert = roh.count("--erweitert") > 0;
-    const std::optional<Standort> ort = LeseOrt(roh, suche);
+    const std::optional<Standort> gespeichert = LeseOrt(roh, suche);
+    const std::optional<OrtAngaben> ort =
+        gespeichert ? std::optional<OrtAngaben>(LiesOrtAngaben(*gespeichert)) : std::nullopt;
     auftrag.breite = LeseGrad(roh, kBreite, ort);
     auftrag.laenge = LeseGrad(roh, kLaenge, ort);
-    auftrag.region = LeseRegion(roh, ort);
-    // With a region the stored zone is not used, so it need not be usable.
-    if (auftrag.region.empty()) auftrag.zone = LeseZone(roh, ort);
+    auftrag.uhr = LeseUhr(roh, ort);
     return auftrag;
 }
 

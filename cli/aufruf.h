@@ -8,6 +8,7 @@
 #include "bericht.h"
 #include "standort.h"
 #include "tagesergebnis.h"
+#include "uhr.h"
 #include "zone.h"
 
 #include <functional>
@@ -23,8 +24,9 @@ struct Auftrag {
     bool zonennamen = false; // list the names of the regions the system knows
     double breite = 0;   // degrees, north positive
     double laenge = 0;   // degrees, east positive
-    Zone zone = 0;       // hours added to universal time; used without a region
-    std::string region;  // a time zone region the system knows ("Europe/Zurich"); empty: the zone
+    // The clock of the times: --zone's whole hours, --tz's region, a stored
+    // place's region or zone; UTC without any.
+    Uhr uhr = Uhr::Fest(0);
     double von = 0;      // first day, date value
     double bis = 0;      // last day, date value, not before von
     Berichtsformat format = Berichtsformat::Text;

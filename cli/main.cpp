@@ -4,7 +4,7 @@
 #include "auskunft.h"
 #include "bericht.h"
 #include "datum.h"
-#include "modell.h"
+#include "ortstag.h"
 #include "ortsuche.h"
 #include "region.h"
 #include "systemfehler.h"
@@ -25,26 +25,15 @@ double Heute()
 
 int Rechne(const Auftrag& auftrag)
 {
-    const Rechenort ort(auftrag.breite, auftrag.laenge);
+    const Ort ort{Rechenort(auftrag.breite, auftrag.laenge), auftrag.uhr};
     const Umfang umfang = BenoetigterUmfang(auftrag.format, auftrag.erweitert);
-    // The call has checked that the system knows the region.
-    const std::optional<Uhr> uhr =
-        auftrag.region.empty() ? std::nullopt : Uhr::AusRegion(QString::fromStdString(auftrag.region));
-    Berichtschreiber schreiber(std::cout, auftrag.format, auftrag.bis > auftrag.von, auftrag.erweitert, uhr.has_value());
-    Uhrangabe angabe;
-    angabe.region = auftrag.region;
+    Berichtschreiber schreiber(std::cout, auftrag.format, auftrag.bis > auftrag.von, auftrag.erweitert, &ort.uhr);
     for (double datum = auftrag.von; datum <= auftrag.bis; datum += 1.0) {
-        int versatz = auftrag.zone * 60;
-        if (uhr) {
-            const Versatz v = uhr->Am(datum);
-            versatz = angabe.versatzMinuten = v.minuten;
-            angabe.beschreibung = uhr->Beschreibung(v).toStdString();
-        }
         // A day the model cannot compute is written without times.
         Tagesergebnis tag;
         tag.datum = datum;
-        (uhr ? BerechneTagDerUhr : BerechneTag)(auftrag.modell, ort, datum, versatz, umfang, tag);
-        schreiber.Tag(tag, uhr ? &angabe : nullptr);
+        BerechneTagAm(ort, datum, auftrag.modell, umfang, tag);
+        schreiber.Tag(tag);
     }
     schreiber.Ende();
     return std::cout ? 0 : 1;

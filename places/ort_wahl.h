@@ -1,8 +1,11 @@
 // What choosing a place in the main window's place box hands on: the texts
 // for the latitude and longitude fields, the zone for the slider, the
 // coordinates for the calculator, and the clock the place's times are in.
+// The stored values are read by the one place rule (ort_regel.h); where one
+// cannot be used as it stands, the window puts in its default and says so.
 #pragma once
 
+#include "uhr.h"
 #include "zone.h"
 
 #include <QString>
@@ -13,13 +16,17 @@ class OrtTabelle;
 
 struct OrtWahl {
     QString name;
-    QString nord;
+    QString nord;         // the stored texts, without white space around them
     QString ost;
-    Zone zone = 0;        // 0 for a text that is no integer
+    Zone zone = 0;        // the stored whole hours; 0 for a text that is no integer
     double breite = 0.0;  // kStandardBreite for a text that is no number
     double laenge = 0.0;  // kStandardLaenge for a text that is no number
-    QString zoneText;     // the stored zone as it stands
-    QString region;       // the stored region without blanks around it; empty: none
+    // The place's clock: its region where the system knows it, else its
+    // whole-hour zone, within kZoneMin to kZoneMax, 0 where there is none.
+    Uhr uhr = Uhr::Fest(0);
+    // One German sentence naming a stored value of the clock that is not
+    // used as it stands, and what is used instead; empty when there is none.
+    QString hinweis;
 };
 
 // What a latitude or longitude text that is no number stands for, wherever
@@ -28,16 +35,5 @@ constexpr double kStandardBreite = 47.0;
 constexpr double kStandardLaenge = 7.5;
 
 // The place of row `index`; nothing for an index that selects no row (-1
-// after typing a text that begins no place name). The coordinates are read
-// with a point or a comma, since stored places come from everywhere.
+// after typing a text that begins no place name).
 std::optional<OrtWahl> WaehleOrt(const OrtTabelle& tabelle, int index);
-
-// The clock of a chosen place: its region where the system knows it, else
-// its whole-hour zone. A stored value that cannot be used as it stands is
-// never changed silently: `hinweis` says what is used instead.
-struct OrtUhr {
-    QString region;   // a region the system knows; empty: the zone counts
-    Zone zone = 0;    // hours, kZoneMin to kZoneMax
-    QString hinweis;  // one German sentence; empty when the stored values are used as they stand
-};
-OrtUhr UhrDesOrtes(const OrtWahl& wahl);

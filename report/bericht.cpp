@@ -2,10 +2,9 @@
 
 #include "datum.h"
 #include "ereignis.h"
+#include "text.h"
 #include "zeittext.h"
 #include "zone.h"
-
-#include <stdexcept>
 
 namespace {
 
@@ -46,36 +45,70 @@ std::string Spaltenname(Ergebnis e)
     return s.gruppe ? std::string(s.gruppe) + "_" + s.name : std::string(s.name);
 }
 
-std::string CsvKopf(bool erweitert, bool mitVersatz)
+namespace {
+
+// The clock to name beside the times: a region's, not a fixed offset.
+const Uhr* Genannt(const Uhr* uhr) { return uhr && !uhr->Name().empty() ? uhr : nullptr; }
+
+// Why a date has no times on a clock, one sentence.
+std::string OhneTag(const Tagesergebnis& tag, const Uhr& uhr)
+{
+    const char* muster = tag.bestand == Tagesbestand::keinmal
+                             ? QT_TRANSLATE_NOOP("Bericht", "Den %1 gibt es auf der Uhr von %2 nicht: Sie sprang über "
+                                                            "den ganzen Tag hinweg.")
+                             : QT_TRANSLATE_NOOP("Bericht", "Den %1 gibt es auf der Uhr von %2 zweimal: Sie ging über "
+                                                            "den ganzen Tag zurück.");
+    return Satz(BerichtText(muster), {IsoDatum(tag.datum), uhr.Name()});
+}
+
+// What a moment read on another offset than the day's is read on: its kind
+// where that differs from the day's, else its offset.
+std::string EigeneUhr(const Tagesergebnis& tag, Ergebnis e)
+{
+    const Versatz& v = tag.Ablesung(e);
+    return v.art != tag.versatz.art ? ZeitartName(v.art) : UtcVersatzText(v.minuten);
+}
+
+}  // namespace
+
+const char* BerichtText(const char* text) { return Uebersetzt("Bericht", text); }
+
+std::string CsvKopf(bool erweitert, const Uhr* uhr)
 {
     std::string zeile = "datum";
     for (int i = 0; i < Spalten(erweitert); ++i) zeile += "," + Spaltenname(ErgebnisNr(i));
-    if (mitVersatz) zeile += ",utc_offset";
+    if (Genannt(uhr)) zeile += ",utc_offset";
     return zeile;
 }
 
 // Clock texts hold only digits, '-' and ':', so neither CSV nor JSON needs
 // quoting rules beyond the JSON string quotes.
-std::string CsvZeile(const Tagesergebnis& tag, bool erweitert, const Uhrangabe* uhr)
+std::string CsvZeile(const Tagesergebnis& tag, bool erweitert, const Uhr* uhr)
 {
-    const Tagestexte texte = TexteVon(tag);
+    uhr = Genannt(uhr);
     std::string zeile = IsoDatum(tag.datum);
+    if (tag.bestand != Tagesbestand::einmal) return zeile + std::string(static_cast<size_t>(Spalten(erweitert) + (uhr ? 1 : 0)), ',');
+    const Tagestexte texte = TexteVon(tag);
     zeile.reserve(erweitert ? 200 : 80);
     for (int i = 0; i < Spalten(erweitert); ++i) {
         zeile += ',';
         zeile += texte.Text(ErgebnisNr(i)).Text();
     }
-    if (uhr) zeile += "," + IsoVersatzText(uhr->versatzMinuten);
+    if (uhr) zeile += "," + IsoVersatzText(tag.versatz.minuten);
     return zeile;
 }
 
-std::string JsonObjekt(const Tagesergebnis& tag, const Uhrangabe* uhr)
+std::string JsonObjekt(const Tagesergebnis& tag, const Uhr* uhr)
 {
-    const Tagestexte texte = TexteVon(tag);
+    uhr = Genannt(uhr);
     std::string objekt = "{\"datum\": \"" + IsoDatum(tag.datum) + "\"";
+    if (uhr && tag.bestand != Tagesbestand::einmal)
+        return objekt + ", \"zeitzone\": \"" + uhr->Name() + "\", \"" +
+               (tag.bestand == Tagesbestand::keinmal ? "gibt_es_nicht" : "gibt_es_zweimal") + "\": true}";
+    const Tagestexte texte = TexteVon(tag);
     if (uhr) {
-        objekt += ", \"utc_offset\": \"" + IsoVersatzText(uhr->versatzMinuten) + "\"";
-        if (!uhr->region.empty()) objekt += ", \"zeitzone\": \"" + uhr->region + "\"";
+        objekt += ", \"utc_offset\": \"" + IsoVersatzText(tag.versatz.minuten) + "\"";
+        objekt += ", \"zeitzone\": \"" + uhr->Name() + "\"";
     }
     const char* gruppe = nullptr;  // the object of the golden or blue hour being written
     for (int i = 0; i < ErgebnisAnzahlErweitert; ++i) {
@@ -97,14 +130,28 @@ std::string JsonObjekt(const Tagesergebnis& tag, const Uhrangabe* uhr)
         objekt += std::string(h > 0 ? ", \"" : "\"") + HoeheWort(HoeheNr(h)) + "\": \"";
         objekt += std::string(LageWort(tag.GetLage(HoeheNr(h)))) + "\"";
     }
-    return objekt + "}}";
+    objekt += "}";
+    if (uhr && tag.eigeneUhr) {
+        objekt += ", \"utc_offset_ereignis\": {";
+        const char* trenner = "\"";
+        for (int i = 0; i < tag.Anzahl(); ++i) {
+            const Ergebnis e = ErgebnisNr(i);
+            if (!tag.HatEigeneUhr(e)) continue;
+            objekt += trenner + Spaltenname(e) + "\": \"" + IsoVersatzText(tag.Ablesung(e).minuten) + "\"";
+            trenner = ", \"";
+        }
+        objekt += "}";
+    }
+    return objekt + "}";
 }
 
-std::string TextBlock(const Tagesergebnis& tag, bool erweitert, const Uhrangabe* uhr)
+std::string TextBlock(const Tagesergebnis& tag, bool erweitert, const Uhr* uhr)
 {
+    uhr = Genannt(uhr);
+    if (uhr && tag.bestand != Tagesbestand::einmal) return OhneTag(tag, *uhr) + "\n";
     const Tagestexte texte = TexteVon(tag);
     std::string block;
-    if (uhr) block += "Zeitzone " + uhr->beschreibung + "\n";
+    if (uhr) block += std::string(BerichtText(QT_TRANSLATE_NOOP("Bericht", "Zeitzone"))) + " " + uhr->Beschreibung(tag.versatz) + "\n";
     for (int i = 0; i < Spalten(erweitert); ++i) {
         const Ergebnis e = ErgebnisNr(i);
         const Uhrtext& zeit = texte.Text(e);
@@ -112,6 +159,7 @@ std::string TextBlock(const Tagesergebnis& tag, bool erweitert, const Uhrangabe*
         block += ' ';
         if (zeit.Vorhanden()) {
             block += zeit.Text();
+            if (uhr && tag.HatEigeneUhr(e)) block += " (" + EigeneUhr(tag, e) + ")";
         } else {
             block += kKeineUhrzeit;
             const char* grund = ErgebnisGrund(tag, e);
@@ -122,18 +170,10 @@ std::string TextBlock(const Tagesergebnis& tag, bool erweitert, const Uhrangabe*
     return block;
 }
 
-std::string Csv(const std::vector<Tagesergebnis>& tage, bool erweitert)
+std::string Csv(const std::vector<Tagesergebnis>& tage, bool erweitert, const Uhr* uhr)
 {
-    std::string text = CsvKopf(erweitert) + "\n";
-    for (const auto& tag : tage) text += CsvZeile(tag, erweitert) + "\n";
-    return text;
-}
-
-std::string Csv(const std::vector<Tagesergebnis>& tage, const std::vector<Uhrangabe>& uhren, bool erweitert)
-{
-    if (uhren.size() != tage.size()) throw std::invalid_argument("one Uhrangabe per day");
-    std::string text = CsvKopf(erweitert, true) + "\n";
-    for (size_t i = 0; i < tage.size(); ++i) text += CsvZeile(tage[i], erweitert, &uhren[i]) + "\n";
+    std::string text = CsvKopf(erweitert, uhr) + "\n";
+    for (const auto& tag : tage) text += CsvZeile(tag, erweitert, uhr) + "\n";
     return text;
 }
 
@@ -143,12 +183,12 @@ Umfang BenoetigterUmfang(Berichtsformat format, bool erweitert)
 }
 
 Berichtschreiber::Berichtschreiber(std::ostream& out, Berichtsformat format, bool datumZeilen, bool erweitert,
-                                   bool mitUhr)
-    : out(out), format(format), datumZeilen(datumZeilen), erweitert(erweitert), mitUhr(mitUhr)
+                                   const Uhr* uhr)
+    : out(out), format(format), datumZeilen(datumZeilen), erweitert(erweitert), uhr(uhr)
 {
 }
 
-void Berichtschreiber::Tag(const Tagesergebnis& tag, const Uhrangabe* uhr)
+void Berichtschreiber::Tag(const Tagesergebnis& tag)
 {
     switch (format) {
     case Berichtsformat::Text:
@@ -156,7 +196,7 @@ void Berichtschreiber::Tag(const Tagesergebnis& tag, const Uhrangabe* uhr)
         out << TextBlock(tag, erweitert, uhr);
         break;
     case Berichtsformat::Csv:
-        if (tage == 0) out << CsvKopf(erweitert, mitUhr) << "\n";
+        if (tage == 0) out << CsvKopf(erweitert, uhr) << "\n";
         out << CsvZeile(tag, erweitert, uhr) << "\n";
         break;
     case Berichtsformat::Json:
@@ -168,7 +208,7 @@ void Berichtschreiber::Tag(const Tagesergebnis& tag, const Uhrangabe* uhr)
 
 void Berichtschreiber::Ende()
 {
-    if (format == Berichtsformat::Csv && tage == 0) out << CsvKopf(erweitert, mitUhr) << "\n";
+    if (format == Berichtsformat::Csv && tage == 0) out << CsvKopf(erweitert, uhr) << "\n";
     if (format == Berichtsformat::Json) out << (tage == 0 ? "[]\n" : "\n]\n");
     out.flush();
 }

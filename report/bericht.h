@@ -5,20 +5,18 @@
 #pragma once
 
 #include "tagesergebnis.h"
+#include "uhr.h"
 
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-// The clock of a day where a region sets it, to be named beside its times:
-// the offset of that day and the region. Without one the reports are those
-// of the whole-hour zone, which they do not name.
-struct Uhrangabe {
-    int versatzMinuten = 0;    // "utc_offset": "+02:00"
-    std::string region;        // "zeitzone": "Europe/Zurich", a name the system knows (no quotes to escape); empty: the offset alone
-    std::string beschreibung;  // the text form's line: "Europe/Zurich · Sommerzeit · UTC+2"
-};
+// Every function below takes the clock the days were computed on. A region's
+// clock is named beside the times (its offset of the day, its name, the
+// offset of a moment read on the other side of a change, a date the clock
+// never showed); a fixed offset, or none, gives the reports of the
+// whole-hour zone as they always were.
 
 // The clock text of an hour value, or nothing for a value that has none (NaN).
 std::optional<std::string> Uhrzeit(double stunden);
@@ -29,41 +27,49 @@ std::string Spaltenname(Ergebnis e);
 
 // Lines without their line end. erweitert: noon, nautical twilight and the
 // golden and blue hours follow the nine (the day must hold them, Umfang::Alle).
-// mitVersatz, or a day's uhr: the offset of the day as the last column,
-// "utc_offset", so that the columns before stay where they were.
-std::string CsvKopf(bool erweitert = false, bool mitVersatz = false);
-std::string CsvZeile(const Tagesergebnis& tag, bool erweitert = false, const Uhrangabe* uhr = nullptr);
+// A region's clock adds the day's offset as the last column, "utc_offset",
+// so that the columns before stay where they were; a date the clock never
+// showed has every field empty.
+std::string CsvKopf(bool erweitert = false, const Uhr* uhr = nullptr);
+std::string CsvZeile(const Tagesergebnis& tag, bool erweitert = false, const Uhr* uhr = nullptr);
 // The nine results, "mittag", "nautisch_beginn", "nautisch_ende", the objects
 // "goldene_stunde" and "blaue_stunde" (each "morgen_beginn", "morgen_ende",
 // "abend_beginn", "abend_ende") and an object "lage" with the word of each of
-// the first three altitudes. A time that does not exist is null. With uhr,
-// "utc_offset" and "zeitzone" follow "datum".
-std::string JsonObjekt(const Tagesergebnis& tag, const Uhrangabe* uhr = nullptr);
+// the first three altitudes. A time that does not exist is null. A region's
+// clock adds "utc_offset" and "zeitzone" after "datum", and at the end an
+// object "utc_offset_ereignis" with the CSV key and offset of each moment
+// read on another offset than the day's. A date the clock never showed is
+// {"datum", "zeitzone", "gibt_es_nicht": true}, one it showed twice
+// {"datum", "zeitzone", "gibt_es_zweimal": true}.
+std::string JsonObjekt(const Tagesergebnis& tag, const Uhr* uhr = nullptr);
 // One line per result, "Sonnenaufgang 5:34", each ending in '\n'; "--:--" for
 // a result that does not exist, followed by the reason in brackets when its
-// altitude was not crossed. With uhr, a line "Zeitzone " and its description
-// comes first.
-std::string TextBlock(const Tagesergebnis& tag, bool erweitert = false, const Uhrangabe* uhr = nullptr);
+// altitude was not crossed. A region's clock adds a first line "Zeitzone "
+// with its description, and a moment read on another offset than the day's
+// its kind or offset in brackets ("0:32 (Normalzeit)"). A date the clock
+// never showed, or showed twice, is one line that says so.
+std::string TextBlock(const Tagesergebnis& tag, bool erweitert = false, const Uhr* uhr = nullptr);
 
-// Header and one row per day, each line ending in '\n'. With uhren (one per
-// day, in the same order) each row ends in the offset of its day.
-std::string Csv(const std::vector<Tagesergebnis>& tage, bool erweitert = false);
-std::string Csv(const std::vector<Tagesergebnis>& tage, const std::vector<Uhrangabe>& uhren, bool erweitert = false);
+// Header and one row per day, each line ending in '\n'.
+std::string Csv(const std::vector<Tagesergebnis>& tage, bool erweitert = false, const Uhr* uhr = nullptr);
 
 enum class Berichtsformat { Text, Csv, Json };
 
 // The extent a format needs of each day.
 Umfang BenoetigterUmfang(Berichtsformat format, bool erweitert);
 
+// The texts of the reports a user reads, in the user's language where a
+// translation is installed (base/text.h); context "Bericht".
+const char* BerichtText(const char* text);
+
 // Writes a run of days as it is computed, so that a long range needs no memory.
 class Berichtschreiber {
 public:
     // datumZeilen: in text form, a line "Datum YYYY-MM-DD" before each block
-    // and an empty line between blocks. mitUhr: every day comes with its
-    // Uhrangabe (a CSV header names the offset column then).
+    // and an empty line between blocks. uhr: the clock of every day.
     Berichtschreiber(std::ostream& out, Berichtsformat format, bool datumZeilen, bool erweitert = false,
-                     bool mitUhr = false);
-    void Tag(const Tagesergebnis& tag, const Uhrangabe* uhr = nullptr);
+                     const Uhr* uhr = nullptr);
+    void Tag(const Tagesergebnis& tag);
     void Ende();  // closes the JSON array; a CSV without days still gets its header
 
 private:
@@ -71,6 +77,6 @@ private:
     Berichtsformat format;
     bool datumZeilen;
     bool erweitert;
-    bool mitUhr;
+    const Uhr* uhr;
     long tage = 0;
 };

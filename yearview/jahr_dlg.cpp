@@ -141,43 +141,13 @@ Tdlg_jahr::Tdlg_jahr(QWidget* parent) : QDialog(parent), dateiWahl(DateiDialog)
     resize(QSize(960, 720).boundedTo(platz));
 }
 
-void Tdlg_jahr::Setze(double breiteGrad, double laengeGrad, int zoneStunden, double datum, Modell rechenmodell)
+void Tdlg_jahr::Setze(const Ort& neuerOrt, double datum, Modell rechenmodell)
 {
-    breite = breiteGrad;
-    laenge = laengeGrad;
-    zone = zoneStunden;
-    region.clear();
-    versatz.clear();
+    ort = neuerOrt;
     modell = rechenmodell;
     jahrZahl = DecodeDate(datum).jahr;
-    jahr = BerechneJahr(breite, laenge, zone * 60, jahrZahl, modell);
+    jahr = BerechneJahr(ort, jahrZahl, modell);
     gewaehlt = static_cast<int>(std::floor(datum) - jahr.front().datum);
-    BaueDiagramme();
-    ZeigeTag(gewaehlt);
-}
-
-void Tdlg_jahr::Setze(double breiteGrad, double laengeGrad, const Uhr& uhr, double datum, Modell rechenmodell)
-{
-    if (!uhr.HatRegion()) {
-        // A fixed offset of whole hours: the zone of old.
-        Setze(breiteGrad, laengeGrad, uhr.Am(datum).minuten / 60, datum, rechenmodell);
-        return;
-    }
-    breite = breiteGrad;
-    laenge = laengeGrad;
-    region = uhr.Region();
-    modell = rechenmodell;
-    jahrZahl = DecodeDate(datum).jahr;
-    const double erster = EncodeDate(jahrZahl, 1, 1);
-    const int tage = TageImJahr(jahrZahl);
-    versatz.resize(static_cast<size_t>(tage));
-    std::vector<int> minuten(static_cast<size_t>(tage));
-    for (int i = 0; i < tage; ++i) {
-        versatz[static_cast<size_t>(i)] = uhr.Am(erster + i);
-        minuten[static_cast<size_t>(i)] = versatz[static_cast<size_t>(i)].minuten;
-    }
-    jahr = BerechneJahr(breite, laenge, minuten, jahrZahl, modell);
-    gewaehlt = static_cast<int>(std::floor(datum) - erster);
     BaueDiagramme();
     ZeigeTag(gewaehlt);
 }
@@ -189,9 +159,11 @@ QChart* Tdlg_jahr::TageslaengeDiagramm() const { return chv_tageslaenge->chart()
 QString Tdlg_jahr::Titel() const
 {
     // A region's clock changes in the year; its name stands for it.
-    const QString uhr = !region.isEmpty() ? region
-                                          : QStringLiteral("Zone ") +
-                                                (zone > 0 ? QStringLiteral("+%1").arg(zone) : QString::number(zone));
+    const int zone = ort.uhr.Am(jahr.front().datum).minuten / 60;
+    const QString uhr = !ort.uhr.Name().empty() ? QString::fromStdString(ort.uhr.Name())
+                                                : QStringLiteral("Zone ") +
+                                                      (zone > 0 ? QStringLiteral("+%1").arg(zone) : QString::number(zone));
+    const double breite = ort.lage.breiteGrad, laenge = ort.lage.laengeGrad;
     return QStringLiteral("Sonnenzeiten %1 · %2° %3, %4° %5 · %6 · Modell %7")
         .arg(jahrZahl)
         .arg(Zahl(breite), breite < 0 ? QStringLiteral("S") : QStringLiteral("N"))
@@ -250,9 +222,10 @@ QString Tdlg_jahr::TagText(const Tagesergebnis& tag)
 // With a region the line also tells the day's offset, which changes in the year.
 QString Tdlg_jahr::TagZeile(int index) const
 {
-    const QString text = TagText(jahr[static_cast<size_t>(index)]);
-    if (region.isEmpty()) return text;
-    return text + QStringLiteral("  ·  ") + VersatzText(versatz[static_cast<size_t>(index)].minuten);
+    const Tagesergebnis& tag = jahr[static_cast<size_t>(index)];
+    const QString text = TagText(tag);
+    if (ort.uhr.Name().empty()) return text;
+    return text + QStringLiteral("  ·  ") + QString::fromStdString(UtcVersatzText(tag.versatz.minuten));
 }
 
 void Tdlg_jahr::ZeigeTag(int index)
@@ -308,9 +281,7 @@ bool Tdlg_jahr::SpeichereCsv(const QString& pfad)
 {
     // The rows the command-line calculator writes, so that both give the same
     // file; with a region each row ends in the offset of its day.
-    std::vector<Uhrangabe> uhren;
-    for (const Versatz& v : versatz) uhren.push_back({v.minuten, region.toStdString(), std::string()});
-    const std::string text = region.isEmpty() ? Csv(jahr) : Csv(jahr, uhren);
+    const std::string text = Csv(jahr, false, &ort.uhr);
     return Geschuetzt(Fehlersatz::kGeschrieben, this, [&] {
         Schreibe(pfad, [&](QSaveFile& datei) {
             return datei.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "jahr.h"
-#include "region.h"
 
 #include <QDialog>
 
@@ -28,10 +27,9 @@ public:
     explicit Tdlg_jahr(QWidget* parent = nullptr);
 
     // The place and the chosen date (a date value); the year of that date is
-    // shown, computed by the given model, in the whole-hour zone or in the
-    // clock of a region, whose times jump where summer time begins and ends.
-    void Setze(double breite, double laenge, int zone, double datum, Modell modell = Modell::kompakt);
-    void Setze(double breite, double laenge, const Uhr& uhr, double datum, Modell modell = Modell::kompakt);
+    // shown, computed by the given model on the place's clock: a whole-hour
+    // zone, or a region, whose times jump where summer time begins and ends.
+    void Setze(const Ort& ort, double datum, Modell modell = Modell::kompakt);
 
     void SetzeDateiWahl(DateiWahl wahl) { dateiWahl = std::move(wahl); }
 
@@ -81,11 +79,7 @@ private:
 
     DateiWahl dateiWahl;
     std::vector<Tagesergebnis> jahr;
-    double breite = 0;
-    double laenge = 0;
-    int zone = 0;
-    QString region;                 // empty: the whole-hour zone
-    std::vector<Versatz> versatz;   // with a region: the offset of each day of the year
+    Ort ort{Rechenort(0.0, 0.0), Uhr::Fest(0)};
     Modell modell = Modell::kompakt;
     int jahrZahl = 2000;
     int gewaehlt = 0;

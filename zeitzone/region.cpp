@@ -1,128 +1,92 @@
 #include "region.h"
 
-#include "datum.h"
-#include "zone.h"
+#include "vektorregister.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
+#include <QTimeZone>
 
-#include <cstdlib>
+namespace {
 
+// The stretches of the clock that touch a year of universal time: the one in
+// force at its start and each change within it.
+std::vector<Uhrabschnitt> AbschnitteDesJahres(const QTimeZone& zone, int jahr)
+{
+    const QDateTime anfang(QDate(jahr, 1, 1), QTime(0, 0), Qt::UTC);
+    const QDateTime ende(QDate(jahr + 1, 1, 1), QTime(0, 0), Qt::UTC);
+    std::vector<Uhrabschnitt> abschnitte;
+    abschnitte.push_back({anfang.toSecsSinceEpoch(), zone.offsetFromUtc(anfang) / 60});
+    for (const QTimeZone::OffsetData& wechsel : zone.transitions(anfang, ende.addSecs(-1)))
+        abschnitte.push_back({wechsel.atUtc.toSecsSinceEpoch(), wechsel.offsetFromUtc / 60});
+    VerlasseFremdenCode();
+    return abschnitte;
+}
+
+// A name of the database's form, Area/Location (letters, digits, "/", "_",
+// "-", "+"; no part that climbs out of its folder): no text a user types
+// reaches the files of the system as a path of its own, and a rule of the
+// TZ variable's form ("UTC0", "CET-1CEST") is no region.
+bool IstRegionsname(const QString& region)
+{
+    if (region.size() > 64 || !region.contains(QLatin1Char('/')) || region.startsWith(QLatin1Char('/'))) return false;
+    for (const QString& teil : region.split(QLatin1Char('/'))) {
+        if (teil.isEmpty() || teil.startsWith(QLatin1Char('.'))) return false;
+        for (const QChar c : teil)
+            if (!(c.isLetterOrNumber() && c.unicode() < 128) && !QStringLiteral("_-+").contains(c)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// The list of names the system offers leaves out the ones of the database's
+// folder Etc (Etc/GMT-14, Etc/UTC) and the old names it keeps as links
+// (Asia/Calcutta); a clock of such a name is just as known.
 bool RegionBekannt(const QString& region)
 {
-    return !region.isEmpty() && QTimeZone::isTimeZoneIdAvailable(region.toUtf8());
+    if (region.isEmpty()) return false;
+    const QByteArray id = region.toUtf8();
+    const bool bekannt = QTimeZone::isTimeZoneIdAvailable(id) || (IstRegionsname(region) && QTimeZone(id).isValid());
+    VerlasseFremdenCode();
+    return bekannt;
 }
 
 QStringList BekannteRegionen()
 {
     QStringList namen;
     for (const QByteArray& id : QTimeZone::availableTimeZoneIds()) namen << QString::fromUtf8(id);
+    VerlasseFremdenCode();
     namen.sort();
     return namen;
 }
 
 QString SystemRegion()
 {
-    const QByteArray id = QTimeZone::systemTimeZoneId();
-    const QString name = QString::fromUtf8(id);
+    const QString name = QString::fromUtf8(QTimeZone::systemTimeZoneId());
+    VerlasseFremdenCode();
     return RegionBekannt(name) ? name : QString();
 }
 
-std::optional<Versatz> VersatzAm(const QString& region, int jahr, int monat, int tag)
-{
-    const QDate datum(jahr, monat, tag);
-    const std::optional<Uhr> uhr = Uhr::AusRegion(region);
-    if (!datum.isValid() || !uhr) return std::nullopt;
-    return uhr->Am(datum);
-}
-
-Uhr Uhr::Fest(int minuten)
-{
-    Uhr uhr;
-    uhr.minuten_ = minuten;
-    return uhr;
-}
-
-std::optional<Uhr> Uhr::AusRegion(const QString& region)
+std::optional<Uhr> UhrDerRegion(const QString& region)
 {
     if (!RegionBekannt(region)) return std::nullopt;
-    Uhr uhr;
-    uhr.zone_ = QTimeZone(region.toUtf8());
-    if (!uhr.zone_.isValid()) return std::nullopt;
-    uhr.region_ = region;
-    return uhr;
-}
-
-Versatz Uhr::Am(double datum) const
-{
-    const Kalendertag k = DecodeDate(datum);
-    return Am(QDate(k.jahr, k.monat, k.tag));
-}
-
-Versatz Uhr::Am(const QDate& tag) const
-{
-    Versatz v;
-    if (!HatRegion()) {
-        v.minuten = minuten_;
-        return v;
-    }
-    const QDateTime mittag(tag, QTime(12, 0), zone_);
-    v.minuten = zone_.offsetFromUtc(mittag) / 60;
-    v.sommerzeit = zone_.isDaylightTime(mittag);
-    // Many regions had summer time once, decades ago; what counts is whether
-    // the clock changes in this year.
-    const QDateTime januar(QDate(tag.year(), 1, 1), QTime(12, 0), zone_);
-    const QDateTime juli(QDate(tag.year(), 7, 1), QTime(12, 0), zone_);
-    v.sommerzeitImJahr = zone_.offsetFromUtc(januar) != zone_.offsetFromUtc(juli);
-    return v;
-}
-
-QString Uhr::Beschreibung(const Versatz& versatz) const
-{
-    return HatRegion() ? RegionBeschreibung(region_, versatz) : VersatzText(versatz.minuten);
-}
-
-QString VersatzText(int minuten)
-{
-    const QChar vorzeichen = minuten < 0 ? QLatin1Char('-') : QLatin1Char('+');
-    const int betrag = std::abs(minuten);
-    QString text = QStringLiteral("UTC") + vorzeichen + QString::number(betrag / 60);
-    if (betrag % 60 != 0) text += QStringLiteral(":%1").arg(betrag % 60, 2, 10, QLatin1Char('0'));
-    return text;
-}
-
-QString StundenText(int minuten)
-{
-    if (minuten % 60 == 0) return QString::number(minuten / 60);
-    const int betrag = std::abs(minuten);
-    return QStringLiteral("%1%2:%3")
-        .arg(minuten < 0 ? QStringLiteral("-") : QString())
-        .arg(betrag / 60)
-        .arg(betrag % 60, 2, 10, QLatin1Char('0'));
-}
-
-int NaechsteStunde(int minuten)
-{
-    const int stunden = minuten / 60, rest = minuten % 60;
-    if (rest > 30) return stunden + 1;
-    if (rest < -30) return stunden - 1;
-    return stunden;
-}
-
-QString IsoVersatz(int minuten) { return QString::fromStdString(IsoVersatzText(minuten)); }
-
-QString RegionBeschreibung(const QString& region, const Versatz& versatz)
-{
-    QStringList teile{region};
-    if (versatz.sommerzeitImJahr)
-        teile << (versatz.sommerzeit ? QStringLiteral("Sommerzeit") : QStringLiteral("Normalzeit"));
-    teile << VersatzText(versatz.minuten);
-    return teile.join(QStringLiteral(" · "));
+    const QTimeZone zone(region.toUtf8());
+    const bool gueltig = zone.isValid();
+    VerlasseFremdenCode();
+    if (!gueltig) return std::nullopt;
+    return Uhr::Region(region.toStdString(), [zone](int jahr) { return AbschnitteDesJahres(zone, jahr); });
 }
 
 QString UnbekannteRegionText(const QString& region, const QString& ort)
 {
-    const QString beiOrt = ort.isNull() ? QString() : QStringLiteral(" des Ortes '%1'").arg(ort);
-    return QStringLiteral("Die Zeitzone '%1'%2 ist unbekannt; gültig sind Namen wie Europe/Zurich oder Asia/Kolkata")
-        .arg(region, beiOrt);
+    if (ort.isNull())
+        return QCoreApplication::translate("Region",
+                                           "Die Zeitzone '%1' ist unbekannt; gültig sind Namen wie Europe/Zurich oder "
+                                           "Asia/Kolkata")
+            .arg(region);
+    return QCoreApplication::translate("Region",
+                                       "Die Zeitzone '%1' des Ortes '%2' ist unbekannt; gültig sind Namen wie "
+                                       "Europe/Zurich oder Asia/Kolkata")
+        .arg(region, ort);
 }

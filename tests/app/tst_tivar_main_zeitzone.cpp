@@ -31,6 +31,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+
 #include <functional>
 
 namespace {
@@ -58,10 +60,11 @@ QStringList Erwartet(const Standort& ort, QDate tag, int versatzMinuten, bool re
     r.SetLaenge(ort.ost.toDouble());
     // A region's clock shows the times of its own date, even where it runs a
     // day ahead of the sun; a plain zone keeps the model's day.
+    // The solar day of the clock's date: the one whose noon (without the
+    // equation of time) falls within the clock's day.
     const double datum = EncodeDate(tag.year(), tag.month(), tag.day());
-    const Ortstag lokal =
-        regionsUhr ? LokalerTag(ort.ost.toDouble(), datum, versatzMinuten) : Ortstag{datum, versatzMinuten};
-    r.BerechneVersatz(lokal.datum, lokal.versatzMinuten);
+    const double tage = regionsUhr ? std::floor((12.0 - ort.ost.toDouble() / 15.0 + versatzMinuten / 60.0) / 24.0) : 0.0;
+    r.BerechneVersatz(datum - tage, versatzMinuten - static_cast<int>(tage) * 1440);
     return {QString::fromStdString(r.GetAufgang()), QString::fromStdString(r.GetUntergang()),
             QString::fromStdString(r.GetTageslaenge())};
 }

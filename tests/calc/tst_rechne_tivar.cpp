@@ -27,8 +27,6 @@ private slots:
     void zeitText();
     void zeitTextUngueltig_data();
     void zeitTextUngueltig();
-    void lokalerTag_data();
-    void lokalerTag();
 };
 
 namespace {
@@ -303,64 +301,6 @@ void TstRechneTivar::zeitTextUngueltig()
     } catch (const EInvalidOp& e) {
         QCOMPARE(QString::fromStdString(e.Message()), QStringLiteral("Ungültige Gleitkommaoperation"));
     }
-}
-
-// A region's clock shows the times of its own date, also where the clock
-// runs a day ahead of the sun or behind it: Kiritimati's sunrise is in its
-// morning, not at 30:22. A plain whole-hour zone keeps the model's day and
-// its unwrapped times, as it always has; where the clock keeps near the sun
-// both are the same.
-void TstRechneTivar::lokalerTag_data()
-{
-    QTest::addColumn<double>("laenge");
-    QTest::addColumn<int>("versatz");
-    QTest::addColumn<int>("tage");  // the solar day the date stands for, from the date
-
-    QTest::newRow("Bern") << 7.45 << 120 << 0;
-    QTest::newRow("Kolkata") << 88.36 << 330 << 0;
-    QTest::newRow("Kiritimati, UTC+14") << -157.4 << 840 << -1;
-    QTest::newRow("Zone +12 weit westlich") << -170.0 << 720 << -1;
-    QTest::newRow("Zone -12 weit östlich") << 179.0 << -720 << 1;
-}
-
-void TstRechneTivar::lokalerTag()
-{
-    QFETCH(double, laenge);
-    QFETCH(int, versatz);
-    QFETCH(int, tage);
-    const double datum = EncodeDate(2024, 6, 21);
-    const Ortstag lokal = LokalerTag(laenge, datum, versatz);
-    QCOMPARE(lokal.datum, datum + tage);
-    QCOMPARE(lokal.versatzMinuten, versatz + tage * 1440);
-
-    const Rechenort ort(1.87, laenge);
-    for (const Modell modell : {Modell::kompakt, Modell::genau}) {
-        Tagesergebnis uhr;
-        QVERIFY(BerechneTagDerUhr(modell, ort, datum, versatz, Umfang::Alle, uhr));
-        QCOMPARE(uhr.datum, datum);
-        // Near the equator the sun rises about six and sets about eighteen
-        // hours after the clock's midnight, give or take the zone's distance
-        // from the sun's own time.
-        const double aufgang = uhr.Wert(Ergebnis::Aufgang), untergang = uhr.Wert(Ergebnis::Untergang);
-        QVERIFY2(aufgang > 4.0 && aufgang < 9.0, qPrintable(QString::number(aufgang)));
-        QVERIFY2(untergang > 16.0 && untergang < 21.0, qPrintable(QString::number(untergang)));
-
-        // The model's day: shifted by whole days of the clock where the clock
-        // runs a day off, the same day elsewhere.
-        Tagesergebnis modelltag;
-        QVERIFY(BerechneTag(modell, ort, datum, versatz, Umfang::Alle, modelltag));
-        if (tage == 0) QCOMPARE(modelltag.werte, uhr.werte);
-        else QVERIFY(modelltag.Wert(Ergebnis::Aufgang) < 0.0 || modelltag.Wert(Ergebnis::Aufgang) > 24.0);
-    }
-
-    // The calculator keeps the model's day for every offset.
-    TRechner r;
-    r.SetBreite(1.87);
-    r.SetLaenge(laenge);
-    QCOMPARE(versatz % 60 == 0 ? r.Berechne(datum, versatz / 60) : r.BerechneVersatz(datum, versatz), 0);
-    Tagesergebnis kompakt;
-    QVERIFY(BerechneKompakt(ort, datum, versatz, Umfang::Alle, kompakt));
-    QCOMPARE(r.Ergebnisse().werte, kompakt.werte);
 }
 
 QTEST_APPLESS_MAIN(TstRechneTivar)

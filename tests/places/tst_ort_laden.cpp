@@ -1,3 +1,4 @@
+#include "datum.h"
 #include "meldung.h"
 #include "ort_befehle.h"
 #include "ort_datei.h"
@@ -269,6 +270,8 @@ void TstOrtLaden::waehleOrt_data()
     QTest::newRow("Zone unter dem Bereich") << "0" << "0" << "-13" << 0.0 << 0.0 << -13 << -12;
     QTest::newRow("keine Zahlen") << "Nord" << "" << "2,5" << 47.0 << 7.5 << 0 << 0;
     QTest::newRow("Leerzeichen") << " " << " " << " " << 47.0 << 7.5 << 0 << 0;
+    // A file written by hand with each value on a line of its own.
+    QTest::newRow("eingerückt") << "\n  46.95\n" << "\n  7.45\n" << "\n 1 \n" << 46.95 << 7.45 << 1 << 1;
 }
 
 void TstOrtLaden::waehleOrt()
@@ -285,8 +288,9 @@ void TstOrtLaden::waehleOrt()
     t.SetzeOrte({{"erster", "1", "2", "3"}, {"gewählt", nord, ost, zone}});
     const std::optional<OrtWahl> w = WaehleOrt(t, 1);
     QVERIFY(w);
-    QCOMPARE(w->nord, nord);
-    QCOMPARE(w->ost, ost);
+    // The fields show the stored value without the white space around it.
+    QCOMPARE(w->nord, nord.trimmed());
+    QCOMPARE(w->ost, ost.trimmed());
     QCOMPARE(w->zone, zoneZahl);
     QCOMPARE(w->breite, breite);
     QCOMPARE(w->laenge, laenge);
@@ -294,8 +298,8 @@ void TstOrtLaden::waehleOrt()
     Hauptfenster f;
     f.trb_zone.setValue(5);
     ZeigeOrt(*w, &f.edt_nord, &f.edt_ost, &f.trb_zone);
-    QCOMPARE(f.edt_nord.text(), nord);
-    QCOMPARE(f.edt_ost.text(), ost);
+    QCOMPARE(f.edt_nord.text(), nord.trimmed());
+    QCOMPARE(f.edt_ost.text(), ost.trimmed());
     QCOMPARE(f.trb_zone.value(), regler);
 }
 
@@ -347,10 +351,10 @@ void TstOrtLaden::uhrDesOrtes()
     QFETCH(QString, hinweis);
     OrtTabelle t;
     t.SetzeOrte({{"Ort", "46.95", "7.45", zone, region}});
-    const OrtUhr uhr = UhrDesOrtes(*WaehleOrt(t, 0));
-    QCOMPARE(uhr.region, uhrRegion);
-    if (uhrRegion.isEmpty()) QCOMPARE(uhr.zone, uhrZone);
-    QCOMPARE(uhr.hinweis, hinweis);
+    const OrtWahl wahl = *WaehleOrt(t, 0);
+    QCOMPARE(QString::fromStdString(wahl.uhr.Name()), uhrRegion);
+    if (uhrRegion.isEmpty()) QCOMPARE(wahl.uhr.Am(EncodeDate(2024, 6, 21)).minuten, uhrZone * 60);
+    QCOMPARE(wahl.hinweis, hinweis);
 }
 
 void TstOrtLaden::editorBestaetigt()

@@ -1,9 +1,11 @@
 #include "bericht.h"
 #include "datum.h"
 #include "modell.h"
+#include "ortstag.h"
 
 #include <QtTest>
 
+#include <cmath>
 #include <limits>
 #include <sstream>
 
@@ -18,6 +20,26 @@ Tagesergebnis tag(double breite, double laenge, int zone, double datum)
 }
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+long long Sekunde(double datum) { return std::llround((datum - 25569.0) * 86400.0); }
+
+// A region's clock of one offset, or with a change at a moment, as the time
+// zone database hands it out a year at a time.
+Uhr Region(const char* name, int minuten, double wechsel = 0, int danach = 0)
+{
+    return Uhr::Region(name, [=](int jahr) {
+        std::vector<Uhrabschnitt> a{{Sekunde(EncodeDate(jahr, 1, 1)), minuten}};
+        if (wechsel > 0 && DecodeDate(wechsel).jahr == jahr) a.push_back({Sekunde(wechsel), danach});
+        return a;
+    });
+}
+
+Tagesergebnis tagAuf(const Uhr& uhr, double breite, double laenge, double datum, Modell modell = Modell::kompakt)
+{
+    Tagesergebnis t;
+    if (!BerechneTagAm(Ort{Rechenort(breite, laenge), uhr}, datum, modell, Umfang::Alle, t)) qFatal("Tag nicht berechnet");
+    return t;
+}
 
 const char* const kKopf =
     "datum,aufgang,untergang,tageslaenge,daemmerung_beginn,daemmerung_ende,morgen,abend,astro_beginn,astro_ende";
@@ -39,6 +61,8 @@ private slots:
     void uhrangabe_data();
     void uhrangabe();
     void csvMitVersatz();
+    void eigeneUhrDesMoments();
+    void tagOhneUhrzeit();
 };
 
 // One day in the three forms; the JSON object must also parse as such.
@@ -188,20 +212,21 @@ void TstBericht::schreiber()
     QFETCH(int, tage);
     QFETCH(bool, mitUhr);
     QFETCH(QString, erwartet);
-    const Tagesergebnis t1 = tag(46.95, 7.45, 2, EncodeDate(2000, 6, 21));
-    const Tagesergebnis t2 = tag(46.95, 7.45, 2, EncodeDate(2000, 6, 22));
-    const Uhrangabe u1{60, "Europe/Zurich", "Europe/Zurich · UTC+1"};
-    const Uhrangabe u2{120, "Europe/Zurich", "Europe/Zurich · UTC+2"};
-    const Uhrangabe* uhr1 = mitUhr ? &u1 : nullptr;
-    const Uhrangabe* uhr2 = mitUhr ? &u2 : nullptr;
+    // With the clock, a day of UTC+1 and one of UTC+2.
+    const Uhr zuerich = Region("Europe/Zurich", 60, EncodeDate(2000, 6, 22), 120);
+    const Uhr* uhr = mitUhr ? &zuerich : nullptr;
+    const Tagesergebnis t1 = mitUhr ? tagAuf(zuerich, 46.95, 7.45, EncodeDate(2000, 6, 21)) : tag(46.95, 7.45, 2, EncodeDate(2000, 6, 21));
+    const Tagesergebnis t2 = mitUhr ? tagAuf(zuerich, 46.95, 7.45, EncodeDate(2000, 6, 22)) : tag(46.95, 7.45, 2, EncodeDate(2000, 6, 22));
+    const Uhr* uhr1 = uhr;
+    const Uhr* uhr2 = uhr;
 
     std::ostringstream out;
-    Berichtschreiber schreiber(out, static_cast<Berichtsformat>(format), datumZeilen, false, mitUhr);
-    if (tage > 0) schreiber.Tag(t1, uhr1);
-    if (tage > 1) schreiber.Tag(t2, uhr2);
+    Berichtschreiber schreiber(out, static_cast<Berichtsformat>(format), datumZeilen, false, uhr);
+    if (tage > 0) schreiber.Tag(t1);
+    if (tage > 1) schreiber.Tag(t2);
     schreiber.Ende();
 
-    erwartet.replace("%K", q(CsvKopf(false, mitUhr)));
+    erwartet.replace("%K", q(CsvKopf(false, uhr)));
     erwartet.replace("%T1", q(TextBlock(t1, false, uhr1))).replace("%T2", q(TextBlock(t2, false, uhr2)));
     erwartet.replace("%C1", q(CsvZeile(t1, false, uhr1))).replace("%C2", q(CsvZeile(t2, false, uhr2)));
     erwartet.replace("%J1", q(JsonObjekt(t1, uhr1))).replace("%J2", q(JsonObjekt(t2, uhr2)));
@@ -284,7 +309,6 @@ void TstBericht::uhrangabe_data()
     QTest::newRow("Sommerzeit") << 120 << "Europe/Zurich" << "+02:00";
     QTest::newRow("halbe Stunde") << 330 << "Asia/Kolkata" << "+05:30";
     QTest::newRow("westlich, halbe Stunde") << -210 << "America/St_Johns" << "-03:30";
-    QTest::newRow("ohne Region") << 840 << "" << "+14:00";
 }
 
 void TstBericht::uhrangabe()
@@ -292,10 +316,10 @@ void TstBericht::uhrangabe()
     QFETCH(int, minuten);
     QFETCH(QString, region);
     QFETCH(QString, iso);
-    const Tagesergebnis t = tag(46.95, 7.45, 2, EncodeDate(2000, 6, 21));
-    const Uhrangabe uhr{minuten, region.toStdString(), "Beschreibung der Uhr"};
+    const Uhr uhr = Region(region.toUtf8().constData(), minuten);
+    const Tagesergebnis t = tagAuf(uhr, 46.95, 7.45, EncodeDate(2000, 6, 21));
 
-    QCOMPARE(q(CsvKopf(false, true)), QString(kKopf) + ",utc_offset");
+    QCOMPARE(q(CsvKopf(false, &uhr)), QString(kKopf) + ",utc_offset");
     QCOMPARE(q(CsvZeile(t, false, &uhr)), q(CsvZeile(t)) + "," + iso);
     QCOMPARE(q(CsvZeile(t, true, &uhr)), q(CsvZeile(t, true)) + "," + iso);
 
@@ -305,30 +329,82 @@ void TstBericht::uhrangabe()
     QJsonObject ohne = QJsonDocument::fromJson(QByteArray::fromStdString(JsonObjekt(t))).object();
     QVERIFY(!ohne.contains("utc_offset") && !ohne.contains("zeitzone"));
     ohne.insert("utc_offset", iso);
-    if (!region.isEmpty()) ohne.insert("zeitzone", region);
+    ohne.insert("zeitzone", region);
     QCOMPARE(mit, ohne);
 
-    QCOMPARE(q(TextBlock(t, true, &uhr)), "Zeitzone Beschreibung der Uhr\n" + q(TextBlock(t, true)));
+    QCOMPARE(q(TextBlock(t, true, &uhr)), "Zeitzone " + q(uhr.Beschreibung(t.versatz)) + "\n" + q(TextBlock(t, true)));
+
+    // A fixed offset is the whole-hour zone of old, named nowhere.
+    const Uhr fest = Uhr::Fest(minuten);
+    QCOMPARE(q(CsvKopf(false, &fest)), QString(kKopf));
+    QCOMPARE(q(CsvZeile(t, true, &fest)), q(CsvZeile(t, true)));
+    QCOMPARE(q(JsonObjekt(t, &fest)), q(JsonObjekt(t)));
+    QCOMPARE(q(TextBlock(t, true, &fest)), q(TextBlock(t, true)));
 }
 
 // The year view's export with a region: each row ends in its own day's offset.
 void TstBericht::csvMitVersatz()
 {
+    const Uhr zuerich = Region("Europe/Zurich", 60, EncodeDate(2024, 3, 31) + 1.0 / 24, 120);
     std::vector<Tagesergebnis> tage;
-    std::vector<Uhrangabe> uhren;
-    for (int i = 0; i < 3; ++i) {
-        const int zone = i == 0 ? 1 : 2;
-        tage.push_back(tag(46.95, 7.45, zone, EncodeDate(2024, 3, 30) + i));
-        uhren.push_back({zone * 60, "Europe/Zurich", ""});
-    }
-    const QStringList zeilen = q(Csv(tage, uhren)).split('\n');
+    for (int i = 0; i < 3; ++i) tage.push_back(tagAuf(zuerich, 46.95, 7.45, EncodeDate(2024, 3, 30) + i));
+    const QStringList zeilen = q(Csv(tage, false, &zuerich)).split('\n');
     QCOMPARE(zeilen.size(), 5);
     QCOMPARE(zeilen[0], QString(kKopf) + ",utc_offset");
     QCOMPARE(zeilen[1], q(CsvZeile(tage[0])) + ",+01:00");
     QCOMPARE(zeilen[2], q(CsvZeile(tage[1])) + ",+02:00");
     QCOMPARE(zeilen[3], q(CsvZeile(tage[2])) + ",+02:00");
     QVERIFY(zeilen[4].isEmpty());
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Csv(tage, {uhren[0]}));
+}
+
+// A moment read on another offset than its day's (Tromsø's astronomical dawn
+// before the change to summer time) is named: in text by its kind, in JSON
+// in a last object by its key; CSV keeps its columns and the clock reading.
+void TstBericht::eigeneUhrDesMoments()
+{
+    const double datum = EncodeDate(2023, 3, 26);
+    const Uhr oslo = Region("Europe/Oslo", 60, datum + 1.0 / 24, 120);
+    const Tagesergebnis t = tagAuf(oslo, 69.65, 18.96, datum, Modell::genau);
+    QVERIFY(t.HatEigeneUhr(Ergebnis::AstroBeginn));
+    const QString astro = q(*Uhrzeit(t.Wert(Ergebnis::AstroBeginn)));
+
+    const QStringList zeilen = q(TextBlock(t, true, &oslo)).split('\n');
+    QVERIFY2(zeilen.contains("Astronomischer Aufgang " + astro + " (UTC+1)"), qPrintable(zeilen.join('|')));
+    QVERIFY(zeilen.contains("Sonnenaufgang " + q(*Uhrzeit(t.Wert(Ergebnis::Aufgang)))));
+
+    const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(JsonObjekt(t, &oslo))).object();
+    QCOMPARE(json.value("astro_beginn").toString(), astro);
+    QCOMPARE(json.value("utc_offset").toString(), QStringLiteral("+02:00"));
+    const QJsonObject eigene = json.value("utc_offset_ereignis").toObject();
+    QCOMPARE(eigene.value("astro_beginn").toString(), QStringLiteral("+01:00"));
+    QVERIFY(!eigene.contains("aufgang"));
+    // The new object comes last, after every key of old.
+    const QString text = q(JsonObjekt(t, &oslo));
+    QVERIFY(text.indexOf("\"lage\"") < text.indexOf("\"utc_offset_ereignis\"") && text.endsWith("\"}}"));
+    QCOMPARE(q(CsvZeile(t, true, &oslo)).split(',').size(), QString(kKopf).split(',').size() + 11 + 1);
+    QVERIFY(q(CsvZeile(t, false, &oslo)).contains("," + astro + ","));
+}
+
+// A date the clock jumped over: one sentence, an empty row, a JSON object
+// that says so; the days around it as usual.
+void TstBericht::tagOhneUhrzeit()
+{
+    const double dreissigster = EncodeDate(2011, 12, 30);
+    const Uhr apia = Region("Pacific/Apia", -600, dreissigster + 10.0 / 24, 840);
+    const Tagesergebnis t = tagAuf(apia, -13.83, -171.76, dreissigster);
+    QCOMPARE(t.bestand, Tagesbestand::keinmal);
+    QCOMPARE(q(TextBlock(t, false, &apia)),
+             QStringLiteral("Den 2011-12-30 gibt es auf der Uhr von Pacific/Apia nicht: Sie sprang über den ganzen Tag "
+                            "hinweg.\n"));
+    QCOMPARE(q(CsvZeile(t, false, &apia)), QStringLiteral("2011-12-30,,,,,,,,,,"));
+    const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(JsonObjekt(t, &apia))).object();
+    QCOMPARE(json.value("gibt_es_nicht").toBool(), true);
+    QCOMPARE(json.value("zeitzone").toString(), QStringLiteral("Pacific/Apia"));
+    QVERIFY(!json.contains("aufgang") && !json.contains("utc_offset"));
+
+    const Tagesergebnis danach = tagAuf(apia, -13.83, -171.76, dreissigster + 1);
+    QCOMPARE(danach.versatz.minuten, 840);
+    QVERIFY(q(TextBlock(danach, false, &apia)).startsWith("Zeitzone Pacific/Apia · "));
 }
 
 QTEST_APPLESS_MAIN(TstBericht)

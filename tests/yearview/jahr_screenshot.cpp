@@ -40,15 +40,12 @@ int main(int argc, char** argv)
     for (const Bild& b : bilder) {
         Tdlg_jahr dlg;
         const double tag = EncodeDate(b.jahr, 6, 21);
-        const std::optional<Uhr> uhr = b.region ? Uhr::AusRegion(QString::fromLatin1(b.region)) : std::nullopt;
+        const std::optional<Uhr> uhr = b.region ? UhrDerRegion(QString::fromLatin1(b.region)) : Uhr::Fest(b.zone * 60);
         if (b.region && !uhr) {
             std::fprintf(stderr, "Die Zeitzone %s kennt dieses System nicht\n", b.region);
             return 1;
         }
-        if (uhr)
-            dlg.Setze(b.breite, b.laenge, *uhr, tag);
-        else
-            dlg.Setze(b.breite, b.laenge, b.zone, tag);
+        dlg.Setze(Ort{Rechenort(b.breite, b.laenge), *uhr}, tag);
         dlg.resize(1000, 760);
         dlg.show();
         QApplication::processEvents();

@@ -29,7 +29,7 @@ private slots:
     void fehlendeWerteHabenEinenGrund();
     void mittlereBreite();
     void polarkreis();
-    void versatzJeTag();
+    void tageImJahr();
 };
 
 void TstJahr::lage_data()
@@ -121,7 +121,7 @@ void TstJahr::fehlendeWerteHabenEinenGrund()
 
 void TstJahr::mittlereBreite()
 {
-    const auto jahr = BerechneJahr(46.95, 7.45, 60, 2000);
+    const auto jahr = BerechneJahr(Ort{Rechenort(46.95, 7.45), Uhr::Fest(60)}, 2000);
     QCOMPARE(jahr.size(), size_t(366));
     QCOMPARE(jahr.front().datum, EncodeDate(2000, 1, 1));
     for (size_t i = 1; i < jahr.size(); ++i) QCOMPARE(jahr[i].datum, jahr[i - 1].datum + 1);
@@ -145,14 +145,14 @@ void TstJahr::mittlereBreite()
     for (int i = sonnwende + 1; i <= TagImJahr(2000, 12, 20); ++i)
         QVERIFY2(jahr[i].Wert(Ergebnis::Tageslaenge) < jahr[i - 1].Wert(Ergebnis::Tageslaenge), qPrintable(QString::number(i)));
     // A little further north the midsummer nights lose their astronomical darkness.
-    const auto hamburg = BerechneJahr(53.6, 10.0, 60, 2000);
+    const auto hamburg = BerechneJahr(Ort{Rechenort(53.6, 10.0), Uhr::Fest(60)}, 2000);
     QCOMPARE(hamburg[sonnwende].GetLage(Hoehe::Astronomisch), Lage::immer_darueber);
     QCOMPARE(hamburg[TagImJahr(2000, 3, 21)].GetLage(Hoehe::Astronomisch), Lage::normal);
 }
 
 void TstJahr::polarkreis()
 {
-    const auto jahr = BerechneJahr(70.0, 20.0, 60, 2000);
+    const auto jahr = BerechneJahr(Ort{Rechenort(70.0, 20.0), Uhr::Fest(60)}, 2000);
     QCOMPARE(jahr.size(), size_t(366));
     int polartage = 0;
     int polarnaechte = 0;
@@ -172,32 +172,12 @@ void TstJahr::polarkreis()
     QCOMPARE(jahr[TagImJahr(2000, 3, 21)].GetLage(Hoehe::Sonne), Lage::normal);
 }
 
-// A clock with summer time: each day is computed with its own offset, as
-// the same day alone with that offset.
-void TstJahr::versatzJeTag()
+void TstJahr::tageImJahr()
 {
-    const int tage = TageImJahr(2024);
-    QCOMPARE(tage, 366);
+    QCOMPARE(TageImJahr(2024), 366);
     QCOMPARE(TageImJahr(2023), 365);
-    std::vector<int> versatz(static_cast<size_t>(tage), 60);
-    const int sommer = TagImJahr(2024, 3, 31), winter = TagImJahr(2024, 10, 27);
-    for (int i = sommer; i < winter; ++i) versatz[static_cast<size_t>(i)] = 120;
-    const auto jahr = BerechneJahr(46.95, 7.45, versatz, 2024);
-    const auto normalzeit = BerechneJahr(46.95, 7.45, 60, 2024);
-    const auto sommerzeit = BerechneJahr(46.95, 7.45, 120, 2024);
-    QCOMPARE(jahr.size(), size_t(tage));
-    for (int i = 0; i < tage; ++i) {
-        const auto& gleich = (i >= sommer && i < winter ? sommerzeit : normalzeit)[static_cast<size_t>(i)];
-        QCOMPARE(jahr[static_cast<size_t>(i)].datum, gleich.datum);
-        for (int e = 0; e < ErgebnisAnzahlErweitert; ++e)
-            QCOMPARE(jahr[static_cast<size_t>(i)].werte[static_cast<size_t>(e)], gleich.werte[static_cast<size_t>(e)]);
-    }
-    // Sunrise jumps by about an hour where the clock changes.
-    const double sprung = jahr[static_cast<size_t>(sommer)].Wert(Ergebnis::Aufgang) -
-                          jahr[static_cast<size_t>(sommer - 1)].Wert(Ergebnis::Aufgang);
-    QVERIFY2(sprung > 0.9 && sprung < 1.0, qPrintable(QString::number(sprung)));
-
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, BerechneJahr(46.95, 7.45, std::vector<int>(365, 60), 2024));
+    QCOMPARE(TageImJahr(1900), 365);
+    QCOMPARE(TageImJahr(2000), 366);
 }
 
 QTEST_APPLESS_MAIN(TstJahr)

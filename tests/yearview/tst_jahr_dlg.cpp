@@ -29,14 +29,14 @@
 
 namespace {
 
-struct Ort {
+struct Testort {
     double breite;
     double laenge;
     int zone;
 };
 
-const Ort kBern{46.95, 7.45, 1};
-const Ort kNord70{70.0, 20.0, 1};
+const Testort kBern{46.95, 7.45, 1};
+const Testort kNord70{70.0, 20.0, 1};
 
 int TagImJahr(int jahr, int monat, int tag) { return static_cast<int>(EncodeDate(jahr, monat, tag) - EncodeDate(jahr, 1, 1)); }
 
@@ -90,7 +90,13 @@ void Bewege(Tdlg_jahr& dlg, int tag, double stunde)
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Ort)
+// The view for a place in a whole-hour zone.
+void Setze(Tdlg_jahr& dlg, double breite, double laenge, int zone, double datum, Modell modell = Modell::kompakt)
+{
+    dlg.Setze(Ort{Rechenort(breite, laenge), Uhr::Fest(zone * 60)}, datum, modell);
+}
+
+Q_DECLARE_METATYPE(Testort)
 Q_DECLARE_METATYPE(Modell)
 
 class TstJahrDlg : public QObject {
@@ -114,18 +120,18 @@ private slots:
 
 void TstJahrDlg::keineZahlAusNaN_data()
 {
-    QTest::addColumn<Ort>("ort");
+    QTest::addColumn<Testort>("ort");
     QTest::newRow("Bern") << kBern;
     QTest::newRow("70 Nord") << kNord70;
-    QTest::newRow("80 Süd") << Ort{-80.0, -60.0, -4};
+    QTest::newRow("80 Süd") << Testort{-80.0, -60.0, -4};
 }
 
 // Every drawn point is a real clock hour inside the chart, whatever the sun does.
 void TstJahrDlg::keineZahlAusNaN()
 {
-    QFETCH(Ort, ort);
+    QFETCH(Testort, ort);
     Tdlg_jahr dlg;
-    dlg.Setze(ort.breite, ort.laenge, ort.zone, EncodeDate(2000, 6, 21));
+    Setze(dlg, ort.breite, ort.laenge, ort.zone, EncodeDate(2000, 6, 21));
     dlg.show();
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Jahresverlauf"));
     for (QChart* d : {dlg.Diagramm(), dlg.TageslaengeDiagramm()}) {
@@ -147,7 +153,7 @@ void TstJahrDlg::keineZahlAusNaN()
 void TstJahrDlg::polarTageAlsBaender()
 {
     Tdlg_jahr dlg;
-    dlg.Setze(kNord70.breite, kNord70.laenge, kNord70.zone, EncodeDate(2000, 12, 21));
+    Setze(dlg, kNord70.breite, kNord70.laenge, kNord70.zone, EncodeDate(2000, 12, 21));
     QChart* d = dlg.Diagramm();
     QAreaSeries* tag = BandNamens(d, QStringLiteral("Tag"));
     QAreaSeries* buergerlich = BandNamens(d, QStringLiteral("Bürgerliche Dämmerung"));
@@ -199,7 +205,7 @@ void TstJahrDlg::polarTageAlsBaender()
     QCOMPARE(gewaehlt[0]->points(), (QList<QPointF>{QPointF(TagX(dezember), 0), QPointF(TagX(dezember), 24)}));
 
     // Another place and year replace the charts as a whole.
-    dlg.Setze(kBern.breite, kBern.laenge, kBern.zone, EncodeDate(2001, 2, 1));
+    Setze(dlg, kBern.breite, kBern.laenge, kBern.zone, EncodeDate(2001, 2, 1));
     QCOMPARE(dlg.Jahresverlauf().size(), size_t(365));
     QCOMPARE(Linien(dlg.Diagramm(), QStringLiteral("Sonnenaufgang")).size(), 1);
     QCOMPARE(Linien(dlg.Diagramm(), QStringLiteral("Gewähltes Datum 01.02.2001")).size(), 1);
@@ -210,7 +216,7 @@ void TstJahrDlg::mittlereBreiteDurchgehend()
 {
     Tdlg_jahr dlg;
     // Summer time in Bern: astronomical twilight ends at 24:23.
-    dlg.Setze(kBern.breite, kBern.laenge, 2, EncodeDate(2000, 6, 21) + 0.75);
+    Setze(dlg, kBern.breite, kBern.laenge, 2, EncodeDate(2000, 6, 21) + 0.75);
     QCOMPARE(dlg.Jahr(), 2000);
     QCOMPARE(dlg.GewaehlterTag(), TagImJahr(2000, 6, 21));
     QChart* d = dlg.Diagramm();
@@ -251,7 +257,7 @@ void TstJahrDlg::nautischUndMittag()
     QFETCH(QString, mittag);
 
     Tdlg_jahr dlg;
-    dlg.Setze(kBern.breite, kBern.laenge, 2, EncodeDate(datum.year(), datum.month(), datum.day()), modell);
+    Setze(dlg, kBern.breite, kBern.laenge, 2, EncodeDate(datum.year(), datum.month(), datum.day()), modell);
     const int i = dlg.GewaehlterTag();
     const Tagesergebnis& tag = dlg.Jahresverlauf()[size_t(i)];
     QCOMPARE(tag.modell, modell);
@@ -314,7 +320,7 @@ void TstJahrDlg::mausZeigtTagImDialog()
     QMainWindow haupt;
     LeiteStatusTippsUm(haupt.statusBar());
     Tdlg_jahr dlg(&haupt);
-    dlg.Setze(kBern.breite, kBern.laenge, zone, EncodeDate(datum.year(), 1, 1), modell);
+    Setze(dlg, kBern.breite, kBern.laenge, zone, EncodeDate(datum.year(), 1, 1), modell);
     dlg.resize(900, 700);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
@@ -340,7 +346,7 @@ void TstJahrDlg::mausZeigtTagImDialog()
 
     // A missing time names its reason, for the new events too.
     Tdlg_jahr polar;
-    polar.Setze(kNord70.breite, kNord70.laenge, 2, EncodeDate(2000, 6, 21), modell);
+    Setze(polar, kNord70.breite, kNord70.laenge, 2, EncodeDate(2000, 6, 21), modell);
     const QString text = Tdlg_jahr::TagText(polar.Jahresverlauf()[size_t(polar.GewaehlterTag())]);
     QVERIFY2(text.startsWith(QStringLiteral("21.06.2000:  Aufgang –  Untergang –  Tageslänge –  ·  Dämmerung – bis –  "
                                             "Morgen –  Abend –  ·  Astronomisch – bis –  ·  Mittag ")),
@@ -369,7 +375,7 @@ void TstJahrDlg::legendeGanz()
     qApp->setStyleSheet(stil);
     QMainWindow haupt;
     Tdlg_jahr dlg(&haupt);
-    dlg.Setze(kBern.breite, kBern.laenge, kBern.zone, EncodeDate(2000, 12, 21));
+    Setze(dlg, kBern.breite, kBern.laenge, kBern.zone, EncodeDate(2000, 12, 21));
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     QApplication::processEvents();
@@ -410,7 +416,7 @@ void TstJahrDlg::bildSpeichern()
     Meldungen::Recorder recorder;
     QTemporaryDir ordner;
     Tdlg_jahr dlg;
-    dlg.Setze(kBern.breite, kBern.laenge, kBern.zone, EncodeDate(2000, 6, 21));
+    Setze(dlg, kBern.breite, kBern.laenge, kBern.zone, EncodeDate(2000, 6, 21));
     dlg.resize(800, 600);
     dlg.show();
 
@@ -444,22 +450,22 @@ void TstJahrDlg::bildSpeichern()
 
 void TstJahrDlg::csvWieKommandozeile_data()
 {
-    QTest::addColumn<Ort>("ort");
+    QTest::addColumn<Testort>("ort");
     QTest::addColumn<QString>("juni");  // the row of 21 June
-    QTest::newRow("Bern") << Ort{46.95, 7.45, 2} << "2000-06-21,5:34,21:27,15:52,4:54,22:07,0:40,0:40,2:38,24:23";
-    QTest::newRow("70 Nord") << Ort{70.0, 20.0, 2} << "2000-06-21,,,,,,,,,";
+    QTest::newRow("Bern") << Testort{46.95, 7.45, 2} << "2000-06-21,5:34,21:27,15:52,4:54,22:07,0:40,0:40,2:38,24:23";
+    QTest::newRow("70 Nord") << Testort{70.0, 20.0, 2} << "2000-06-21,,,,,,,,,";
 }
 
 // The year view writes the same file as the command-line calculator would for
 // the days of that year.
 void TstJahrDlg::csvWieKommandozeile()
 {
-    QFETCH(Ort, ort);
+    QFETCH(Testort, ort);
     QFETCH(QString, juni);
     Meldungen::Recorder recorder;
     QTemporaryDir ordner;
     Tdlg_jahr dlg;
-    dlg.Setze(ort.breite, ort.laenge, ort.zone, EncodeDate(2000, 3, 1));
+    Setze(dlg, ort.breite, ort.laenge, ort.zone, EncodeDate(2000, 3, 1));
     const QString pfad = ordner.filePath(QStringLiteral("jahr.csv"));
     dlg.SetzeDateiWahl([&](QWidget*, const QString& titel, const QString&, const QString& filter) {
         return titel == QStringLiteral("Als CSV speichern") && filter.contains(QStringLiteral("*.csv")) ? pfad : QString();
