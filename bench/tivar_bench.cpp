@@ -142,5 +142,3 @@ BENCHMARK_CAPTURE(BM_BerichtZeile, csv, false);
 BENCHMARK_CAPTURE(BM_BerichtZeile, csv_erweitert, true);
 
 }  // namespace
-
-BENCHMARK_MAIN();

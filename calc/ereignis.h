@@ -7,6 +7,7 @@
 #include "lage.h"
 #include "tagesergebnis.h"
 
+#include <array>
 #include <cstddef>
 #include <limits>
 
@@ -38,20 +39,98 @@ struct Ereignisangabe {
     const char* name;    // JSON key within it; CSV joins gruppe and name with '_'
     const char* bezeichnung;  // the German label of the text form, "Sonnenaufgang"
 };
-// The row of a result; the rows stand in the order of Ergebnis.
-const Ereignisangabe& EreignisVon(Ergebnis e);
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(kontext, text) text
+#endif
+
+// The rows, in the order of Ergebnis.
+// The golden hour lies between -4° and +6°, the blue hour between -8° and -4°.
+inline constexpr Ereignisangabe kEreignisse[ErgebnisAnzahlErweitert] = {
+    {Ergebnis::Aufgang, Ereignisart::Steigt, Hoehe::Sonne, Ergebnis::Aufgang, Ergebnis::Aufgang, nullptr, "aufgang",
+     QT_TRANSLATE_NOOP("Rechnung", "Sonnenaufgang")},
+    {Ergebnis::Untergang, Ereignisart::Sinkt, Hoehe::Sonne, Ergebnis::Untergang, Ergebnis::Untergang, nullptr, "untergang",
+     QT_TRANSLATE_NOOP("Rechnung", "Sonnenuntergang")},
+    {Ergebnis::Tageslaenge, Ereignisart::Dauer, Hoehe::Sonne, Ergebnis::Aufgang, Ergebnis::Untergang, nullptr, "tageslaenge",
+     QT_TRANSLATE_NOOP("Rechnung", "Tageslänge")},
+    {Ergebnis::DaemmerungBeginn, Ereignisart::Steigt, Hoehe::Buergerlich, Ergebnis::DaemmerungBeginn, Ergebnis::DaemmerungBeginn, nullptr,
+     "daemmerung_beginn", QT_TRANSLATE_NOOP("Rechnung", "Dämmerungsbeginn")},
+    {Ergebnis::DaemmerungEnde, Ereignisart::Sinkt, Hoehe::Buergerlich, Ergebnis::DaemmerungEnde, Ergebnis::DaemmerungEnde, nullptr, "daemmerung_ende",
+     QT_TRANSLATE_NOOP("Rechnung", "Dämmerungsende")},
+    {Ergebnis::Morgen, Ereignisart::Dauer, Hoehe::Buergerlich, Ergebnis::DaemmerungBeginn, Ergebnis::Aufgang, nullptr, "morgen",
+     QT_TRANSLATE_NOOP("Rechnung", "Morgen")},
+    {Ergebnis::Abend, Ereignisart::Dauer, Hoehe::Sonne, Ergebnis::Untergang, Ergebnis::DaemmerungEnde, nullptr, "abend",
+     QT_TRANSLATE_NOOP("Rechnung", "Abend")},
+    {Ergebnis::AstroBeginn, Ereignisart::Steigt, Hoehe::Astronomisch, Ergebnis::AstroBeginn, Ergebnis::AstroBeginn, nullptr, "astro_beginn",
+     QT_TRANSLATE_NOOP("Rechnung", "Astronomischer Aufgang")},
+    {Ergebnis::AstroEnde, Ereignisart::Sinkt, Hoehe::Astronomisch, Ergebnis::AstroEnde, Ergebnis::AstroEnde, nullptr, "astro_ende",
+     QT_TRANSLATE_NOOP("Rechnung", "Astronomischer Untergang")},
+    {Ergebnis::Mittag, Ereignisart::Mittag, Hoehe::Sonne, Ergebnis::Mittag, Ergebnis::Mittag, nullptr, "mittag", QT_TRANSLATE_NOOP("Rechnung", "Mittag")},
+    {Ergebnis::NautischBeginn, Ereignisart::Steigt, Hoehe::Nautisch, Ergebnis::NautischBeginn, Ergebnis::NautischBeginn, nullptr, "nautisch_beginn",
+     QT_TRANSLATE_NOOP("Rechnung", "Nautischer Dämmerungsbeginn")},
+    {Ergebnis::NautischEnde, Ereignisart::Sinkt, Hoehe::Nautisch, Ergebnis::NautischEnde, Ergebnis::NautischEnde, nullptr, "nautisch_ende",
+     QT_TRANSLATE_NOOP("Rechnung", "Nautisches Dämmerungsende")},
+    {Ergebnis::GoldMorgenBeginn, Ereignisart::Steigt, Hoehe::GoldBlau, Ergebnis::GoldMorgenBeginn, Ergebnis::GoldMorgenBeginn, "goldene_stunde", "morgen_beginn",
+     QT_TRANSLATE_NOOP("Rechnung", "Goldene Stunde morgens von")},
+    {Ergebnis::GoldMorgenEnde, Ereignisart::Steigt, Hoehe::Gold, Ergebnis::GoldMorgenEnde, Ergebnis::GoldMorgenEnde, "goldene_stunde", "morgen_ende",
+     QT_TRANSLATE_NOOP("Rechnung", "Goldene Stunde morgens bis")},
+    {Ergebnis::GoldAbendBeginn, Ereignisart::Sinkt, Hoehe::Gold, Ergebnis::GoldAbendBeginn, Ergebnis::GoldAbendBeginn, "goldene_stunde", "abend_beginn",
+     QT_TRANSLATE_NOOP("Rechnung", "Goldene Stunde abends von")},
+    {Ergebnis::GoldAbendEnde, Ereignisart::Sinkt, Hoehe::GoldBlau, Ergebnis::GoldAbendEnde, Ergebnis::GoldAbendEnde, "goldene_stunde", "abend_ende",
+     QT_TRANSLATE_NOOP("Rechnung", "Goldene Stunde abends bis")},
+    {Ergebnis::BlauMorgenBeginn, Ereignisart::Steigt, Hoehe::Blau, Ergebnis::BlauMorgenBeginn, Ergebnis::BlauMorgenBeginn, "blaue_stunde", "morgen_beginn",
+     QT_TRANSLATE_NOOP("Rechnung", "Blaue Stunde morgens von")},
+    {Ergebnis::BlauMorgenEnde, Ereignisart::Steigt, Hoehe::GoldBlau, Ergebnis::BlauMorgenEnde, Ergebnis::BlauMorgenEnde, "blaue_stunde", "morgen_ende",
+     QT_TRANSLATE_NOOP("Rechnung", "Blaue Stunde morgens bis")},
+    {Ergebnis::BlauAbendBeginn, Ereignisart::Sinkt, Hoehe::GoldBlau, Ergebnis::BlauAbendBeginn, Ergebnis::BlauAbendBeginn, "blaue_stunde", "abend_beginn",
+     QT_TRANSLATE_NOOP("Rechnung", "Blaue Stunde abends von")},
+    {Ergebnis::BlauAbendEnde, Ereignisart::Sinkt, Hoehe::Blau, Ergebnis::BlauAbendEnde, Ergebnis::BlauAbendEnde, "blaue_stunde", "abend_ende",
+     QT_TRANSLATE_NOOP("Rechnung", "Blaue Stunde abends bis")},
+};
+
+
+// The row of a result.
+constexpr const Ereignisangabe& EreignisVon(Ergebnis e) { return kEreignisse[static_cast<int>(e)]; }
 
 // Whether the result is a moment of the day (not a length of time).
-inline bool IstZeitpunkt(Ergebnis e) { return EreignisVon(e).art != Ereignisart::Dauer; }
+constexpr bool IstZeitpunkt(Ergebnis e) { return EreignisVon(e).art != Ereignisart::Dauer; }
 
 // The crossings one model found on one day, in the model's own unit (the
 // compact model counts clock hours, the precise one clock minutes): for each
-// altitude the morning and evening crossing, NaN where there is none.
+// altitude the morning and evening crossing, NaN where there is none, and the
+// meridian passage.
 struct Durchgaenge {
-    double morgen[HoeheAnzahlErweitert];
-    double abend[HoeheAnzahlErweitert];
-    double mittag;
+    static constexpr int kAbend = HoeheAnzahlErweitert;
+    static constexpr int kMittag = 2 * HoeheAnzahlErweitert;
+    double wert[kMittag + 1];
+
+    double& Morgen(int hoehe) { return wert[hoehe]; }
+    double& Abend(int hoehe) { return wert[kAbend + hoehe]; }
+    double& Mittag() { return wert[kMittag]; }
 };
+
+// Where each result's value stands among the crossings: a moment at `von`, a
+// length of time from `von` to `bis`; taken from the table once, at compile time.
+struct Ergebnisquelle {
+    int von;
+    int bis;  // -1 for a moment
+};
+constexpr int QuelleDesZeitpunkts(const Ereignisangabe& a)
+{
+    const int h = static_cast<int>(a.hoehe);
+    return a.art == Ereignisart::Steigt ? h : a.art == Ereignisart::Sinkt ? Durchgaenge::kAbend + h : Durchgaenge::kMittag;
+}
+constexpr std::array<Ergebnisquelle, ErgebnisAnzahlErweitert> Ergebnisquellen()
+{
+    std::array<Ergebnisquelle, ErgebnisAnzahlErweitert> q{};
+    for (int i = 0; i < ErgebnisAnzahlErweitert; ++i) {
+        const Ereignisangabe& a = kEreignisse[i];
+        q[static_cast<size_t>(i)] = a.art == Ereignisart::Dauer
+                                        ? Ergebnisquelle{QuelleDesZeitpunkts(EreignisVon(a.von)), QuelleDesZeitpunkts(EreignisVon(a.bis))}
+                                        : Ergebnisquelle{QuelleDesZeitpunkts(a), -1};
+    }
+    return q;
+}
+inline constexpr std::array<Ergebnisquelle, ErgebnisAnzahlErweitert> kErgebnisquellen = Ergebnisquellen();
 
 // Fills the day's results from the crossings by the table: `stunden` turns a
 // value or a difference of the model's unit into hours. Umfang::Neun fills
@@ -59,23 +138,11 @@ struct Durchgaenge {
 template <typename Stunden>
 void SetzeErgebnisse(const Durchgaenge& d, Umfang umfang, Stunden stunden, Tagesergebnis& tag)
 {
-    const auto roh = [&d](const Ereignisangabe& a) {
-        const int h = static_cast<int>(a.hoehe);
-        switch (a.art) {
-        case Ereignisart::Steigt: return d.morgen[h];
-        case Ereignisart::Sinkt: return d.abend[h];
-        case Ereignisart::Mittag: return d.mittag;
-        case Ereignisart::Dauer: break;
-        }
-        return 0.0;
-    };
     const int anzahl = umfang == Umfang::Alle ? ErgebnisAnzahlErweitert : ErgebnisAnzahl;
-    for (int i = 0; i < ErgebnisAnzahlErweitert; ++i) {
-        const Ereignisangabe& a = EreignisVon(ErgebnisNr(i));
-        double wert = std::numeric_limits<double>::quiet_NaN();
-        if (i < anzahl)
-            wert = a.art == Ereignisart::Dauer ? stunden(roh(EreignisVon(a.bis)) - roh(EreignisVon(a.von)))
-                                               : stunden(roh(a));
-        tag.werte[static_cast<size_t>(i)] = wert;
+    for (int i = 0; i < anzahl; ++i) {
+        const Ergebnisquelle& q = kErgebnisquellen[static_cast<size_t>(i)];
+        tag.werte[static_cast<size_t>(i)] = q.bis < 0 ? stunden(d.wert[q.von]) : stunden(d.wert[q.bis] - d.wert[q.von]);
     }
+    for (int i = anzahl; i < ErgebnisAnzahlErweitert; ++i)
+        tag.werte[static_cast<size_t>(i)] = std::numeric_limits<double>::quiet_NaN();
 }

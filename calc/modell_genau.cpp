@@ -62,7 +62,7 @@ bool BerechneGenau(const Rechenort& ort, double datum, int versatzMinuten, Umfan
     // one before, from the transit outward.
     Durchgaenge d;
     for (int h = 0; h < HoeheAnzahlErweitert; ++h) {
-        d.morgen[h] = d.abend[h] = kNaN;
+        d.Morgen(h) = d.Abend(h) = kNaN;
         tag.lagen[static_cast<size_t>(h)] = Lage::normal;
     }
     const bool alle = umfang == Umfang::Alle;
@@ -71,12 +71,12 @@ bool BerechneGenau(const Rechenort& ort, double datum, int versatzMinuten, Umfan
     for (int i = 0; i < (alle ? HoeheAnzahlErweitert : HoeheAnzahl); ++i) {
         const int h = static_cast<int>(reihe[i]);
         const Durchgang durchgang = genau.Hoehe(ziel.wert[h], i == 0 ? nullptr : &nachbar);
-        d.morgen[h] = minute(durchgang.morgen);
-        d.abend[h] = minute(durchgang.abend);
+        d.Morgen(h) = minute(durchgang.morgen);
+        d.Abend(h) = minute(durchgang.abend);
         tag.lagen[static_cast<size_t>(h)] = LageAus(durchgang);
         nachbar = durchgang;
     }
-    d.mittag = alle ? minute(genau.Mittag()) : kNaN;
+    d.Mittag() = alle ? minute(genau.Mittag()) : kNaN;
     SetzeErgebnisse(d, umfang, stunden, tag);
     return true;
 }

@@ -136,14 +136,14 @@ bool BerechneKompakt(const Rechenort& ort, double datum, int versatzMinuten, Umf
     double zd18 = 0.0;
     for (int h = 0; h < HoeheAnzahlErweitert; ++h) {
         tag.lagen[static_cast<size_t>(h)] = Lage::normal;
-        durch.morgen[h] = durch.abend[h] = kNaN;
+        durch.Morgen(h) = durch.Abend(h) = kNaN;
         if (h >= hoehen) continue;
         const double zd = HalberTagbogen(bogen, h, tag.lagen[static_cast<size_t>(h)]);
-        durch.morgen[h] = morgens(zd);
-        durch.abend[h] = abends(zd);
+        durch.Morgen(h) = morgens(zd);
+        durch.Abend(h) = abends(zd);
         if (HoeheNr(h) == Hoehe::Astronomisch) zd18 = zd;
     }
-    durch.mittag = morgens(0.0);
+    durch.Mittag() = morgens(0.0);
     SetzeErgebnisse(durch, umfang, [](double stunden) { return stunden; }, tag);
 
     zw.tage = tage;
