@@ -1,5 +1,6 @@
-// Error classes of the program. Every error a handler can report carries a
-// German message that is shown to the user as it stands.
+// Error classes of the program: one family. Every error a handler or a
+// program can report carries a message in the user's language (German as
+// written, base/text.h) that is shown as it stands.
 #pragma once
 
 #include <stdexcept>
@@ -22,7 +23,7 @@ public:
 // An invalid floating-point operation, such as turning NaN into a clock text.
 class EInvalidOp : public Exception {
 public:
-    EInvalidOp() : Exception("Ungültige Gleitkommaoperation") {}
+    EInvalidOp();
 };
 
 // An index outside a list or table.

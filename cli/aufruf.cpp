@@ -116,8 +116,7 @@ std::optional<Standort> LeseOrt(const Rohwerte& roh, const OrtSuche& suche)
     if (it == roh.end()) return std::nullopt;
     const std::string& name = it->second;
     if (name.empty()) throw Aufruffehler("Bei der Option --place fehlt der Name des Ortes.");
-    if (!suche) throw std::logic_error("no places lookup for --place");
-    auto ort = suche(name);
+    auto ort = suche ? suche(name) : std::nullopt;
     if (!ort) throw Aufruffehler("Den Ort '" + name + "' bei --place gibt es in der Ortsliste nicht.");
     return ort;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "bericht.h"
+#include "fehler.h"
 #include "standort.h"
 #include "tagesergebnis.h"
 #include "uhr.h"
@@ -13,7 +14,6 @@
 
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -36,16 +36,16 @@ struct Auftrag {
 
 // A command line that cannot be carried out; the message is one German
 // sentence that names the option.
-class Aufruffehler : public std::runtime_error {
+class Aufruffehler : public Exception {
 public:
-    using std::runtime_error::runtime_error;
+    using Exception::Exception;
 };
 
 // A places list that cannot be read, or a stored place whose values cannot
 // be used; the call itself is fine. One German sentence.
-class Ortslistenfehler : public std::runtime_error {
+class Ortslistenfehler : public Exception {
 public:
-    using std::runtime_error::runtime_error;
+    using Exception::Exception;
 };
 
 // Finds a stored place by name; nothing when there is none of that name.

@@ -11,7 +11,7 @@
 
 #include <csignal>
 #include <ctime>
-#include <exception>
+#include <new>
 #include <iostream>
 
 namespace {
@@ -64,10 +64,13 @@ int Lauf(int argc, char* argv[])
         }
         return Rechne(auftrag);
     } catch (const Aufruffehler& e) {
-        std::cerr << "tivar-cli: " << e.what() << "\n";
+        std::cerr << "tivar-cli: " << e.Message() << "\n";
         return 2;
-    } catch (const std::exception& e) {  // Ortslistenfehler among them: the call was right
-        std::cerr << "tivar-cli: " << e.what() << "\n";
+    } catch (const Exception& e) {  // Ortslistenfehler among them: the call was right
+        std::cerr << "tivar-cli: " << e.Message() << "\n";
+        return 1;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "tivar-cli: Für diese Rechnung reicht der Arbeitsspeicher nicht.\n";
         return 1;
     }
 }

@@ -1,12 +1,16 @@
 #include "schutz.h"
 
+#include "fehler.h"
 #include "meldung.h"
+
+#include <QCoreApplication>
+
+#include <new>
 
 namespace Fehlerbericht {
 
 namespace {
 
-const char* const kUnbekannt = "Unbekannter Fehler";
 
 Handler& handler()
 {
@@ -14,15 +18,21 @@ Handler& handler()
     return h;
 }
 
-// The message of the error being handled.
+// The message of the error being handled. The program's own errors carry a
+// sentence in the user's language; an error of the libraries does not, so it
+// gets one, with the library's words in brackets for whoever reports it.
 QString aktuelleMeldung()
 {
     try {
         throw;
+    } catch (const Exception& e) {
+        return QString::fromStdString(e.Message());
+    } catch (const std::bad_alloc&) {
+        return QCoreApplication::translate("Fehlerbericht", "Der Arbeitsspeicher reicht nicht");
     } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
+        return QCoreApplication::translate("Fehlerbericht", "Unerwarteter Fehler (%1)").arg(QString::fromUtf8(e.what()));
     } catch (...) {
-        return QString::fromUtf8(kUnbekannt);
+        return QCoreApplication::translate("Fehlerbericht", "Unbekannter Fehler");
     }
 }
 
@@ -40,9 +50,7 @@ void Melde(const QString& meldung)
         Standard(meldung);
 }
 
-void Melde(const std::exception& e) { Melde(QString::fromUtf8(e.what())); }
-
-void MeldeUnbekannt() { Melde(QString::fromUtf8(kUnbekannt)); }
+void MeldeAktuellen() { Melde(aktuelleMeldung()); }
 
 void Zeige(const QString& meldung, const char* satz, QWidget* fenster)
 {

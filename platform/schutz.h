@@ -34,8 +34,8 @@ namespace Fehlerbericht {
 using Handler = std::function<void(const QString& meldung)>;
 void Setze(Handler handler);
 void Melde(const QString& meldung);  // hands the error's own message to the report
-void Melde(const std::exception& e);
-void MeldeUnbekannt();
+// The same for the error being handled; only inside a catch block.
+void MeldeAktuellen();
 
 // The default report: the message followed by Fehlersatz::kBerechnung.
 void Standard(const QString& meldung);
@@ -54,10 +54,8 @@ void Geschuetzt(F&& body)
 {
     try {
         std::forward<F>(body)();
-    } catch (const std::exception& e) {
-        Fehlerbericht::Melde(e);
     } catch (...) {
-        Fehlerbericht::MeldeUnbekannt();
+        Fehlerbericht::MeldeAktuellen();
     }
 }
 

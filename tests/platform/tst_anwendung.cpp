@@ -72,7 +72,8 @@ void TstAnwendung::fehlerImEreignis_data()
                                           << "Ungültige Gleitkommaoperation. Es ist ein Fehler in der Berechnung "
                                              "aufgetreten.";
     QTest::newRow("Fehler der Bibliothek") << Wurf([] { throw std::out_of_range("vector"); })
-                                           << "vector. Es ist ein Fehler in der Berechnung aufgetreten.";
+                                           << "Unerwarteter Fehler (vector). Es ist ein Fehler in der Berechnung "
+                                              "aufgetreten.";
     QTest::newRow("kein Fehlerobjekt") << Wurf([] { throw 7; })
                                        << "Unbekannter Fehler. Es ist ein Fehler in der Berechnung aufgetreten.";
 }
@@ -106,7 +107,7 @@ void TstAnwendung::fehlerMitSatz_data()
     QTest::newRow("Fehler des Programms") << Wurf([] { throw Exception("Zugriff verweigert"); })
                                           << "Zugriff verweigert. Daten konnten nicht geschrieben werden.";
     QTest::newRow("Fehler der Bibliothek") << Wurf([] { throw std::out_of_range("vector"); })
-                                           << "vector. Daten konnten nicht geschrieben werden.";
+                                           << "Unerwarteter Fehler (vector). Daten konnten nicht geschrieben werden.";
     QTest::newRow("kein Fehlerobjekt") << Wurf([] { throw 7; })
                                        << "Unbekannter Fehler. Daten konnten nicht geschrieben werden.";
 }
