@@ -1,6 +1,7 @@
 #include "datum.h"
 
 #include "fehler.h"
+#include "text.h"
 
 #include <cmath>
 #include <cstdio>
@@ -50,7 +51,7 @@ double EncodeDate(int jahr, int monat, int tag)
     if (!IsValidDate(jahr, monat, tag)) {
         char buf[48];
         std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", jahr, monat, tag);
-        throw EConvertError(std::string("'") + buf + "' ist kein gültiges Datum");
+        throw EConvertError(Satz(BasisText(QT_TRANSLATE_NOOP("Basis", "'%1' ist kein gültiges Datum")), {buf}));
     }
     return static_cast<double>(daysFromCivil(jahr, monat, tag) - kEpoch);
 }

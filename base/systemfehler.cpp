@@ -1,5 +1,7 @@
 #include "systemfehler.h"
 
+#include "text.h"
+
 #include <cerrno>
 
 namespace {
@@ -10,38 +12,38 @@ struct Text {
 };
 
 const Text kTexte[] = {
-    {EACCES, "keine Berechtigung"},
-    {EPERM, "keine Berechtigung"},
-    {ENOENT, "die Datei oder der Ordner ist nicht vorhanden"},
-    {ENOSPC, "kein Platz mehr auf dem Datenträger"},
-    {EROFS, "der Datenträger ist schreibgeschützt"},
-    {EISDIR, "das ist ein Ordner"},
-    {ENOTDIR, "ein Teil des Pfades ist kein Ordner"},
-    {EFBIG, "die Datei würde zu groß"},
-    {EIO, "Ein- oder Ausgabefehler des Datenträgers"},
-    {EPIPE, "der Empfänger hat die Verbindung geschlossen"},
-    {EMFILE, "zu viele offene Dateien"},
-    {ENFILE, "zu viele offene Dateien im System"},
-    {ENAMETOOLONG, "der Pfad ist zu lang"},
-    {EBUSY, "die Datei ist belegt"},
-    {ENOMEM, "nicht genug Arbeitsspeicher"},
-    {EEXIST, "die Datei ist schon vorhanden"},
-    {ENXIO, "das Gerät ist nicht vorhanden"},
-    {ENODEV, "das Gerät ist nicht vorhanden"},
-    {EBADF, "die Datei ist nicht geöffnet"},
-    {EINVAL, "ungültiger Aufruf"},
-    {EAGAIN, "die Datei ist vorübergehend nicht verfügbar"},
+    {EACCES, QT_TRANSLATE_NOOP("Basis", "keine Berechtigung")},
+    {EPERM, QT_TRANSLATE_NOOP("Basis", "keine Berechtigung")},
+    {ENOENT, QT_TRANSLATE_NOOP("Basis", "die Datei oder der Ordner ist nicht vorhanden")},
+    {ENOSPC, QT_TRANSLATE_NOOP("Basis", "kein Platz mehr auf dem Datenträger")},
+    {EROFS, QT_TRANSLATE_NOOP("Basis", "der Datenträger ist schreibgeschützt")},
+    {EISDIR, QT_TRANSLATE_NOOP("Basis", "das ist ein Ordner")},
+    {ENOTDIR, QT_TRANSLATE_NOOP("Basis", "ein Teil des Pfades ist kein Ordner")},
+    {EFBIG, QT_TRANSLATE_NOOP("Basis", "die Datei würde zu groß")},
+    {EIO, QT_TRANSLATE_NOOP("Basis", "Ein- oder Ausgabefehler des Datenträgers")},
+    {EPIPE, QT_TRANSLATE_NOOP("Basis", "der Empfänger hat die Verbindung geschlossen")},
+    {EMFILE, QT_TRANSLATE_NOOP("Basis", "zu viele offene Dateien")},
+    {ENFILE, QT_TRANSLATE_NOOP("Basis", "zu viele offene Dateien im System")},
+    {ENAMETOOLONG, QT_TRANSLATE_NOOP("Basis", "der Pfad ist zu lang")},
+    {EBUSY, QT_TRANSLATE_NOOP("Basis", "die Datei ist belegt")},
+    {ENOMEM, QT_TRANSLATE_NOOP("Basis", "nicht genug Arbeitsspeicher")},
+    {EEXIST, QT_TRANSLATE_NOOP("Basis", "die Datei ist schon vorhanden")},
+    {ENXIO, QT_TRANSLATE_NOOP("Basis", "das Gerät ist nicht vorhanden")},
+    {ENODEV, QT_TRANSLATE_NOOP("Basis", "das Gerät ist nicht vorhanden")},
+    {EBADF, QT_TRANSLATE_NOOP("Basis", "die Datei ist nicht geöffnet")},
+    {EINVAL, QT_TRANSLATE_NOOP("Basis", "ungültiger Aufruf")},
+    {EAGAIN, QT_TRANSLATE_NOOP("Basis", "die Datei ist vorübergehend nicht verfügbar")},
 #ifdef ELOOP
-    {ELOOP, "zu viele symbolische Verweise im Pfad"},
+    {ELOOP, QT_TRANSLATE_NOOP("Basis", "zu viele symbolische Verweise im Pfad")},
 #endif
 #ifdef EDQUOT
-    {EDQUOT, "das Speicherkontingent ist erschöpft"},
+    {EDQUOT, QT_TRANSLATE_NOOP("Basis", "das Speicherkontingent ist erschöpft")},
 #endif
 #ifdef ETXTBSY
-    {ETXTBSY, "die Datei ist belegt"},
+    {ETXTBSY, QT_TRANSLATE_NOOP("Basis", "die Datei ist belegt")},
 #endif
 #ifdef ECONNRESET
-    {ECONNRESET, "der Empfänger hat die Verbindung geschlossen"},
+    {ECONNRESET, QT_TRANSLATE_NOOP("Basis", "der Empfänger hat die Verbindung geschlossen")},
 #endif
 };
 
@@ -50,7 +52,7 @@ const Text kTexte[] = {
 std::string SystemFehlerText(int fehlernummer)
 {
     for (const Text& t : kTexte)
-        if (t.nummer == fehlernummer) return t.text;
-    return "Systemfehler Nr. " + std::to_string(fehlernummer);
+        if (t.nummer == fehlernummer) return BasisText(t.text);
+    return Satz(BasisText(QT_TRANSLATE_NOOP("Basis", "Systemfehler Nr. %1")), {std::to_string(fehlernummer)});
 }
 

@@ -192,7 +192,9 @@ void Berichtschreiber::Tag(const Tagesergebnis& tag)
 {
     switch (format) {
     case Berichtsformat::Text:
-        if (datumZeilen) out << (tage > 0 ? "\n" : "") << "Datum " << IsoDatum(tag.datum) << "\n";
+        if (datumZeilen)
+            out << (tage > 0 ? "\n" : "") << BerichtText(QT_TRANSLATE_NOOP("Bericht", "Datum")) << ' '
+                << IsoDatum(tag.datum) << "\n";
         out << TextBlock(tag, erweitert, uhr);
         break;
     case Berichtsformat::Csv:
