@@ -5,6 +5,7 @@
 #include "hilfe.h"
 #include "hinweis.h"
 #include "region.h"
+#include "schutz.h"
 
 #include <QCompleter>
 #include <QEvent>
@@ -314,7 +315,7 @@ void Tdlg_position::Verbinden()
 
 void Tdlg_position::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous()) PositionAufgenommen = false;
+    if (!event->spontaneous()) positionAufgenommen_ = false;
     QDialog::showEvent(event);
 }
 
@@ -337,7 +338,7 @@ bool Tdlg_position::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
         for (const Hover& h : tabelle) {
             if (h.knopf == watched) {
-                (this->*(event->type() == QEvent::Enter ? h.enter : h.leave))();
+                Geschuetzt([&] { (this->*(event->type() == QEvent::Enter ? h.enter : h.leave))(); });
                 break;
             }
         }

@@ -38,7 +38,7 @@ void Tdlg_position::btn_uebernemenClick()
         const Standort ort = NeuerOrt();
         if (!Geschuetzt(Fehlersatz::kGeschrieben, this, [&] { HaengeOrtAn(pfad, ort); })) return;
         // Only a place that is in the file is taken into the list afterwards.
-        PositionAufgenommen = true;
+        positionAufgenommen_ = true;
         Meldungen::Box(QStringLiteral("Position wurde erfolgreich in der Liste aufgenommen"),
                        QStringLiteral("Position eintragen"), this);
     });

@@ -1,14 +1,12 @@
 #include "ort_abgleich.h"
 
 #include "dateizugriff.h"
-#include "ort_befehle.h"
 #include "ort_datei.h"
 #include "ort_mischen.h"
 #include "ort_tabelle.h"
 #include "schutz.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QEvent>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -109,22 +107,24 @@ bool PruefeVorDemAnhaengen(const QString& pfad, QWidget* dialog, OrtDateiStand& 
                             dialog);
 }
 
-OrtNachfuehrung::OrtNachfuehrung(OrtTabelle& tabelle, QComboBox* cmb, const QString& datenOrdner,
+OrtNachfuehrung::OrtNachfuehrung(OrtTabelle& tabelle, QWidget* fenster, const QString& datenOrdner,
                                  OrtDateiStand& stand)
-    : QObject(cmb), tabelle_(tabelle), cmb_(cmb), pfad_(OrtDateiPfad(datenOrdner)), stand_(stand)
+    : QObject(fenster), tabelle_(tabelle), fenster_(fenster), pfad_(OrtDateiPfad(datenOrdner)), stand_(stand)
 {
     // A save replaces the file by renaming a new one over it, which the
     // watcher reports as several changes; they are taken together.
     verzoegerung_.setSingleShot(true);
     verzoegerung_.setInterval(100);
     connect(&verzoegerung_, &QTimer::timeout, this, [this] {
-        beobachte();
-        Nachfuehren();
+        Geschuetzt([this] {
+            beobachte();
+            Nachfuehren();
+        });
     });
     connect(&waechter_, &QFileSystemWatcher::fileChanged, this, &OrtNachfuehrung::spaeter);
     connect(&waechter_, &QFileSystemWatcher::directoryChanged, this, &OrtNachfuehrung::spaeter);
     // A change seen while a dialog was open is taken up when it closes.
-    cmb->window()->installEventFilter(this);
+    fenster->window()->installEventFilter(this);
     beobachte();
 }
 
@@ -149,15 +149,13 @@ bool OrtNachfuehrung::eventFilter(QObject* watched, QEvent* event)
 
 bool OrtNachfuehrung::Nachfuehren()
 {
-    if (QApplication::activeModalWidget() || !cmb_ || !stand_.Bekannt(pfad_)) return false;
+    if (QApplication::activeModalWidget() || !stand_.Bekannt(pfad_)) return false;
     const std::optional<QByteArray> inhalt = leseWennMoeglich(pfad_);
     // A file that went away leaves the list as it is.
     if (!inhalt || !stand_.Geaendert(pfad_, inhalt)) return false;
 
-    const QString gewaehlt = cmb_->currentIndex() >= 0 ? cmb_->currentText() : QString();
     // What was read up to an error is shown all the same, as at the start.
-    Geschuetzt(Fehlersatz::kGelesen, cmb_->window(), [&] { LadeOrtDatei(tabelle_, pfad_, stand_); });
-    FuelleOrtAuswahl(cmb_, tabelle_, gewaehlt.isEmpty() ? -1 : tabelle_.Namen().indexOf(gewaehlt));
+    Geschuetzt(Fehlersatz::kGelesen, fenster_->window(), [&] { LadeOrtDatei(tabelle_, pfad_, stand_); });
     emit Nachgefuehrt();
     return true;
 }

@@ -92,3 +92,10 @@ bool GeschuetzterStart(F&& start)
     }
     return false;
 }
+
+// A handler for connect(): the object's method runs inside the guard.
+template <typename C>
+auto Bewacht(C* objekt, void (C::*methode)())
+{
+    return [objekt, methode] { Geschuetzt([&] { (objekt->*methode)(); }); };
+}

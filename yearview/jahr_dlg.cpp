@@ -117,9 +117,9 @@ Tdlg_jahr::Tdlg_jahr(QWidget* parent) : QDialog(parent), dateiWahl(DateiDialog)
     btn_csv->setObjectName(QStringLiteral("btn_csv"));
     btn_hilfe->setObjectName(QStringLiteral("btn_hilfe"));
     btn_schliessen->setObjectName(QStringLiteral("btn_schliessen"));
-    connect(btn_bild, &QPushButton::clicked, this, &Tdlg_jahr::btn_bildClick);
-    connect(btn_csv, &QPushButton::clicked, this, &Tdlg_jahr::btn_csvClick);
-    connect(btn_hilfe, &QPushButton::clicked, this, &Tdlg_jahr::btn_hilfeClick);
+    connect(btn_bild, &QPushButton::clicked, this, Bewacht(this, &Tdlg_jahr::btn_bildClick));
+    connect(btn_csv, &QPushButton::clicked, this, Bewacht(this, &Tdlg_jahr::btn_csvClick));
+    connect(btn_hilfe, &QPushButton::clicked, this, Bewacht(this, &Tdlg_jahr::btn_hilfeClick));
     connect(btn_schliessen, &QPushButton::clicked, this, &QDialog::accept);
     // F1 anywhere in the view opens its topic.
     SetzeHilfeKontext(this, HilfeThema::kJahresverlauf);

@@ -9,6 +9,7 @@
 // Run it on a display (scripts/screenshot uses a virtual one): the hover
 // comes from the real mouse pointer.
 #include "anwendung.h"
+#include "kennung.h"
 #include "position_dlg.h"
 #include "start.h"
 #include "steuerelemente.h"
@@ -54,8 +55,7 @@ void FuelleUmrechner(Tdlg_position* d)
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("velmarik"));
-    QCoreApplication::setApplicationName(QStringLiteral("tivar"));
+    Kennung::Setze();
     TAnwendung app(argc, argv);
     const QString ansicht = argc == 3 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (ansicht != QLatin1String("hauptfenster") && ansicht != QLatin1String("umrechner")) {

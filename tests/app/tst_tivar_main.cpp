@@ -2,6 +2,7 @@
 // window placement.
 #include "datum.h"
 #include "hilfe.h"
+#include "kennung.h"
 #include "meldung.h"
 #include "ort_tabelle.h"
 #include "rechne_tivar.h"
@@ -33,8 +34,6 @@ const QString kWarnung = QStringLiteral(
     "Berechnungen über dem 60° Breitengrad sind möglicherweise falsch, da die Sonne nicht untergeht oder nicht "
     "aufgeht.");
 
-const QString kFirma = QStringLiteral("velmarik");
-const QString kProgramm = QStringLiteral("tivar");
 
 }  // namespace
 
@@ -81,7 +80,7 @@ private:
 
 void TstTivarMain::init()
 {
-    QSettings(kFirma, kProgramm).clear();
+    Einstellungen().clear();
     rec = std::make_unique<Meldungen::Recorder>();
     w = std::make_unique<Tfrm_main_tivar>(orte);
 }

@@ -3,6 +3,7 @@
 #include "hilfe.h"
 #include "im_dialog.h"
 #include "jahr_dlg.h"
+#include "kennung.h"
 #include "meldung.h"
 #include "ort_tabelle.h"
 #include "rechne_tivar.h"
@@ -50,7 +51,7 @@ private:
 
 void TstTivarMainJahr::init()
 {
-    QSettings(QStringLiteral("velmarik"), QStringLiteral("tivar")).clear();
+    Einstellungen().clear();
     rec = std::make_unique<Meldungen::Recorder>();
     w = std::make_unique<Tfrm_main_tivar>(orte);
     w->show();

@@ -1,6 +1,7 @@
 // The main window's choice of the solar model: the check button "Genau",
 // the times it brings, the status bar's word for the model and the setting
 // kept from one start to the next (the year view's model: tst_tivar_main_jahr).
+#include "kennung.h"
 #include "meldung.h"
 #include "ort_tabelle.h"
 #include "ribbon.h"
@@ -20,8 +21,6 @@
 
 namespace {
 
-const QString kFirma = QStringLiteral("velmarik");
-const QString kProgramm = QStringLiteral("tivar");
 const QString kSchluessel = QStringLiteral("rechnen/modell");
 
 // Bern, 22 June 2025, in summer time. The precise times are those of the
@@ -56,7 +55,7 @@ private:
 
 void TstTivarMainModell::init()
 {
-    QSettings(kFirma, kProgramm).clear();
+    Einstellungen().clear();
     rec = std::make_unique<Meldungen::Recorder>();
     neuesFenster();
 }
@@ -212,7 +211,7 @@ void TstTivarMainModell::gemerkt()
     QFETCH(bool, genau);
 
     w.reset();
-    if (gespeichert.isValid()) QSettings(kFirma, kProgramm).setValue(kSchluessel, gespeichert);
+    if (gespeichert.isValid()) Einstellungen().setValue(kSchluessel, gespeichert);
     neuesFenster();
     QCOMPARE(w->act_genau->isChecked(), genau);
     QCOMPARE(w->grp_rechnen->Knoepfe().at(1)->isChecked(), genau);
@@ -224,7 +223,7 @@ void TstTivarMainModell::gemerkt()
     // Switched by the user, kept as soon as it is switched, and taken by the
     // next window.
     klickeGenau();
-    QCOMPARE(QSettings(kFirma, kProgramm).value(kSchluessel).toString(),
+    QCOMPARE(Einstellungen().value(kSchluessel).toString(),
              genau ? QStringLiteral("kompakt") : QStringLiteral("genau"));
     neuesFenster();
     QCOMPARE(w->act_genau->isChecked(), !genau);

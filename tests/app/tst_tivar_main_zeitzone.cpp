@@ -5,6 +5,7 @@
 #include "datum.h"
 #include "im_dialog.h"
 #include "jahr_dlg.h"
+#include "kennung.h"
 #include "meldung.h"
 #include "modell.h"
 #include "ort_datei.h"
@@ -95,15 +96,14 @@ private:
 
 void TstTivarMainZeitzone::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("velmarik"));
-    QCoreApplication::setApplicationName(QStringLiteral("tivar"));
+    Kennung::Setze();
     SetzeBenutzerFormat(FormatSettings{','});
     QVERIFY(OrdnerPfad().startsWith(qEnvironmentVariable("XDG_DATA_HOME")));
 }
 
 void TstTivarMainZeitzone::init()
 {
-    QSettings(QStringLiteral("velmarik"), QStringLiteral("tivar")).clear();
+    Einstellungen().clear();
     QDir(OrdnerPfad()).removeRecursively();
     SchreibeOrtDatei(OrdnerPfad() + QStringLiteral("/standort.xml"), kOrte);
     rec = std::make_unique<Meldungen::Recorder>();

@@ -3,6 +3,7 @@
 // data folder, and help from every window.
 #include "hilfe.h"
 #include "info_dlg.h"
+#include "kennung.h"
 #include "meldung.h"
 #include "ort_datei.h"
 #include "ort_dlg.h"
@@ -109,15 +110,14 @@ private:
 void TstTivarProgramm::initTestCase()
 {
     // Before anything asks for a path, as the program entry does.
-    QCoreApplication::setOrganizationName(QStringLiteral("velmarik"));
-    QCoreApplication::setApplicationName(QStringLiteral("tivar"));
+    Kennung::Setze();
     SetzeBenutzerFormat(FormatSettings{','});
     QVERIFY(OrdnerPfad().startsWith(qEnvironmentVariable("XDG_DATA_HOME")));
 }
 
 void TstTivarProgramm::init()
 {
-    QSettings(QStringLiteral("velmarik"), QStringLiteral("tivar")).clear();
+    Einstellungen().clear();
     QDir(OrdnerPfad()).removeRecursively();
     SchreibeOrtDatei(DateiPfad(), kDreiOrte);
     rec = std::make_unique<Meldungen::Recorder>();
@@ -271,7 +271,7 @@ void TstTivarProgramm::ersterStart()
     QFETCH(int, index);
 
     if (!mitDatei) QVERIFY(QFile::remove(DateiPfad()));
-    if (!gemerkt.isEmpty()) QSettings(QStringLiteral("velmarik"), QStringLiteral("tivar")).setValue("ort/name", gemerkt);
+    if (!gemerkt.isEmpty()) Einstellungen().setValue("ort/name", gemerkt);
     starte();
     const Standort ort = mitDatei ? kDreiOrte.at(index) : Standort{"Bern", "46.95", "7.45", "1"};
     zeigtOrt(ort, index);

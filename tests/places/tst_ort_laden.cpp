@@ -1,3 +1,4 @@
+#include "kennung.h"
 #include "meldung.h"
 #include "ort_befehle.h"
 #include "ort_datei.h"
@@ -85,8 +86,7 @@ private:
 
 void TstOrtLaden::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("velmarik"));
-    QCoreApplication::setApplicationName(QStringLiteral("tivar"));
+    Kennung::Setze();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     SetzeBenutzerFormat(FormatSettings{','});
     QVERIFY(QDir::setCurrent(arbeit_.path()));
