@@ -10,6 +10,7 @@
 #include "ribbon.h"
 #include "schutz.h"
 #include "tivar_main.h"
+#include "zahlformat.h"
 #include "steuerelemente.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QtTest>
 #include <QApplication>
@@ -66,6 +68,9 @@ private slots:
     void ribbon();
     void tabReihenfolge();
     void fehlerImHandler();
+    void ortZeigen_data();
+    void ortZeigen();
+    void gezeigterTag();
 
 private:
     void zeige();
@@ -677,6 +682,86 @@ void TstTivarMain::fehlerImHandler()
     w.reset();
     Fehlerbericht::Melde(QStringLiteral("danach"));
     QCOMPARE(rec->meldungen.last().text, QStringLiteral("danach. Es ist ein Fehler in der Berechnung aufgetreten."));
+}
+
+// A place of the list shown by name, as others ask the window for it: the
+// fields show its texts, the slider the nearest hour it has, the zone field
+// the zone used, and the calculator its coordinates, read with a point or a
+// comma (the user's separator here is the comma).
+void TstTivarMain::ortZeigen_data()
+{
+    QTest::addColumn<QString>("nord");
+    QTest::addColumn<QString>("ost");
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<double>("breite");
+    QTest::addColumn<double>("laenge");
+    QTest::addColumn<int>("regler");
+    QTest::addColumn<QString>("zonenfeld");
+
+    QTest::newRow("Punkt") << "46.95" << "7.45" << "1" << 46.95 << 7.45 << 1 << "1";
+    QTest::newRow("Komma") << "46,95" << "7,45" << "-1" << 46.95 << 7.45 << -1 << "-1";
+    QTest::newRow("Zone über dem Bereich") << "-33.87" << "151.21" << "14" << -33.87 << 151.21 << 12 << "14";
+    QTest::newRow("Zone unter dem Bereich") << "0" << "0" << "-13" << 0.0 << 0.0 << -12 << "-12";
+    QTest::newRow("keine Zahlen") << "Nord" << "" << "2,5" << 47.0 << 7.5 << 0 << "0";
+    QTest::newRow("Leerzeichen") << " " << " " << " " << 47.0 << 7.5 << 0 << "0";
+}
+
+void TstTivarMain::ortZeigen()
+{
+    QFETCH(QString, nord);
+    QFETCH(QString, ost);
+    QFETCH(QString, zone);
+    QFETCH(double, breite);
+    QFETCH(double, laenge);
+    QFETCH(int, regler);
+    QFETCH(QString, zonenfeld);
+
+    SetzeBenutzerFormat(FormatSettings{','});
+    orte.SetzeOrte({{"erster", "1", "2", "3"}, {"gewählt", nord, ost, zone}});
+    w->OrteGeaendert();
+    QCOMPARE(w->GewaehlterOrt(), QStringLiteral("erster"));
+    QSignalSpy gewaehlt(w.get(), &Tfrm_main_tivar::OrtGewaehlt);
+
+    w->ZeigeOrt(QStringLiteral("gewählt"));
+    QCOMPARE(gewaehlt.count(), 1);
+    QCOMPARE(gewaehlt.first().first().toString(), QStringLiteral("gewählt"));
+    QCOMPARE(w->GewaehlterOrt(), QStringLiteral("gewählt"));
+    QCOMPARE(ui(w).cmb_ort->currentText(), QStringLiteral("gewählt"));
+    QCOMPARE(ui(w).edt_nord->text(), nord);
+    QCOMPARE(ui(w).edt_ost->text(), ost);
+    QCOMPARE(ui(w).trb_zone->value(), regler);
+    QCOMPARE(ui(w).edt_zone->text(), zonenfeld);
+    QCOMPARE(w->Rechner()->GetBreiteGrad(), breite);
+    QCOMPARE(w->Rechner()->GetLaengeGrad(), laenge);
+
+    // A name the list does not have shows its first place.
+    w->ZeigeOrt(QStringLiteral("Atlantis"));
+    QCOMPARE(w->GewaehlterOrt(), QStringLiteral("erster"));
+    QCOMPARE(ui(w).edt_nord->text(), QStringLiteral("1"));
+}
+
+// The day the fields show, as others ask the window for it: there after a
+// calculation, with the calculator's values, and gone when the fields are
+// emptied; each change is told.
+void TstTivarMain::gezeigterTag()
+{
+    zeige();
+    QSignalSpy geaendert(w.get(), &Tfrm_main_tivar::GezeigterTagGeaendert);
+    QVERIFY(!w->GezeigterTag());
+    setzeOrt(QStringLiteral("46,95"), QStringLiteral("7,45"), 2, QDate(2000, 6, 21));
+    QCOMPARE(w->Datum(), QDate(2000, 6, 21));
+    ui(w).act_calc->trigger();
+
+    QCOMPARE(geaendert.count(), 1);
+    QVERIFY(w->GezeigterTag());
+    QCOMPARE(w->GezeigterTag()->datum, EncodeDate(2000, 6, 21));
+    for (int i = 0; i < ErgebnisAnzahl; ++i) QCOMPARE(w->GezeigterTag()->Wert(ErgebnisNr(i)), w->Rechner()->Wert(ErgebnisNr(i)));
+    QCOMPARE(ui(w).edt_aufgang->text(), QStringLiteral("5:34"));
+
+    tippe(ui(w).edt_nord, QStringLiteral("1e300"));
+    ui(w).act_calc->trigger();
+    QCOMPARE(geaendert.count(), 2);
+    QVERIFY(!w->GezeigterTag());
 }
 
 QTEST_MAIN(TstTivarMain)

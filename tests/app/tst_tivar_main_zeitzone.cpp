@@ -81,6 +81,7 @@ private slots:
     void region();
     void datumWechselt();
     void reglerVonHand();
+    void reglerAmEnde();
     void ortOhneRegion();
     void gespeicherteWerte_data();
     void gespeicherteWerte();
@@ -233,6 +234,26 @@ void TstTivarMainZeitzone::reglerVonHand()
 
     waehle(QStringLiteral("Kolkata"));
     QCOMPARE(ui(w).edt_zone->text(), QStringLiteral("5:30"));
+}
+
+// A key that moves the slider nowhere, at the end of its range, leaves the
+// region; one that moves it ends the region.
+void TstTivarMainZeitzone::reglerAmEnde()
+{
+    Tfrm_main_tivar* w = frm_main_tivar;
+    w->SetzeDatum(QDate(2024, 6, 21));
+    waehle(QStringLiteral("Kiritimati"));
+    QCOMPARE(ui(w).trb_zone->value(), 12);
+    ui(w).trb_zone->setFocus(Qt::TabFocusReason);
+    for (const Qt::Key taste : {Qt::Key_Right, Qt::Key_End, Qt::Key_PageUp}) {
+        QTest::keyClick(ui(w).trb_zone, taste);
+        QCOMPARE(ui(w).edt_zone->text(), QStringLiteral("14"));
+        QCOMPARE(ui(w).lbl_region->text(), QStringLiteral("Pacific/Kiritimati · UTC+14"));
+    }
+    QTest::keyClick(ui(w).trb_zone, Qt::Key_Left);
+    QCOMPARE(ui(w).trb_zone->value(), 11);
+    QCOMPARE(ui(w).edt_zone->text(), QStringLiteral("11"));
+    QCOMPARE(ui(w).lbl_region->text(), QString());
 }
 
 // A place without a region after one with: the zone of old, nothing beside it.

@@ -85,6 +85,7 @@ private slots:
     void ortWaehlen();
     void standorteBestaetigen();
     void standorteAbbrechen();
+    void standorteSchreibfehler();
     void positionUebernehmen();
     void positionOhneUebernahme();
     void hinweisGehtMitDemDialog();
@@ -434,6 +435,30 @@ void TstTivarProgramm::standorteAbbrechen()
     QCOMPARE(f.readAll(), vorher);
     QCOMPARE(Eintraege(ui(w).cmb_ort), Namen(kDreiOrte));
     zeigtOrt(kDreiOrte[0], 0);
+}
+
+// A list that cannot be written is reported; the place box and the fields
+// keep what they showed.
+void TstTivarProgramm::standorteSchreibfehler()
+{
+    starte();
+    Tfrm_main_tivar* w = frm_main_tivar;
+    ui(w).cmb_ort->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ui(w).cmb_ort, Qt::Key_Down);
+    zeigtOrt(kDreiOrte[1], 1);
+    // A folder stands where the file was: nothing can be written there.
+    QVERIFY(QFile::remove(DateiPfad()));
+    QVERIFY(QDir(OrdnerPfad()).mkdir(QStringLiteral("standort.xml")));
+
+    QVERIFY(imDialog(dlg_ort, ui(w).act_ort, [&] {
+        QTest::mouseClick(Element<QToolButton>(dlg_ort, "btn_plus"), Qt::LeftButton);
+        QTest::mouseClick(Element<QPushButton>(dlg_ort, "btn_ok"), Qt::LeftButton);
+    }));
+    QCOMPARE(rec->meldungen.size(), 1);
+    QVERIFY2(rec->meldungen[0].text.endsWith(QStringLiteral(". Daten konnten nicht geschrieben werden.")),
+             qPrintable(rec->meldungen[0].text));
+    QCOMPARE(Eintraege(ui(w).cmb_ort), Namen(kDreiOrte));
+    zeigtOrt(kDreiOrte[1], 1);
 }
 
 void TstTivarProgramm::positionUebernehmen()
