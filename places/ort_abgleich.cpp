@@ -7,6 +7,7 @@
 #include "schutz.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -14,11 +15,16 @@
 
 namespace {
 
+// The context of this unit's texts for translation.
+struct OrtAbgleich {
+    Q_DECLARE_TR_FUNCTIONS(OrtAbgleich)
+};
+
 OrtFrage::Recorder* aktiverRecorder = nullptr;
 
 QString geaendert(const QString& pfad)
 {
-    return QStringLiteral("Die Ortsliste '%1' wurde geändert, seit Tivar sie gelesen oder gespeichert hat, "
+    return OrtAbgleich::tr("Die Ortsliste '%1' wurde geändert, seit Tivar sie gelesen oder gespeichert hat, "
                           "wahrscheinlich von einem anderen Tivar-Fenster.")
         .arg(pfad);
 }
@@ -43,11 +49,11 @@ bool Stelle(const QString& text, QWidget* parent)
         return aktiverRecorder->antwort;
     }
     QMessageBox box(parent ? parent : QApplication::activeWindow());
-    box.setWindowTitle(QStringLiteral("Ortsliste geändert"));
+    box.setWindowTitle(OrtAbgleich::tr("Ortsliste geändert"));
     box.setIcon(QMessageBox::Question);
     box.setText(text);
-    QPushButton* ja = box.addButton(QStringLiteral("Übernehmen"), QMessageBox::AcceptRole);
-    QPushButton* nein = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    QPushButton* ja = box.addButton(OrtAbgleich::tr("Übernehmen"), QMessageBox::AcceptRole);
+    QPushButton* nein = box.addButton(OrtAbgleich::tr("Abbrechen"), QMessageBox::RejectRole);
     box.setDefaultButton(ja);
     box.setEscapeButton(nein);
     box.exec();
@@ -73,8 +79,8 @@ bool PruefeVorDemSpeichern(OrtTabelle& tabelle, const QString& pfad, QWidget* ed
     try {
         lesung = LeseOrtXml(*inhalt, pfad);
     } catch (const Exception& e) {
-        const QString text = geaendert(pfad) + QStringLiteral(" Sie kann nicht gelesen werden: %1.\n\n").arg(QString::fromStdString(e.Message())) +
-                             QStringLiteral("Mit „Übernehmen“ wird sie als '%1' aufbewahrt und durch die Liste "
+        const QString text = geaendert(pfad) + OrtAbgleich::tr(" Sie kann nicht gelesen werden: %1.\n\n").arg(QString::fromStdString(e.Message())) +
+                             OrtAbgleich::tr("Mit „Übernehmen“ wird sie als '%1' aufbewahrt und durch die Liste "
                                             "dieses Fensters ersetzt. Mit „Abbrechen“ wird nichts gespeichert.")
                                  .arg(DefektPfad(pfad, *inhalt));
         if (!OrtFrage::Stelle(text, editor)) return false;
@@ -83,7 +89,7 @@ bool PruefeVorDemSpeichern(OrtTabelle& tabelle, const QString& pfad, QWidget* ed
     }
     const QString text =
         geaendert(pfad) +
-        QStringLiteral("\n\nMit „Übernehmen“ kommt die Liste aus der Datei in den Editor; Ihre Änderungen bleiben "
+        OrtAbgleich::tr("\n\nMit „Übernehmen“ kommt die Liste aus der Datei in den Editor; Ihre Änderungen bleiben "
                        "erhalten, wo sie sich nicht mit denen der Datei überschneiden. Wo beide denselben Teil der "
                        "Liste geändert haben, stehen beide Fassungen darin. Sehen Sie die Liste dann durch und "
                        "speichern Sie sie mit „OK“.\n\nMit „Abbrechen“ wird nichts gespeichert.");
@@ -101,7 +107,7 @@ bool PruefeVorDemAnhaengen(const QString& pfad, QWidget* dialog, OrtDateiStand& 
     const std::optional<QByteArray> inhalt = leseWennMoeglich(pfad);
     if (!inhalt || !stand.Geaendert(pfad, inhalt)) return true;
     return OrtFrage::Stelle(geaendert(pfad) +
-                                QStringLiteral("\n\nMit „Übernehmen“ wird der Ort an die Liste in der Datei "
+                                OrtAbgleich::tr("\n\nMit „Übernehmen“ wird der Ort an die Liste in der Datei "
                                                "angehängt, und die Ortsauswahl zeigt danach diese Liste.\n\n"
                                                "Mit „Abbrechen“ wird nichts gespeichert."),
                             dialog);

@@ -8,6 +8,7 @@
 #include "schutz.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QSignalBlocker>
@@ -16,7 +17,8 @@ QString DatenOrdnerAus(const QString& ermittelt)
 {
     QString ordner = QDir::tempPath();
     Geschuetzt(Fehlersatz::kPfad, nullptr, [&] {
-        if (ermittelt.isEmpty()) throw Exception("Der Ordner für die Anwendungsdaten ist unbekannt");
+        if (ermittelt.isEmpty()) throw Exception(
+            QCoreApplication::translate("OrtBefehle", "Der Ordner für die Anwendungsdaten ist unbekannt").toStdString());
         ordner = ermittelt;
     });
     return ordner;

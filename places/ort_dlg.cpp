@@ -88,8 +88,8 @@ QPushButton* knopf(QWidget* parent, const char* name, const QString& text, const
 Tdlg_ort::Tdlg_ort(OrtTabelle& tabelle, QWidget* parent) : QDialog(parent), tabelle_(&tabelle)
 {
     setObjectName(QStringLiteral("dlg_ort"));
-    setWindowTitle(QStringLiteral("Standorte bearbeiten"));
-    SetzeHinweis(this, QStringLiteral("Ort eingeben"));
+    setWindowTitle(tr("Standorte bearbeiten"));
+    SetzeHinweis(this, tr("Ort eingeben"));
 
     baueWerkzeugleiste();
     baueTabelle();
@@ -121,13 +121,13 @@ void Tdlg_ort::baueWerkzeugleiste()
         "QToolBar#tlb_ort { border: none; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
         "stop:0 #fdfdfd, stop:1 #dfe3ea); }"));
 
-    btn_plus = werkzeugKnopf(tlb_ort, "btn_plus", EditorBild::Plus, QStringLiteral("Ort plus| Einen Ort anfügen"));
+    btn_plus = werkzeugKnopf(tlb_ort, "btn_plus", EditorBild::Plus, tr("Ort plus| Einen Ort anfügen"));
     btn_minus =
-        werkzeugKnopf(tlb_ort, "btn_minus", EditorBild::Minus, QStringLiteral("Ort minus| Einen Ort entfernen"));
+        werkzeugKnopf(tlb_ort, "btn_minus", EditorBild::Minus, tr("Ort minus| Einen Ort entfernen"));
     btn_unten = werkzeugKnopf(tlb_ort, "btn_unten", EditorBild::Runter,
-                              QStringLiteral("nach unten| Standort nach unten verschieben"));
+                              tr("nach unten| Standort nach unten verschieben"));
     btn_oben = werkzeugKnopf(tlb_ort, "btn_oben", EditorBild::Hoch,
-                             QStringLiteral("nach oben| Standort nach oben verschieben"));
+                             tr("nach oben| Standort nach oben verschieben"));
     tlb_ort->addWidget(btn_plus);
     tlb_ort->addWidget(btn_minus);
     tlb_ort->addSeparator()->setObjectName(QStringLiteral("ToolButton1"));
@@ -211,10 +211,10 @@ void Tdlg_ort::passeSpaltenAn()
 
 void Tdlg_ort::baueKnoepfe()
 {
-    btn_ok = knopf(this, "btn_ok", QStringLiteral("&OK"), QStringLiteral("Schliessen| Daten Speichern und schliessen"));
-    btn_cancel = knopf(this, "btn_cancel", QStringLiteral("&Abbrechen"),
-                       QStringLiteral("Abbrechen|Daten verwerfen und schliessen"));
-    btn_hilfe = knopf(this, "btn_hilfe", QStringLiteral("&Hilfe"), QStringLiteral("Hilfe|Hilfe zu Ort"));
+    btn_ok = knopf(this, "btn_ok", tr("&OK"), tr("Schliessen| Daten Speichern und schliessen"));
+    btn_cancel = knopf(this, "btn_cancel", tr("&Abbrechen"),
+                       tr("Abbrechen|Daten verwerfen und schliessen"));
+    btn_hilfe = knopf(this, "btn_hilfe", tr("&Hilfe"), tr("Hilfe|Hilfe zu Ort"));
     btn_ok->setDefault(true);
     connect(btn_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(btn_cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -361,7 +361,7 @@ bool Tdlg_ort::pruefeRegionen()
         stg_ort->setCurrentIndex(tabelle_->index(zeile, OrtTabelle::SpalteRegion));
         stg_ort->setFocus();
         Meldungen::Fehler(UnbekannteRegionText(region, tabelle_->Zelle(OrtTabelle::SpalteName, zeile)) +
-                              QStringLiteral(". Die Ortsliste wurde nicht gespeichert."),
+                              tr(". Die Ortsliste wurde nicht gespeichert."),
                           this);
         return false;
     }

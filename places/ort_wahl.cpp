@@ -4,7 +4,16 @@
 #include "region.h"
 #include "zahlen.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
+
+// The context of this unit's texts for translation.
+namespace {
+struct Ortswahl {
+    Q_DECLARE_TR_FUNCTIONS(Ortswahl)
+};
+}  // namespace
 
 std::optional<OrtWahl> WaehleOrt(const OrtTabelle& tabelle, int index)
 {
@@ -30,12 +39,12 @@ QString pruefeZone(const OrtWahl& wahl, Zone& zone)
     const std::optional<int> gespeichert = ParseInt(wahl.zoneText.toStdString());
     if (!gespeichert) {
         zone = 0;
-        if (wahl.zoneText.trimmed().isEmpty()) return QStringLiteral("Der Ort '%1' hat keine Zone").arg(wahl.name);
-        return QStringLiteral("Die Zone '%1' des Ortes '%2' ist keine ganze Zahl").arg(wahl.zoneText, wahl.name);
+        if (wahl.zoneText.trimmed().isEmpty()) return Ortswahl::tr("Der Ort '%1' hat keine Zone").arg(wahl.name);
+        return Ortswahl::tr("Die Zone '%1' des Ortes '%2' ist keine ganze Zahl").arg(wahl.zoneText, wahl.name);
     }
     zone = std::clamp<int>(*gespeichert, kZoneMin, kZoneMax);
     if (zone == *gespeichert) return {};
-    return QStringLiteral("Die Zone %1 des Ortes '%2' liegt nicht zwischen %3 und %4")
+    return Ortswahl::tr("Die Zone %1 des Ortes '%2' liegt nicht zwischen %3 und %4")
         .arg(*gespeichert)
         .arg(wahl.name)
         .arg(kZoneMin)
@@ -53,11 +62,11 @@ OrtUhr UhrDesOrtes(const OrtWahl& wahl)
     }
     QStringList gruende;
     if (!wahl.region.isEmpty())
-        gruende << QStringLiteral("Die Zeitzone '%1' des Ortes '%2' kennt dieses System nicht").arg(wahl.region, wahl.name);
+        gruende << Ortswahl::tr("Die Zeitzone '%1' des Ortes '%2' kennt dieses System nicht").arg(wahl.region, wahl.name);
     const QString zone = pruefeZone(wahl, uhr.zone);
     if (!zone.isEmpty()) gruende << zone;
     // What is used comes first: a status bar may cut the line short.
     if (!gruende.isEmpty())
-        uhr.hinweis = QStringLiteral("Zone %1 verwendet: %2.").arg(uhr.zone).arg(gruende.join(QStringLiteral(". ")));
+        uhr.hinweis = Ortswahl::tr("Zone %1 verwendet: %2.").arg(uhr.zone).arg(gruende.join(QStringLiteral(". ")));
     return uhr;
 }

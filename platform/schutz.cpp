@@ -6,7 +6,7 @@ namespace Fehlerbericht {
 
 namespace {
 
-const char* const kUnbekannt = "Unbekannter Fehler";
+const char* const kUnbekannt = QT_TRANSLATE_NOOP("Fehlerbericht", "Unbekannter Fehler");
 
 Handler& handler()
 {
@@ -22,7 +22,7 @@ QString aktuelleMeldung()
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     } catch (...) {
-        return QString::fromUtf8(kUnbekannt);
+        return QCoreApplication::translate("Fehlerbericht", kUnbekannt);
     }
 }
 
@@ -42,11 +42,11 @@ void Melde(const QString& meldung)
 
 void Melde(const std::exception& e) { Melde(QString::fromUtf8(e.what())); }
 
-void MeldeUnbekannt() { Melde(QString::fromUtf8(kUnbekannt)); }
+void MeldeUnbekannt() { Melde(QCoreApplication::translate("Fehlerbericht", kUnbekannt)); }
 
 void Zeige(const QString& meldung, const char* satz, QWidget* fenster)
 {
-    Meldungen::Fehler(meldung + QString::fromUtf8(satz), fenster);
+    Meldungen::Fehler(meldung + QCoreApplication::translate("Fehlersatz", satz), fenster);
 }
 
 void ZeigeAktuellen(const char* satz, QWidget* fenster) { Zeige(aktuelleMeldung(), satz, fenster); }

@@ -3,10 +3,18 @@
 #include "datum.h"
 #include "zone.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 
 #include <cstdlib>
+
+// The context of this unit's texts for translation.
+namespace {
+struct Zeitzonen {
+    Q_DECLARE_TR_FUNCTIONS(Zeitzonen)
+};
+}  // namespace
 
 bool RegionBekannt(const QString& region)
 {
@@ -115,14 +123,16 @@ QString RegionBeschreibung(const QString& region, const Versatz& versatz)
 {
     QStringList teile{region};
     if (versatz.sommerzeitImJahr)
-        teile << (versatz.sommerzeit ? QStringLiteral("Sommerzeit") : QStringLiteral("Normalzeit"));
+        teile << (versatz.sommerzeit ? Zeitzonen::tr("Sommerzeit") : Zeitzonen::tr("Normalzeit"));
     teile << VersatzText(versatz.minuten);
     return teile.join(QStringLiteral(" · "));
 }
 
 QString UnbekannteRegionText(const QString& region, const QString& ort)
 {
-    const QString beiOrt = ort.isNull() ? QString() : QStringLiteral(" des Ortes '%1'").arg(ort);
-    return QStringLiteral("Die Zeitzone '%1'%2 ist unbekannt; gültig sind Namen wie Europe/Zurich oder Asia/Kolkata")
+    const QString beiOrt = ort.isNull() ? QString() : Zeitzonen::tr(" des Ortes '%1'").arg(ort);
+    return Zeitzonen::tr(
+                                       "Die Zeitzone '%1'%2 ist unbekannt; gültig sind Namen wie Europe/Zurich oder "
+                                       "Asia/Kolkata")
         .arg(region, beiOrt);
 }
