@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableView>
@@ -369,6 +370,8 @@ void TstTivarProgramm::standorteBestaetigen()
     ui(w).edt_nord->setText(QStringLiteral("10"));
     ui(w).edt_ost->setText(QStringLiteral("20"));
     ZieheRegler(ui(w).trb_zone, -5);
+    // The box is refilled quietly: the place choice does not run again.
+    QSignalSpy ortWechsel(ui(w).cmb_ort, &QComboBox::currentIndexChanged);
 
     const bool gesehen = imDialog(dlg_ort, ui(w).act_ort, [&] {
         QTest::mouseClick(Element<QToolButton>(dlg_ort, "btn_plus"), Qt::LeftButton);
@@ -392,6 +395,7 @@ void TstTivarProgramm::standorteBestaetigen()
     // The place chosen before stays chosen; box, fields, slider and
     // calculator show it again.
     zeigtOrt(kDreiOrte[2], 2);
+    QCOMPARE(ortWechsel.count(), 0);
     QVERIFY(rec->meldungen.isEmpty());
 
     // The main window stays the one place list's user: no reload follows.
