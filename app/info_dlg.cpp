@@ -4,6 +4,7 @@
 #include "bilder.h"
 #include "hilfe.h"
 #include "hinweis.h"
+#include "schutz.h"
 #include "tivar_version.h"
 #include "verweis.h"
 
@@ -20,7 +21,7 @@ const char* const kHerstellerAdresse = "https://velmarik.example/";
 Tdlg_info::Tdlg_info(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlg_info"));
-    setWindowTitle(QStringLiteral("Info Tivar"));
+    setWindowTitle(tr("Info Tivar"));
     SetzeHilfeKontext(this, HilfeThema::kProgramm);
 
     img_info = Beschriftung(this, "img_info", QString());
@@ -33,22 +34,23 @@ Tdlg_info::Tdlg_info(QWidget* parent) : QDialog(parent)
     lbl_name->setFont(gross);
     lbl_version = Beschriftung(this, "lbl_version", QStringLiteral("V") + QLatin1String(kTivarVersion));
     lbl_beschreibung =
-        Beschriftung(this, "lbl_beschreibung", QStringLiteral("Berechnet den Sonnenaufgang und den Sonnenuntergang."));
-    Label1 = Beschriftung(this, "Label1", QStringLiteral("Weitere Informationen :"));
+        Beschriftung(this, "lbl_beschreibung", tr("Berechnet den Sonnenaufgang und den Sonnenuntergang."));
+    Label1 = Beschriftung(this, "Label1", tr("Weitere Informationen :"));
     const QString adresse = QString::fromLatin1(kHerstellerAdresse);
     link_lbl_info = Beschriftung(this, "link_lbl_info",
                          QStringLiteral("<a href=\"%1\">%1</a>").arg(adresse.toHtmlEscaped()));
     link_lbl_info->setTextFormat(Qt::RichText);
     link_lbl_info->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     link_lbl_info->setOpenExternalLinks(false);
-    connect(link_lbl_info, &QLabel::linkActivated, this, &Tdlg_info::link_lbl_infoLinkClick);
+    connect(link_lbl_info, &QLabel::linkActivated, this,
+            [this](const QString& link) { Geschuetzt([&] { link_lbl_infoLinkClick(link); }); });
 
-    btn_ok = new QPushButton(QStringLiteral("OK"), this);
+    btn_ok = new QPushButton(tr("OK"), this);
     btn_ok->setObjectName(QStringLiteral("btn_ok"));
     btn_ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     btn_ok->setMinimumWidth(75);
     btn_ok->setDefault(true);
-    SetzeHinweis(btn_ok, QStringLiteral("Schliessen |Dialog schliessen"));
+    SetzeHinweis(btn_ok, tr("Schliessen |Dialog schliessen"));
     connect(btn_ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* g = new QGridLayout(this);

@@ -15,6 +15,10 @@ public:
     // Shows a new dialog modally, centred on the parent.
     static void Zeige(QWidget* parent);
 
+private:
+    void link_lbl_infoLinkClick(const QString& link);
+
+    // Controls, named as the dialog's layout names them (also as object names).
     QLabel* img_info;
     QLabel* lbl_name;
     QLabel* lbl_version;
@@ -22,9 +26,6 @@ public:
     QLabel* Label1;
     QLabel* link_lbl_info;
     QPushButton* btn_ok;
-
-public slots:
-    void link_lbl_infoLinkClick(const QString& link);
 };
 
 extern const char* const kHerstellerAdresse;  // "https://velmarik.example/"

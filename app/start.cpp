@@ -36,6 +36,7 @@ void Lauf(TAnwendung& app, const Fabrik& erzeugeFenster, const Optionen& optione
     const SplashBisZumEnde splash;
     LadeRessourcen();
     app.LadeDeutscheTexte();
+    app.LadeUebersetzung();
     if (optionen.splash) {
         frm_splash = new Tfrm_splash;
         frm_splash->ZeigeSofort();

@@ -1,5 +1,7 @@
 #include "steuerelemente.h"
 
+#include "schutz.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
@@ -58,7 +60,7 @@ const char* const kEingabeFormat = "d.M.yyyy";
 
 TDatumsWahl::TDatumsWahl(QWidget* parent) : QDateEdit(parent)
 {
-    connect(this, &QAbstractSpinBox::editingFinished, this, &TDatumsWahl::BeendeEingabe);
+    connect(this, &QAbstractSpinBox::editingFinished, this, Bewacht(this, &TDatumsWahl::BeendeEingabe));
 }
 
 bool TDatumsWahl::event(QEvent* event)

@@ -1,6 +1,7 @@
 // Program entry of Tivar.
 #include "anwendung.h"
 #include "auskunft.h"
+#include "kennung.h"
 #include "start.h"
 
 namespace {
@@ -22,8 +23,7 @@ int main(int argc, char* argv[])
     // Answered on the terminal, before a window or a display is needed.
     if (const auto code = BeantworteAuskunft(argc, argv, "tivar", kGebrauch)) return *code;
     // Before anything asks for a settings or data path.
-    QCoreApplication::setOrganizationName(QStringLiteral("velmarik"));
-    QCoreApplication::setApplicationName(QStringLiteral("tivar"));
+    Kennung::Setze();
     TAnwendung app(argc, argv);
     return Start::Programm(app, Start::ProgrammFenster);
 }

@@ -5,6 +5,7 @@
 #include "hilfe.h"
 #include "hinweis.h"
 #include "info_dlg.h"
+#include "kennung.h"
 #include "ort_dlg.h"
 #include "platzierung.h"
 #include "position_dlg.h"
@@ -20,7 +21,6 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QSettings>
 #include <QStatusBar>
 #include <QThread>
 #include <QTimer>
@@ -58,7 +58,7 @@ Tfrm_main_tivar::Tfrm_main_tivar(OrtTabelle& orte, QWidget* parent) : QMainWindo
 {
     setObjectName(QStringLiteral("frm_main_tivar"));
     setWindowIcon(Programmsymbol());
-    setWindowTitle(QStringLiteral("Berechnen"));
+    setWindowTitle(tr("Berechnen"));
     ErzeugeBefehle();
     ErzeugeSteuerelemente();
     ErzeugeRibbon();
@@ -129,7 +129,7 @@ void Tfrm_main_tivar::AppException(QObject*, const QString& meldung)
 
 void Tfrm_main_tivar::LiesPlatzierung()
 {
-    QSettings s(QStringLiteral("velmarik"), QStringLiteral("tivar"));
+    Einstellungen s;
     s.beginGroup(QStringLiteral("position"));
     const int top = LiesGanzzahl(s, kTop);
     const int left = LiesGanzzahl(s, kLeft);
@@ -145,7 +145,7 @@ void Tfrm_main_tivar::LiesPlatzierung()
 
 void Tfrm_main_tivar::SchreibePlatzierung()
 {
-    QSettings s(QStringLiteral("velmarik"), QStringLiteral("tivar"));
+    Einstellungen s;
     s.beginGroup(QStringLiteral("position"));
     // A maximized window keeps the place it had before, for when it is
     // made normal again.

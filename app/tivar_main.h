@@ -16,6 +16,7 @@
 #include <optional>
 
 class OrtTabelle;
+class QDate;
 class QAction;
 class QComboBox;
 class QDateEdit;
@@ -44,7 +45,131 @@ public:
     Tdlg_ort& OrtEditor() const { return *ortEditor_; }
     Tdlg_position& Umrechner() const { return *umrechner_; }
 
-    // Controls, named as the window's layout names them.
+    // What others need of the window; its controls are its own.
+
+    // Shows the place of that name, as choosing it in the place box does:
+    // the box, the coordinate fields, the zone and the calculator. The first
+    // place of the list when none has that name; nothing when the list is empty.
+    void ZeigeOrt(const QString& name);
+    // The name of the place last chosen; a null text before any choice.
+    QString GewaehlterOrt() const { return gewaehlterOrt_; }
+    // The places list changed (the editor, the converter, another program):
+    // the place box shows it anew and keeps the place it showed where the
+    // list still has it, else shows the first; fields and calculator follow.
+    void OrteGeaendert();
+    // The date the window calculates for.
+    QDate Datum() const;
+    void SetzeDatum(const QDate& tag);
+    // The day the result fields show; nothing while they show none.
+    const std::optional<Tagesergebnis>& GezeigterTag() const { return gezeigterTag_; }
+    // The calculator with the place the fields show; null outside the
+    // window's life.
+    const TRechner* Rechner() const { return rechner.get(); }
+
+    // The folder of the places file.
+    QString DatenOrdner();
+
+signals:
+    // The result fields were filled with a day, or emptied.
+    void GezeigterTagGeaendert();
+    // A place was chosen and taken over into the fields and the calculator.
+    void OrtGewaehlt(const QString& name);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Life of the window.
+    void FormCreate(QObject* Sender);
+    void FormShow(QObject* Sender);
+    void FormActivate(QObject* Sender);
+    void FormClose(QObject* Sender);
+    void FormDestroy(QObject* Sender);
+    void AppException(QObject* Sender, const QString& meldung);
+
+    // Commands.
+    void act_endeExecute(QObject* Sender);
+    void kurz_standortExecute(QObject* Sender);
+    void kurz_rechnenExecute(QObject* Sender);
+    void act_standortExecute(QObject* Sender);
+    void act_positionExecute(QObject* Sender);
+    void act_hilfeExecute(QObject* Sender);
+    void act_infoExecute(QObject* Sender);
+    void rib_tivarHelpButtonClick(QObject* Sender);
+    bool AppHelp(int kontext);
+    void act_jahrExecute(QObject* Sender);  // tivar_main_jahr.cpp
+    void act_genauExecute(QObject* Sender);  // tivar_main_modell.cpp
+
+    // Calculation and inputs.
+    void act_rechneExecute(QObject* Sender);
+    // The slider's position in the zone field, whoever moved it.
+    void trb_zoneChange(QObject* Sender);
+    // The user moved the slider (keys, mouse, wheel): a whole-hour zone of
+    // the user's own, before the new position is taken.
+    void trb_zoneVonHand(QObject* Sender);
+    void edt_nordExit(QObject* Sender);
+    void edt_ostExit(QObject* Sender);
+    void cmb_ortChange(QObject* Sender);
+
+    // Building the window (tivar_main_aufbau.cpp, tivar_main_befehle.cpp).
+    void ErzeugeSteuerelemente();
+    using Handler = void (Tfrm_main_tivar::*)(QObject*);
+    // `bild` is one of the numbers of Bild (bilder.h); caption and hint are
+    // translated in the window's context.
+    QAction* ErzeugeBefehl(const char* name, const char* caption, int bild, const char* hinweis, Handler handler);
+    void ErzeugeBefehle();
+    void ErzeugeAuswertung(int tab);  // tivar_main_jahr.cpp
+    void ErzeugeModellwahl();         // tivar_main_modell.cpp
+    void ErzeugeRibbon();
+    void SetzeTabReihenfolge();
+    void VerbindeEreignisse();
+
+    // The day and clock a calculation takes, as the controls show them: the
+    // chosen place's region, else the whole hours of the zone field, which
+    // throw EConvertError for a text that is no whole number.
+    Uhr GezeigteUhr() const;
+    int GezeigteZone() const;
+    double GezeigtesDatum() const;
+
+    // The clock of the chosen place in the zone field, the slider and beside
+    // them (tivar_main_uhr.cpp); the status bar tells a stored value that is
+    // used otherwise.
+    void SetzeUhr(const Uhr& uhr, const QString& hinweis);
+    // The region's offset on the date shown, after the date changed.
+    void ZeigeRegion();
+
+    // Hands what the coordinate fields show to the calculator, as leaving
+    // both fields would; false for a latitude beyond the poles, which is
+    // reported, named in the status bar and not used.
+    bool UebernimmKoordinaten();
+    // The place of row `index` in the fields, the slider and the calculator,
+    // as choosing it in the box does; the box itself is left alone.
+    void UebernimmOrt(int index);
+    // Selects the place of that name in the box, else the first one, and
+    // takes it over; nothing when the box is empty.
+    void WaehleOrt(const QString& name);
+    // The place box shows the places list, the row `auswahl` selected (-1: none).
+    void FuelleOrtAuswahl(int auswahl);
+    // The chosen place's name in the settings, read at start, written at the end.
+    QString GemerkterOrt() const;
+    void MerkeOrt() const;
+    // The day the window shows, computed by the given model on the clock's
+    // offset of that date: the one place where a calculation of the window
+    // happens. Nothing when the date cannot be computed.
+    std::optional<Tagesergebnis> RechneTag(double datum, double breite, double laenge, const Uhr& uhr, Modell modell);
+    QList<QLineEdit*> ErgebnisFelder() const;  // the nine, in the order of Ergebnis
+    void ZeigeErgebnisse(const Tagesergebnis& tag);
+    void LeereErgebnisse();
+    // The model setting, read at start; the status bar names the model.
+    void LiesModell();
+    void ZeigeModell(Modell modell);
+
+    void LiesPlatzierung();
+    void SchreibePlatzierung();
+
+    // Controls, named as the window's layout names them (also as object names).
     TRibbon* rib_tivar = nullptr;
     TRibbonGruppe* grp_rechnen = nullptr;
     TRibbonGruppe* grp_fuktion = nullptr;
@@ -107,96 +232,6 @@ public:
     // The calculator; it exists from creation to destruction.
     std::unique_ptr<TRechner> rechner;
 
-    // Life of the window.
-    void FormCreate(QObject* Sender);
-    void FormShow(QObject* Sender);
-    void FormActivate(QObject* Sender);
-    void FormClose(QObject* Sender);
-    void FormDestroy(QObject* Sender);
-    void AppException(QObject* Sender, const QString& meldung);
-
-    // Commands.
-    void act_endeExecute(QObject* Sender);
-    void kurz_standortExecute(QObject* Sender);
-    void kurz_rechnenExecute(QObject* Sender);
-    void act_standortExecute(QObject* Sender);
-    void act_positionExecute(QObject* Sender);
-    void act_hilfeExecute(QObject* Sender);
-    void act_infoExecute(QObject* Sender);
-    void rib_tivarHelpButtonClick(QObject* Sender);
-    bool AppHelp(int kontext);
-    void act_jahrExecute(QObject* Sender);  // tivar_main_jahr.cpp
-    void act_genauExecute(QObject* Sender);  // tivar_main_modell.cpp
-
-    // Calculation and inputs.
-    void act_rechneExecute(QObject* Sender);
-    void trb_zoneChange(QObject* Sender);
-    void edt_nordExit(QObject* Sender);
-    void edt_ostExit(QObject* Sender);
-    void cmb_ortChange(QObject* Sender);
-
-    // The folder of the places file.
-    QString DatenOrdner();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    // Building the window (tivar_main_aufbau.cpp, tivar_main_befehle.cpp).
-    void ErzeugeSteuerelemente();
-    using Handler = void (Tfrm_main_tivar::*)(QObject*);
-    // `bild` is one of the numbers of Bild (bilder.h).
-    QAction* ErzeugeBefehl(const char* name, const char* caption, int bild, const char* hinweis, Handler handler);
-    void ErzeugeBefehle();
-    void ErzeugeAuswertung(int tab);  // tivar_main_jahr.cpp
-    void ErzeugeModellwahl();         // tivar_main_modell.cpp
-    void ErzeugeRibbon();
-    void SetzeTabReihenfolge();
-    void VerbindeEreignisse();
-
-    // The day and clock a calculation takes, as the controls show them: the
-    // chosen place's region, else the whole hours of the zone field, which
-    // throw EConvertError for a text that is no whole number.
-    Uhr GezeigteUhr() const;
-    int GezeigteZone() const;
-    double GezeigtesDatum() const;
-
-    // The clock of the chosen place in the zone field, the slider and beside
-    // them (tivar_main_uhr.cpp); the status bar tells a stored value that is
-    // used otherwise.
-    void SetzeUhr(const Uhr& uhr, const QString& hinweis);
-    // The region's offset on the date shown, after the date changed.
-    void ZeigeRegion();
-
-    // Hands what the coordinate fields show to the calculator, as leaving
-    // both fields would; false for a latitude beyond the poles, which is
-    // reported, named in the status bar and not used.
-    bool UebernimmKoordinaten();
-    // The place of row `index` in the fields, the slider and the calculator,
-    // as choosing it in the box does; the box itself is left alone.
-    void UebernimmOrt(int index);
-    // Selects the place of that name in the box, else the first one, and
-    // takes it over; nothing when the box is empty.
-    void WaehleOrt(const QString& name);
-    // The chosen place's name in the settings, read at start, written at the end.
-    QString GemerkterOrt() const;
-    void MerkeOrt() const;
-    // The day the window shows, computed by the given model on the clock's
-    // offset of that date: the one place where a calculation of the window
-    // happens. Nothing when the date cannot be computed.
-    std::optional<Tagesergebnis> RechneTag(double datum, double breite, double laenge, const Uhr& uhr, Modell modell);
-    QList<QLineEdit*> ErgebnisFelder() const;  // the nine, in the order of Ergebnis
-    void ZeigeErgebnisse(const Tagesergebnis& tag);
-    void LeereErgebnisse();
-    // The model setting, read at start; the status bar names the model.
-    void LiesModell();
-    void ZeigeModell(Modell modell);
-
-    void LiesPlatzierung();
-    void SchreibePlatzierung();
-
     OrtTabelle& orte_;
     Tdlg_ort* ortEditor_ = nullptr;
     Tdlg_position* umrechner_ = nullptr;
@@ -214,7 +249,8 @@ private:
     QString region_;
     // The model of the next calculation, as "Genau" says.
     Modell modell_ = Modell::kompakt;
-    bool zeitenGezeigt_ = false;  // the result fields hold a calculated day
+    // The day the result fields show.
+    std::optional<Tagesergebnis> gezeigterTag_;
 };
 
 extern Tfrm_main_tivar* frm_main_tivar;

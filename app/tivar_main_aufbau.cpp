@@ -36,36 +36,36 @@ void Tfrm_main_tivar::ErzeugeSteuerelemente()
     auto* client = Benannt(new QWidget(this), "client");
     setCentralWidget(client);
 
-    lbl_stunde = Beschriftung(client, "lbl_stunde", QStringLiteral("Stunden"));
+    lbl_stunde = Beschriftung(client, "lbl_stunde", tr("Stunden"));
     trb_zone = Benannt(new TZonenRegler(client), "trb_zone");
     trb_zone->setRange(-12, 12);
     trb_zone->setValue(0);
     trb_zone->SetSelection(-6, 6);
-    SetzeHinweis(trb_zone, QStringLiteral("Zeitzone|In welcher Zeitzone befindet sich der Standort"));
+    SetzeHinweis(trb_zone, tr("Zeitzone|In welcher Zeitzone befindet sich der Standort"));
     lbl_minus = Beschriftung(client, "lbl_minus", QStringLiteral("-12"));
     lbl_name = Beschriftung(client, "lbl_name", QStringLiteral("0"));
     lbl_plus = Beschriftung(client, "lbl_plus", QStringLiteral("12"));
 
-    lbl_datum = Beschriftung(client, "lbl_datum", QStringLiteral("Datum"));
+    lbl_datum = Beschriftung(client, "lbl_datum", tr("Datum"));
     dtp_tivar = Benannt(new TDatumsWahl(client), "dtp_tivar");
     // Month names stay German whatever language the desktop speaks.
     dtp_tivar->setLocale(QLocale(QLocale::German, QLocale::Germany));
     dtp_tivar->setDisplayFormat(QStringLiteral("d. MMMM yyyy"));
     dtp_tivar->setCalendarPopup(true);
-    SetzeHinweis(dtp_tivar, QStringLiteral("Datum| Wähle ein Datum"));
-    lbl_zone = Beschriftung(client, "lbl_zone", QStringLiteral("Zeitzone"));
+    SetzeHinweis(dtp_tivar, tr("Datum| Wähle ein Datum"));
+    lbl_zone = Beschriftung(client, "lbl_zone", tr("Zeitzone"));
     edt_zone = feld(client, "edt_zone", true);
     edt_zone->setText(QStringLiteral("0"));
     lbl_region = Beschriftung(client, "lbl_region", QString());
 
-    lbl_ort = Beschriftung(client, "lbl_ort", QStringLiteral("Ort"));
+    lbl_ort = Beschriftung(client, "lbl_ort", tr("Ort"));
     cmb_ort = Benannt(new QComboBox(client), "cmb_ort");
     cmb_ort->setEditable(true);
     cmb_ort->setInsertPolicy(QComboBox::NoInsert);
-    SetzeHinweis(cmb_ort, QStringLiteral("Ort| Wähle einen Ort"));
-    lbl_Nord = Beschriftung(client, "lbl_Nord", QStringLiteral("Nord"));
+    SetzeHinweis(cmb_ort, tr("Ort| Wähle einen Ort"));
+    lbl_Nord = Beschriftung(client, "lbl_Nord", tr("Nord"));
     edt_nord = feld(client, "edt_nord", false);
-    lbl_osten = Beschriftung(client, "lbl_osten", QStringLiteral("Ost"));
+    lbl_osten = Beschriftung(client, "lbl_osten", tr("Ost"));
     edt_ost = feld(client, "edt_ost", false);
 
     // The result captions are the labels every front end puts on the nine results.
@@ -84,9 +84,9 @@ void Tfrm_main_tivar::ErzeugeSteuerelemente()
     ergebnisZeile(lbl_astro_start, "lbl_astro_start", Ergebnis::AstroBeginn, edt_astro_begin, "edt_astro_begin");
     ergebnisZeile(Label2, "Label2", Ergebnis::AstroEnde, edt_astro_ende, "edt_astro_ende");
 
-    btn_berechne = Benannt(new QPushButton(QStringLiteral("&Berechnen"), client), "btn_berechne");
+    btn_berechne = Benannt(new QPushButton(tr("&Berechnen"), client), "btn_berechne");
     btn_berechne->setIcon(iml_tivar.value(Bild::Berechnen));
-    SetzeHinweis(btn_berechne, QStringLiteral("Berechnen| Berechne die Zeiten"));
+    SetzeHinweis(btn_berechne, tr("Berechnen| Berechne die Zeiten"));
 
     stb_tivar = Benannt(new QStatusBar(this), "stb_tivar");
     setStatusBar(stb_tivar);
@@ -179,6 +179,10 @@ void Tfrm_main_tivar::SetzeTabReihenfolge()
 void Tfrm_main_tivar::VerbindeEreignisse()
 {
     connect(trb_zone, &QSlider::valueChanged, this, [this] { Geschuetzt([&] { trb_zoneChange(trb_zone); }); });
+    // Emitted for the user's keys, clicks, drags and wheel turns, before the
+    // slider takes the new position; the window's own settings of the slider
+    // do not come here.
+    connect(trb_zone, &QSlider::actionTriggered, this, [this] { Geschuetzt([&] { trb_zoneVonHand(trb_zone); }); });
     // A region's offset follows the date.
     connect(dtp_tivar, &QDateEdit::dateChanged, this, [this] { Geschuetzt([&] { ZeigeRegion(); }); });
     connect(btn_berechne, &QPushButton::clicked, this,

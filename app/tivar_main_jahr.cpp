@@ -11,10 +11,10 @@
 
 void Tfrm_main_tivar::ErzeugeAuswertung(int tab)
 {
-    act_jahr = ErzeugeBefehl("act_jahr", "&Jahresverlauf...", Bild::Jahr,
-                             "Jahresverlauf| Sonnenzeiten über das ganze Jahr zeigen",
+    act_jahr = ErzeugeBefehl("act_jahr", QT_TR_NOOP("&Jahresverlauf..."), Bild::Jahr,
+                             QT_TR_NOOP("Jahresverlauf| Sonnenzeiten über das ganze Jahr zeigen"),
                              &Tfrm_main_tivar::act_jahrExecute);
-    grp_auswertung = rib_tivar->AddGroup(tab, QStringLiteral("grp_auswertung"), QStringLiteral("Auswertung"));
+    grp_auswertung = rib_tivar->AddGroup(tab, QStringLiteral("grp_auswertung"), tr("Auswertung"));
     grp_auswertung->AddLarge(act_jahr);
 }
 

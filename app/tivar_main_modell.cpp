@@ -4,12 +4,12 @@
 #include "tivar_main.h"
 
 #include "bilder.h"
+#include "kennung.h"
 #include "modell.h"
 #include "ribbon.h"
 
 #include <QAction>
 #include <QLabel>
-#include <QSettings>
 #include <QStatusBar>
 
 namespace {
@@ -20,8 +20,8 @@ const char* const kModellSchluessel = "rechnen/modell";
 
 void Tfrm_main_tivar::ErzeugeModellwahl()
 {
-    act_genau = ErzeugeBefehl("act_genau", "&Genau", Bild::Genau,
-                              "Genau| Genaue Berechnung statt des kompakten Modells",
+    act_genau = ErzeugeBefehl("act_genau", QT_TR_NOOP("&Genau"), Bild::Genau,
+                              QT_TR_NOOP("Genau| Genaue Berechnung statt des kompakten Modells"),
                               &Tfrm_main_tivar::act_genauExecute);
     act_genau->setCheckable(true);
     grp_rechnen->AddLarge(act_genau);
@@ -29,7 +29,7 @@ void Tfrm_main_tivar::ErzeugeModellwahl()
     // Beside the hints, which cover only the status bar's left part.
     lbl_modell = new QLabel(stb_tivar);
     lbl_modell->setObjectName(QStringLiteral("lbl_modell"));
-    lbl_modell->setToolTip(QStringLiteral("Aus diesem Modell stammen die angezeigten Zeiten"));
+    lbl_modell->setToolTip(tr("Aus diesem Modell stammen die angezeigten Zeiten"));
     stb_tivar->addPermanentWidget(lbl_modell);
     ZeigeModell(modell_);
 }
@@ -38,7 +38,7 @@ void Tfrm_main_tivar::ErzeugeModellwahl()
 // leaves the default.
 void Tfrm_main_tivar::LiesModell()
 {
-    const QSettings s(QStringLiteral("velmarik"), QStringLiteral("tivar"));
+    const Einstellungen s;
     const QString wort = s.value(QLatin1String(kModellSchluessel)).toString();
     modell_ = ModellAusWort(wort.toStdString()).value_or(Modell::kompakt);
     act_genau->setChecked(modell_ == Modell::genau);
@@ -51,9 +51,9 @@ void Tfrm_main_tivar::LiesModell()
 void Tfrm_main_tivar::act_genauExecute(QObject*)
 {
     modell_ = act_genau->isChecked() ? Modell::genau : Modell::kompakt;
-    QSettings(QStringLiteral("velmarik"), QStringLiteral("tivar"))
+    Einstellungen()
         .setValue(QLatin1String(kModellSchluessel), QString::fromLatin1(ModellWort(modell_)));
-    if (zeitenGezeigt_)
+    if (gezeigterTag_)
         act_rechneExecute(act_genau);
     else
         ZeigeModell(modell_);
@@ -61,5 +61,5 @@ void Tfrm_main_tivar::act_genauExecute(QObject*)
 
 void Tfrm_main_tivar::ZeigeModell(Modell modell)
 {
-    lbl_modell->setText(QStringLiteral("Modell: %1").arg(QLatin1String(ModellWort(modell))));
+    lbl_modell->setText(tr("Modell: %1").arg(QLatin1String(ModellWort(modell))));
 }

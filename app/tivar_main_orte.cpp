@@ -1,9 +1,11 @@
 // The main window's handlers for places: the data folder, the load at start,
 // choosing a place, and the places editor and position commands, after
 // which the box, the fields and the calculator show the same place.
+#include "kennung.h"
 #include "ort_abgleich.h"
 #include "ort_befehle.h"
 #include "ort_dlg.h"
+#include "ort_tabelle.h"
 #include "ort_wahl.h"
 #include "position_befehl.h"
 #include "rechne_tivar.h"
@@ -13,7 +15,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QSettings>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -30,23 +31,32 @@ QString Tfrm_main_tivar::DatenOrdner() { return ErmittleDatenOrdner(); }
 void Tfrm_main_tivar::FormActivate(QObject*)
 {
     const QString ordner = DatenOrdner();
-    LadeOrte(orte_, ordner, cmb_ort);
+    LadeOrte(orte_, ordner);
+    FuelleOrtAuswahl(-1);
     WaehleOrt(GemerkterOrt());
     // From now on the place box follows the file when another program changes
     // it, keeping the place it shows; the fields and the calculator follow,
     // and the first place is chosen when that one is gone.
-    if (!cmb_ort->findChild<OrtNachfuehrung*>()) {
-        auto* nachfuehrung = new OrtNachfuehrung(orte_, cmb_ort, ordner);
-        connect(nachfuehrung, &OrtNachfuehrung::Nachgefuehrt, this, [this] {
-            Geschuetzt([&] {
-                if (cmb_ort->currentIndex() >= 0)
-                    UebernimmOrt(cmb_ort->currentIndex());
-                else
-                    WaehleOrt(QString());
-            });
-        });
+    if (!findChild<OrtNachfuehrung*>()) {
+        auto* nachfuehrung = new OrtNachfuehrung(orte_, this, ordner);
+        connect(nachfuehrung, &OrtNachfuehrung::Nachgefuehrt, this, [this] { Geschuetzt([&] { OrteGeaendert(); }); });
     }
 }
+
+void Tfrm_main_tivar::OrteGeaendert()
+{
+    // The box still holds the names of before.
+    const QString gezeigt = cmb_ort->currentIndex() >= 0 ? cmb_ort->currentText() : QString();
+    FuelleOrtAuswahl(gezeigt.isEmpty() ? -1 : orte_.Namen().indexOf(gezeigt));
+    if (cmb_ort->currentIndex() >= 0)
+        UebernimmOrt(cmb_ort->currentIndex());
+    else
+        WaehleOrt(QString());
+}
+
+void Tfrm_main_tivar::FuelleOrtAuswahl(int auswahl) { ::FuelleOrtAuswahl(cmb_ort, orte_, auswahl); }
+
+void Tfrm_main_tivar::ZeigeOrt(const QString& name) { WaehleOrt(name); }
 
 void Tfrm_main_tivar::cmb_ortChange(QObject* Sender)
 {
@@ -75,6 +85,7 @@ void Tfrm_main_tivar::UebernimmOrt(int index)
         rechner->SetLaenge(wahl->laenge);
     }
     gewaehlterOrt_ = cmb_ort->itemText(index);
+    emit OrtGewaehlt(gewaehlterOrt_);
 }
 
 void Tfrm_main_tivar::WaehleOrt(const QString& name)
@@ -88,29 +99,27 @@ void Tfrm_main_tivar::WaehleOrt(const QString& name)
     UebernimmOrt(index);
 }
 
-QString Tfrm_main_tivar::GemerkterOrt() const
-{
-    return QSettings(QStringLiteral("velmarik"), QStringLiteral("tivar")).value(QLatin1String(kOrtSchluessel)).toString();
-}
+QString Tfrm_main_tivar::GemerkterOrt() const { return Einstellungen().value(QLatin1String(kOrtSchluessel)).toString(); }
 
 void Tfrm_main_tivar::MerkeOrt() const
 {
     if (gewaehlterOrt_.isNull()) return;
-    QSettings(QStringLiteral("velmarik"), QStringLiteral("tivar")).setValue(QLatin1String(kOrtSchluessel), gewaehlterOrt_);
+    Einstellungen().setValue(QLatin1String(kOrtSchluessel), gewaehlterOrt_);
 }
 
 // After OK the box keeps the place chosen before, when it is still in the
 // list, else the first; fields and calculator follow it.
 void Tfrm_main_tivar::act_standortExecute(QObject*)
 {
-    const QString ordner = DatenOrdner();
-    if (ZeigeOrtEditor(*ortEditor_, ordner, cmb_ort, edt_nord, edt_ost, trb_zone, gewaehlterOrt_))
-        UebernimmOrt(cmb_ort->currentIndex());
+    if (!ZeigeOrtEditor(*ortEditor_, DatenOrdner())) return;
+    FuelleOrtAuswahl(BehalteneZeile(orte_, gewaehlterOrt_));
+    UebernimmOrt(cmb_ort->currentIndex());
 }
 
 // A place taken over into the list joins it; the chosen place stays chosen.
 void Tfrm_main_tivar::act_positionExecute(QObject*)
 {
-    if (FuehrePositionAus(*umrechner_, orte_, cmb_ort, gewaehlterOrt_))
-        UebernimmOrt(cmb_ort->currentIndex());
+    if (!FuehrePositionAus(*umrechner_, orte_)) return;
+    FuelleOrtAuswahl(BehalteneZeile(orte_, gewaehlterOrt_));
+    UebernimmOrt(cmb_ort->currentIndex());
 }

@@ -29,9 +29,9 @@
 namespace {
 
 const char* const kWarnungPol =
-    "Berechnungen über dem 60° Breitengrad sind möglicherweise falsch, da die Sonne nicht untergeht oder nicht "
-    "aufgeht.";
-const char* const kKeineBreite = "Nord muss zwischen -90 und 90 Grad liegen.";
+    QT_TRANSLATE_NOOP("Tfrm_main_tivar", "Berechnungen über dem 60° Breitengrad sind möglicherweise falsch, da die "
+                                         "Sonne nicht untergeht oder nicht aufgeht.");
+const char* const kKeineBreite = QT_TRANSLATE_NOOP("Tfrm_main_tivar", "Nord muss zwischen -90 und 90 Grad liegen.");
 
 // A point or a comma is taken as the decimal separator, whatever the locale:
 // coordinates are copied from everywhere.
@@ -118,8 +118,9 @@ void Tfrm_main_tivar::ZeigeErgebnisse(const Tagesergebnis& tag)
         felder[i]->setToolTip(text.Vorhanden() ? QString() : QString::fromUtf8(ErgebnisGrund(tag, ErgebnisNr(i))));
     }
     lbl_lage->setText(TagesLage(tag));
-    zeitenGezeigt_ = true;
+    gezeigterTag_ = tag;
     ZeigeModell(tag.modell);
+    emit GezeigterTagGeaendert();
 }
 
 void Tfrm_main_tivar::LeereErgebnisse()
@@ -128,10 +129,15 @@ void Tfrm_main_tivar::LeereErgebnisse()
         f->clear();
         f->setToolTip(QString());
     }
-    zeitenGezeigt_ = false;
+    gezeigterTag_.reset();
+    emit GezeigterTagGeaendert();
 }
 
 int Tfrm_main_tivar::GezeigteZone() const { return StrToInt(edt_zone->text().toStdString()); }
+
+QDate Tfrm_main_tivar::Datum() const { return dtp_tivar->date(); }
+
+void Tfrm_main_tivar::SetzeDatum(const QDate& tag) { dtp_tivar->setDate(tag); }
 
 double Tfrm_main_tivar::GezeigtesDatum() const
 {
@@ -139,11 +145,14 @@ double Tfrm_main_tivar::GezeigtesDatum() const
     return EncodeDate(tag.year(), tag.month(), tag.day());
 }
 
+void Tfrm_main_tivar::trb_zoneChange(QObject*) { edt_zone->setText(QString::asprintf("%i", trb_zone->value())); }
+
 // The slider moved by the user sets a whole-hour zone of the user's own: the
 // chosen place's region, and what was said of its stored values, give way.
-void Tfrm_main_tivar::trb_zoneChange(QObject*)
+// A key or click at the end of the range moves nothing and changes nothing.
+void Tfrm_main_tivar::trb_zoneVonHand(QObject*)
 {
-    edt_zone->setText(QString::asprintf("%i", trb_zone->value()));
+    if (trb_zone->sliderPosition() == trb_zone->value()) return;
     region_.clear();
     lbl_region->clear();
     lbl_zonenhinweis->clear();
@@ -157,7 +166,7 @@ bool Tfrm_main_tivar::UebernimmKoordinaten()
     edt_nordExit(this);
     // Reported by a box once; the status bar keeps saying why nothing is computed.
     const bool gueltig = std::abs(breite) <= 90.0;
-    if (!gueltig) lbl_lage->setText(QString::fromUtf8(kKeineBreite));
+    if (!gueltig) lbl_lage->setText(tr(kKeineBreite));
     return gueltig;
 }
 
@@ -172,9 +181,9 @@ void Tfrm_main_tivar::edt_nordExit(QObject*)
     } else if (gewarnteBreite_ != v) {
         gewarnteBreite_ = v;
         if (std::abs(v) > 90.0)
-            Meldungen::Fehler(QString::fromUtf8(kKeineBreite), this);
+            Meldungen::Fehler(tr(kKeineBreite), this);
         else
-            Meldungen::Warnung(QString::fromUtf8(kWarnungPol), this, QPoint(x() - 60, y() + 150));
+            Meldungen::Warnung(tr(kWarnungPol), this, QPoint(x() - 60, y() + 150));
     }
     if (rechner && std::abs(v) <= 90.0) rechner->SetBreite(v);
 }

@@ -1,17 +1,15 @@
 #include "ortsuche.h"
 
 #include "fehler.h"
+#include "kennung.h"
 #include "ort_datei.h"
 #include "ort_tabelle.h"
-
-#include <QCoreApplication>
 
 std::optional<Standort> SucheGespeichertenOrt(const std::string& name)
 {
     // QStandardPaths builds the data folder from these names; without them
     // the folder would not be the program's.
-    QCoreApplication::setOrganizationName(QStringLiteral("velmarik"));
-    QCoreApplication::setApplicationName(QStringLiteral("tivar"));
+    Kennung::Setze();
     try {
         return SucheOrt(QString::fromLocal8Bit(name.c_str()), DatenOrdnerOhneMeldung());
     } catch (const Exception& e) {
@@ -21,8 +19,7 @@ std::optional<Standort> SucheGespeichertenOrt(const std::string& name)
 
 std::vector<std::string> GespeicherteOrtNamen()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("velmarik"));
-    QCoreApplication::setApplicationName(QStringLiteral("tivar"));
+    Kennung::Setze();
     OrtTabelle tabelle;
     try {
         FuelleOrte(tabelle, DatenOrdnerOhneMeldung());

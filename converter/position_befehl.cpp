@@ -5,13 +5,11 @@
 #include "position_dlg.h"
 #include "standort.h"
 
-#include <QLineEdit>
-
-bool FuehrePositionAus(Tdlg_position& dialog, OrtTabelle& tabelle, QComboBox* cmb, const QString& gewaehlt)
+bool FuehrePositionAus(Tdlg_position& dialog, OrtTabelle& tabelle)
 {
     const int n = tabelle.rowCount();
     dialog.exec();
-    if (!dialog.PositionAufgenommen) return false;
-    NimmOrtAuf(tabelle, n, dialog.NeuerOrt(), cmb, gewaehlt);
+    if (!dialog.PositionAufgenommen()) return false;
+    NimmOrtAuf(tabelle, n, dialog.NeuerOrt());
     return true;
 }

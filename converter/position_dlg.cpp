@@ -5,6 +5,7 @@
 #include "hilfe.h"
 #include "hinweis.h"
 #include "region.h"
+#include "schutz.h"
 
 #include <QCompleter>
 #include <QEvent>
@@ -102,8 +103,8 @@ enum ZeileNr {
 Tdlg_position::Tdlg_position(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlg_position"));
-    setWindowTitle(QStringLiteral("Position Rechnen"));
-    setStatusTip(QStringLiteral("Positionen Umrechnen"));
+    setWindowTitle(tr("Position Rechnen"));
+    setStatusTip(tr("Positionen Umrechnen"));
     ErzeugeSteuerelemente();
     Anordnen();
     SetzeHinweise();
@@ -124,26 +125,26 @@ void Tdlg_position::FormDestroy() { rechner.reset(); }
 
 void Tdlg_position::ErzeugeSteuerelemente()
 {
-    grb_position = new QGroupBox(QStringLiteral("Position"), this);
+    grb_position = new QGroupBox(tr("Position"), this);
     grb_position->setObjectName(QStringLiteral("grb_position"));
 
-    lbl_nord = Beschriftung(this, "lbl_nord", QStringLiteral("Norden"));
-    lbl_ost = Beschriftung(this, "lbl_ost", QStringLiteral("Osten"));
-    lbl_dezimal = Beschriftung(this, "lbl_dezimal", QStringLiteral("Grad"));
-    lbl_StdMin = Beschriftung(this, "lbl_StdMin", QStringLiteral("Grad und Minuten"));
-    lbl_StdMinSec = Beschriftung(this, "lbl_StdMinSec", QStringLiteral("Grad Minuten Sekunden"));
+    lbl_nord = Beschriftung(this, "lbl_nord", tr("Norden"));
+    lbl_ost = Beschriftung(this, "lbl_ost", tr("Osten"));
+    lbl_dezimal = Beschriftung(this, "lbl_dezimal", tr("Grad"));
+    lbl_StdMin = Beschriftung(this, "lbl_StdMin", tr("Grad und Minuten"));
+    lbl_StdMinSec = Beschriftung(this, "lbl_StdMinSec", tr("Grad Minuten Sekunden"));
 
-    btn_uebernemen = Knopf(this, "btn_uebernemen", QStringLiteral("&Uebernehmen"), 131);
+    btn_uebernemen = Knopf(this, "btn_uebernemen", tr("&Uebernehmen"), 131);
     btn_uebernemen->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     edt_name = Feld(this, "edt_name", 121);
-    lbl_name = Beschriftung(this, "lbl_name", QStringLiteral("Ortname"));
+    lbl_name = Beschriftung(this, "lbl_name", tr("Ortname"));
     lbl_name->setBuddy(edt_name);
     edt_zone = Feld(this, "edt_zone", 29);
     edt_zone->setMaxLength(3);
-    lbl_zone = Beschriftung(this, "lbl_zone", QStringLiteral("Zeitzone"));
+    lbl_zone = Beschriftung(this, "lbl_zone", tr("Zeitzone"));
     lbl_zone->setBuddy(edt_zone);
     edt_region = Feld(this, "edt_region", 121);
-    lbl_region = Beschriftung(this, "lbl_region", QStringLiteral("Region"));
+    lbl_region = Beschriftung(this, "lbl_region", tr("Region"));
     lbl_region->setBuddy(edt_region);
     // The names the system knows, found wherever the typed text stands in them.
     auto* regionen = new QCompleter(BekannteRegionen(), edt_region);
@@ -166,12 +167,12 @@ void Tdlg_position::ErzeugeSteuerelemente()
     edt_3MinOst = Feld(this, "edt_3MinOst", 50);
     edt_3SecOst = Feld(this, "edt_3SecOst", 50);
 
-    btn_gms2g = Knopf(this, "btn_gms2g", QStringLiteral("GMS zu Grad"));
-    g2gms = Knopf(this, "g2gms", QStringLiteral("Grad zu GMS"));
-    btn_dez2Grad = Knopf(this, "btn_dez2Grad", QStringLiteral("GM zu Grad"));
-    btn_grad2dez = Knopf(this, "btn_grad2dez", QStringLiteral("Grad zu GM"));
-    btn_gms2gm = Knopf(this, "btn_gms2gm", QStringLiteral("GMS zu GM"));
-    btn_gm2gms = Knopf(this, "btn_gm2gms", QStringLiteral("GM zu GMS"));
+    btn_gms2g = Knopf(this, "btn_gms2g", tr("GMS zu Grad"));
+    g2gms = Knopf(this, "g2gms", tr("Grad zu GMS"));
+    btn_dez2Grad = Knopf(this, "btn_dez2Grad", tr("GM zu Grad"));
+    btn_grad2dez = Knopf(this, "btn_grad2dez", tr("Grad zu GM"));
+    btn_gms2gm = Knopf(this, "btn_gms2gm", tr("GMS zu GM"));
+    btn_gm2gms = Knopf(this, "btn_gm2gms", tr("GM zu GMS"));
 
     shp_grad_oben = Balken(this, "shp_grad_oben", Qt::Horizontal);
     shp_grad_unten = Balken(this, "shp_grad_unten", Qt::Vertical);
@@ -182,9 +183,9 @@ void Tdlg_position::ErzeugeSteuerelemente()
     shp_mitte = Balken(this, "shp_mitte", Qt::Horizontal);
     shp_unten = Balken(this, "shp_unten", Qt::Horizontal);
 
-    btn_close = Knopf(this, "btn_close", QStringLiteral("S&chließen"), 100);
+    btn_close = Knopf(this, "btn_close", tr("S&chließen"), 100);
     btn_close->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    btn_hilfe = Knopf(this, "btn_hilfe", QStringLiteral("&Hilfe"), 100);
+    btn_hilfe = Knopf(this, "btn_hilfe", tr("&Hilfe"), 100);
     btn_hilfe->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
 }
 
@@ -264,22 +265,22 @@ void Tdlg_position::Anordnen()
 
 void Tdlg_position::SetzeHinweise()
 {
-    SetzeHinweis(btn_gms2g, QStringLiteral("Grad Minuten Sekunden zu Grad umrechnen|Grad Minuten Sekunden zu Grad umrechnen"));
-    SetzeHinweis(g2gms, QStringLiteral("Grad in Grad Minuten Sekunden umrechnen|Grad in Grad Minuten Sekunden umrechnen"));
-    SetzeHinweis(btn_gms2gm, QStringLiteral("Grad Minuten Sekunden zu Grad und Minuten umrechnen|"
-                                            "Grad Minuten Sekunden zu Grad und Minuten umrechnen"));
-    SetzeHinweis(btn_gm2gms, QStringLiteral("Grad und Minuten zu Grad Minuten Sekunden umrechnen|"
-                                            "Grad und Minuten zu Grad Minuten Sekunden umrechnen"));
-    SetzeHinweis(btn_grad2dez, QStringLiteral("dezimal Grad zu Grad Minuten|dezimal Grad zu Grad und Minuten"));
-    SetzeHinweis(btn_dez2Grad, QStringLiteral("Grad Minuten zu dezimal Grad|Grad Minuten zu dezimal Grad"));
-    SetzeHinweis(btn_uebernemen, QStringLiteral("Übernehmen | Position in Liste der Orte aufnehmen"));
-    SetzeHinweis(edt_name, QStringLiteral("Ortname | Name des Ortes eingeben"));
+    SetzeHinweis(btn_gms2g, tr("Grad Minuten Sekunden zu Grad umrechnen|Grad Minuten Sekunden zu Grad umrechnen"));
+    SetzeHinweis(g2gms, tr("Grad in Grad Minuten Sekunden umrechnen|Grad in Grad Minuten Sekunden umrechnen"));
+    SetzeHinweis(btn_gms2gm, tr("Grad Minuten Sekunden zu Grad und Minuten umrechnen|"
+                                   "Grad Minuten Sekunden zu Grad und Minuten umrechnen"));
+    SetzeHinweis(btn_gm2gms, tr("Grad und Minuten zu Grad Minuten Sekunden umrechnen|"
+                                   "Grad und Minuten zu Grad Minuten Sekunden umrechnen"));
+    SetzeHinweis(btn_grad2dez, tr("dezimal Grad zu Grad Minuten|dezimal Grad zu Grad und Minuten"));
+    SetzeHinweis(btn_dez2Grad, tr("Grad Minuten zu dezimal Grad|Grad Minuten zu dezimal Grad"));
+    SetzeHinweis(btn_uebernemen, tr("Übernehmen | Position in Liste der Orte aufnehmen"));
+    SetzeHinweis(edt_name, tr("Ortname | Name des Ortes eingeben"));
     // The zone field has a hint for the status line but shows no tooltip.
-    edt_zone->setStatusTip(LangerHinweis(QStringLiteral("Zeitzone | Zeitzone eingeben")));
-    SetzeHinweis(edt_region, QStringLiteral("Region | Zeitzone als Region wie Europe/Zurich, mit Sommerzeit; "
-                                            "leer: es gilt die Zeitzone in ganzen Stunden"));
-    SetzeHinweis(btn_close, QStringLiteral("Schliessen|Dialog verlassen"));
-    SetzeHinweis(btn_hilfe, QStringLiteral("Hilfe|Hilfe zu Position"));
+    edt_zone->setStatusTip(LangerHinweis(tr("Zeitzone | Zeitzone eingeben")));
+    SetzeHinweis(edt_region, tr("Region | Zeitzone als Region wie Europe/Zurich, mit Sommerzeit; "
+                                "leer: es gilt die Zeitzone in ganzen Stunden"));
+    SetzeHinweis(btn_close, tr("Schliessen|Dialog verlassen"));
+    SetzeHinweis(btn_hilfe, tr("Hilfe|Hilfe zu Position"));
 }
 
 void Tdlg_position::SetzeTabFolge()
@@ -314,7 +315,7 @@ void Tdlg_position::Verbinden()
 
 void Tdlg_position::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous()) PositionAufgenommen = false;
+    if (!event->spontaneous()) positionAufgenommen_ = false;
     QDialog::showEvent(event);
 }
 
@@ -337,7 +338,7 @@ bool Tdlg_position::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
         for (const Hover& h : tabelle) {
             if (h.knopf == watched) {
-                (this->*(event->type() == QEvent::Enter ? h.enter : h.leave))();
+                Geschuetzt([&] { (this->*(event->type() == QEvent::Enter ? h.enter : h.leave))(); });
                 break;
             }
         }

@@ -27,14 +27,55 @@ public:
     // The folder of the places file; the main window passes its DatenOrdner.
     void SetzeDatenOrdner(std::function<QString()> ordner) { datenOrdner = std::move(ordner); }
 
-    // Set by a take-over; false whenever the dialog is opened.
-    bool PositionAufgenommen = false;
+    // Whether the last opening took a place over into the places file; false
+    // whenever the dialog is opened.
+    bool PositionAufgenommen() const { return positionAufgenommen_; }
     // The place a take-over appends: name, latitude, longitude and zone as
     // typed, the region without blanks around it.
     Standort NeuerOrt() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void btn_gms2gClick();
+    void g2gmsClick();
+    void btn_gms2gmClick();
+    void btn_gm2gmsClick();
+    void btn_grad2dezClick();
+    void btn_dez2GradClick();
+    void btn_uebernemenClick();
+
+    void btn_gms2gMouseEnter();
+    void btn_gms2gMouseLeave();
+    void g2gmsMouseEnter();
+    void g2gmsMouseLeave();
+    void btn_gms2gmMouseEnter();
+    void btn_gms2gmMouseLeave();
+    void btn_gm2gmsMouseEnter();
+    void btn_gm2gmsMouseLeave();
+    void btn_grad2dezMouseEnter();
+    void btn_grad2dezMouseLeave();
+    void btn_dez2GradMouseEnter();
+    void btn_dez2GradMouseLeave();
+
+private:
+    void FormCreate();
+    void FormDestroy();
+    void ErzeugeSteuerelemente();
+    void Anordnen();
+    void SetzeHinweise();
+    void SetzeTabFolge();
+    void Verbinden();
+
+    std::function<QString()> datenOrdner;
+    bool positionAufgenommen_ = false;
+
+    // The calculator of the angle conversions.
     std::unique_ptr<TRechner> rechner;
 
+    // Controls, named as the dialog's layout names them (also as object names).
     QLabel* lbl_nord;
     QLabel* lbl_ost;
     QLabel* lbl_dezimal;
@@ -75,43 +116,6 @@ public:
     Flaeche* shp_unten;
     QPushButton* btn_close;
     QPushButton* btn_hilfe;
-
-public slots:
-    void btn_gms2gClick();
-    void g2gmsClick();
-    void btn_gms2gmClick();
-    void btn_gm2gmsClick();
-    void btn_grad2dezClick();
-    void btn_dez2GradClick();
-    void btn_uebernemenClick();
-
-    void btn_gms2gMouseEnter();
-    void btn_gms2gMouseLeave();
-    void g2gmsMouseEnter();
-    void g2gmsMouseLeave();
-    void btn_gms2gmMouseEnter();
-    void btn_gms2gmMouseLeave();
-    void btn_gm2gmsMouseEnter();
-    void btn_gm2gmsMouseLeave();
-    void btn_grad2dezMouseEnter();
-    void btn_grad2dezMouseLeave();
-    void btn_dez2GradMouseEnter();
-    void btn_dez2GradMouseLeave();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void FormCreate();
-    void FormDestroy();
-    void ErzeugeSteuerelemente();
-    void Anordnen();
-    void SetzeHinweise();
-    void SetzeTabFolge();
-    void Verbinden();
-
-    std::function<QString()> datenOrdner;
 };
 
 // The position converter of the running program (its main window's).

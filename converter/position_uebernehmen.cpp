@@ -15,21 +15,21 @@ void Tdlg_position::btn_uebernemenClick()
         for (const QLineEdit* e : {edt_name, edt_zone, edt_DezNord, edt_DezOst}) {
             if (e->text().isEmpty()) {
                 Meldungen::Fehler(
-                    QStringLiteral("Um ein Ort in die Ortsliste aufzunehmen müssen alle Angaben vorhanden sein."), this);
+                    tr("Um ein Ort in die Ortsliste aufzunehmen müssen alle Angaben vorhanden sein."), this);
                 return;
             }
         }
         // The region may stay empty; a name the system does not know is no region.
         const QString region = edt_region->text().trimmed();
         if (!region.isEmpty() && !RegionBekannt(region)) {
-            Meldungen::Fehler(UnbekannteRegionText(region) + QStringLiteral(". Die Position wurde nicht übernommen."),
+            Meldungen::Fehler(UnbekannteRegionText(region) + tr(". Die Position wurde nicht übernommen."),
                               this);
             return;
         }
         const QString pfad = OrtDateiPfad(datenOrdner ? datenOrdner() : QString());
         if (!OrtDateiVorhanden(pfad)) {
-            Meldungen::Box(QStringLiteral("Position kann nicht übernommen werden"),
-                           QStringLiteral("Datei ist nicht vorhanden"), this);
+            Meldungen::Box(tr("Position kann nicht übernommen werden"),
+                           tr("Datei ist nicht vorhanden"), this);
             return;
         }
         // Another program may have changed the file since it was read; the
@@ -38,9 +38,9 @@ void Tdlg_position::btn_uebernemenClick()
         const Standort ort = NeuerOrt();
         if (!Geschuetzt(Fehlersatz::kGeschrieben, this, [&] { HaengeOrtAn(pfad, ort); })) return;
         // Only a place that is in the file is taken into the list afterwards.
-        PositionAufgenommen = true;
-        Meldungen::Box(QStringLiteral("Position wurde erfolgreich in der Liste aufgenommen"),
-                       QStringLiteral("Position eintragen"), this);
+        positionAufgenommen_ = true;
+        Meldungen::Box(tr("Position wurde erfolgreich in der Liste aufgenommen"),
+                       tr("Position eintragen"), this);
     });
 }
 

@@ -34,7 +34,7 @@ HilfeFenster::HilfeFenster(QWidget* parent) : QWidget(parent), browser_(new QTex
 void HilfeFenster::Oeffne(const QString& datei, int thema)
 {
     if (!QFileInfo(datei).isFile()) {
-        browser_->setHtml(QStringLiteral("<p>Die Hilfedatei <b>%1</b> wurde nicht gefunden.</p>")
+        browser_->setHtml(tr("<p>Die Hilfedatei <b>%1</b> wurde nicht gefunden.</p>")
                               .arg(datei.toHtmlEscaped()));
         return;
     }

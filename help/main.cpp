@@ -3,6 +3,7 @@
 #include "auskunft.h"
 #include "hilfe_fenster.h"
 #include "hilfedatei.h"
+#include "kennung.h"
 
 #include <QApplication>
 
@@ -27,8 +28,7 @@ int main(int argc, char* argv[])
 {
     if (const auto code = BeantworteAuskunft(argc, argv, "tivar-hilfe", kGebrauch)) return *code;
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("velmarik"));
-    QCoreApplication::setApplicationName(QStringLiteral("tivar-hilfe"));
+    Kennung::Setze("tivar-hilfe");
 
     HilfeAufruf aufruf = LeseHilfeAufruf(app.arguments().mid(1));
     if (aufruf.datei.isEmpty()) aufruf.datei = HilfeDateiPfad();

@@ -1,14 +1,13 @@
 #include "ort_abgleich.h"
 
 #include "dateizugriff.h"
-#include "ort_befehle.h"
 #include "ort_datei.h"
 #include "ort_mischen.h"
 #include "ort_tabelle.h"
 #include "schutz.h"
 
 #include <QApplication>
-#include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -16,11 +15,16 @@
 
 namespace {
 
+// The context of this unit's texts for translation.
+struct OrtAbgleich {
+    Q_DECLARE_TR_FUNCTIONS(OrtAbgleich)
+};
+
 OrtFrage::Recorder* aktiverRecorder = nullptr;
 
 QString geaendert(const QString& pfad)
 {
-    return QStringLiteral("Die Ortsliste '%1' wurde geändert, seit Tivar sie gelesen oder gespeichert hat, "
+    return OrtAbgleich::tr("Die Ortsliste '%1' wurde geändert, seit Tivar sie gelesen oder gespeichert hat, "
                           "wahrscheinlich von einem anderen Tivar-Fenster.")
         .arg(pfad);
 }
@@ -45,11 +49,11 @@ bool Stelle(const QString& text, QWidget* parent)
         return aktiverRecorder->antwort;
     }
     QMessageBox box(parent ? parent : QApplication::activeWindow());
-    box.setWindowTitle(QStringLiteral("Ortsliste geändert"));
+    box.setWindowTitle(OrtAbgleich::tr("Ortsliste geändert"));
     box.setIcon(QMessageBox::Question);
     box.setText(text);
-    QPushButton* ja = box.addButton(QStringLiteral("Übernehmen"), QMessageBox::AcceptRole);
-    QPushButton* nein = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    QPushButton* ja = box.addButton(OrtAbgleich::tr("Übernehmen"), QMessageBox::AcceptRole);
+    QPushButton* nein = box.addButton(OrtAbgleich::tr("Abbrechen"), QMessageBox::RejectRole);
     box.setDefaultButton(ja);
     box.setEscapeButton(nein);
     box.exec();
@@ -75,8 +79,8 @@ bool PruefeVorDemSpeichern(OrtTabelle& tabelle, const QString& pfad, QWidget* ed
     try {
         lesung = LeseOrtXml(*inhalt, pfad);
     } catch (const Exception& e) {
-        const QString text = geaendert(pfad) + QStringLiteral(" Sie kann nicht gelesen werden: %1.\n\n").arg(QString::fromStdString(e.Message())) +
-                             QStringLiteral("Mit „Übernehmen“ wird sie als '%1' aufbewahrt und durch die Liste "
+        const QString text = geaendert(pfad) + OrtAbgleich::tr(" Sie kann nicht gelesen werden: %1.\n\n").arg(QString::fromStdString(e.Message())) +
+                             OrtAbgleich::tr("Mit „Übernehmen“ wird sie als '%1' aufbewahrt und durch die Liste "
                                             "dieses Fensters ersetzt. Mit „Abbrechen“ wird nichts gespeichert.")
                                  .arg(DefektPfad(pfad, *inhalt));
         if (!OrtFrage::Stelle(text, editor)) return false;
@@ -85,7 +89,7 @@ bool PruefeVorDemSpeichern(OrtTabelle& tabelle, const QString& pfad, QWidget* ed
     }
     const QString text =
         geaendert(pfad) +
-        QStringLiteral("\n\nMit „Übernehmen“ kommt die Liste aus der Datei in den Editor; Ihre Änderungen bleiben "
+        OrtAbgleich::tr("\n\nMit „Übernehmen“ kommt die Liste aus der Datei in den Editor; Ihre Änderungen bleiben "
                        "erhalten, wo sie sich nicht mit denen der Datei überschneiden. Wo beide denselben Teil der "
                        "Liste geändert haben, stehen beide Fassungen darin. Sehen Sie die Liste dann durch und "
                        "speichern Sie sie mit „OK“.\n\nMit „Abbrechen“ wird nichts gespeichert.");
@@ -103,28 +107,30 @@ bool PruefeVorDemAnhaengen(const QString& pfad, QWidget* dialog, OrtDateiStand& 
     const std::optional<QByteArray> inhalt = leseWennMoeglich(pfad);
     if (!inhalt || !stand.Geaendert(pfad, inhalt)) return true;
     return OrtFrage::Stelle(geaendert(pfad) +
-                                QStringLiteral("\n\nMit „Übernehmen“ wird der Ort an die Liste in der Datei "
+                                OrtAbgleich::tr("\n\nMit „Übernehmen“ wird der Ort an die Liste in der Datei "
                                                "angehängt, und die Ortsauswahl zeigt danach diese Liste.\n\n"
                                                "Mit „Abbrechen“ wird nichts gespeichert."),
                             dialog);
 }
 
-OrtNachfuehrung::OrtNachfuehrung(OrtTabelle& tabelle, QComboBox* cmb, const QString& datenOrdner,
+OrtNachfuehrung::OrtNachfuehrung(OrtTabelle& tabelle, QWidget* fenster, const QString& datenOrdner,
                                  OrtDateiStand& stand)
-    : QObject(cmb), tabelle_(tabelle), cmb_(cmb), pfad_(OrtDateiPfad(datenOrdner)), stand_(stand)
+    : QObject(fenster), tabelle_(tabelle), fenster_(fenster), pfad_(OrtDateiPfad(datenOrdner)), stand_(stand)
 {
     // A save replaces the file by renaming a new one over it, which the
     // watcher reports as several changes; they are taken together.
     verzoegerung_.setSingleShot(true);
     verzoegerung_.setInterval(100);
     connect(&verzoegerung_, &QTimer::timeout, this, [this] {
-        beobachte();
-        Nachfuehren();
+        Geschuetzt([this] {
+            beobachte();
+            Nachfuehren();
+        });
     });
     connect(&waechter_, &QFileSystemWatcher::fileChanged, this, &OrtNachfuehrung::spaeter);
     connect(&waechter_, &QFileSystemWatcher::directoryChanged, this, &OrtNachfuehrung::spaeter);
     // A change seen while a dialog was open is taken up when it closes.
-    cmb->window()->installEventFilter(this);
+    fenster->window()->installEventFilter(this);
     beobachte();
 }
 
@@ -149,15 +155,13 @@ bool OrtNachfuehrung::eventFilter(QObject* watched, QEvent* event)
 
 bool OrtNachfuehrung::Nachfuehren()
 {
-    if (QApplication::activeModalWidget() || !cmb_ || !stand_.Bekannt(pfad_)) return false;
+    if (QApplication::activeModalWidget() || !stand_.Bekannt(pfad_)) return false;
     const std::optional<QByteArray> inhalt = leseWennMoeglich(pfad_);
     // A file that went away leaves the list as it is.
     if (!inhalt || !stand_.Geaendert(pfad_, inhalt)) return false;
 
-    const QString gewaehlt = cmb_->currentIndex() >= 0 ? cmb_->currentText() : QString();
     // What was read up to an error is shown all the same, as at the start.
-    Geschuetzt(Fehlersatz::kGelesen, cmb_->window(), [&] { LadeOrtDatei(tabelle_, pfad_, stand_); });
-    FuelleOrtAuswahl(cmb_, tabelle_, gewaehlt.isEmpty() ? -1 : tabelle_.Namen().indexOf(gewaehlt));
+    Geschuetzt(Fehlersatz::kGelesen, fenster_->window(), [&] { LadeOrtDatei(tabelle_, pfad_, stand_); });
     emit Nachgefuehrt();
     return true;
 }

@@ -1,6 +1,6 @@
 // The places file under two programs at once, as the user meets it: a
 // question before this program writes over a file that another program
-// changed meanwhile, and a place box that follows the file when it changes
+// changed meanwhile, and a places list that follows the file when it changes
 // while no dialog is open. The editor, the converter and the main window
 // each call in at one point.
 #pragma once
@@ -9,13 +9,11 @@
 
 #include <QFileSystemWatcher>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 
 class OrtTabelle;
-class QComboBox;
 class QWidget;
 
 namespace OrtFrage {
@@ -51,16 +49,17 @@ bool PruefeVorDemSpeichern(OrtTabelle& tabelle, const QString& pfad, QWidget* ed
 
 // The converter, before it appends a place to `pfad`: true when the file is
 // as this program last read or wrote it, or when the user agrees to append to
-// the changed file; the place box then follows the file (OrtNachfuehrung).
+// the changed file; the places list then follows the file (OrtNachfuehrung).
 bool PruefeVorDemAnhaengen(const QString& pfad, QWidget* dialog, OrtDateiStand& stand = OrtDateiStand::Programm());
 
-// Keeps the places table and the place box in step with the data folder's
-// places file: when another program changes the file, the list is read anew,
-// as soon as no dialog of this program is open. Lives as long as the box.
+// Keeps the places table in step with the data folder's places file: when
+// another program changes the file, the list is read anew, as soon as no
+// dialog of this program is open. The window that shows the list is its
+// parent and shows it anew on Nachgefuehrt.
 class OrtNachfuehrung : public QObject {
     Q_OBJECT
 public:
-    OrtNachfuehrung(OrtTabelle& tabelle, QComboBox* cmb, const QString& datenOrdner,
+    OrtNachfuehrung(OrtTabelle& tabelle, QWidget* fenster, const QString& datenOrdner,
                     OrtDateiStand& stand = OrtDateiStand::Programm());
 
     // Reads the list anew when the file changed since this program last read
@@ -68,7 +67,7 @@ public:
     bool Nachfuehren();
 
 signals:
-    // The list was read anew and the box refilled.
+    // The list was read anew.
     void Nachgefuehrt();
 
 protected:
@@ -79,7 +78,7 @@ private:
     void spaeter();
 
     OrtTabelle& tabelle_;
-    QPointer<QComboBox> cmb_;
+    QWidget* fenster_;
     QString pfad_;
     OrtDateiStand& stand_;
     QFileSystemWatcher waechter_;

@@ -5,21 +5,20 @@
 #include "ort_datei.h"
 #include "ort_dlg.h"
 #include "ort_tabelle.h"
-#include "ort_wahl.h"
 #include "schutz.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
-#include <QLineEdit>
 #include <QSignalBlocker>
-#include <QSlider>
 
 QString DatenOrdnerAus(const QString& ermittelt)
 {
     QString ordner = QDir::tempPath();
     Geschuetzt(Fehlersatz::kPfad, nullptr, [&] {
-        if (ermittelt.isEmpty()) throw Exception("Der Ordner für die Anwendungsdaten ist unbekannt");
+        if (ermittelt.isEmpty()) throw Exception(
+            QCoreApplication::translate("OrtBefehle", "Der Ordner für die Anwendungsdaten ist unbekannt").toStdString());
         ordner = ermittelt;
     });
     return ordner;
@@ -27,11 +26,9 @@ QString DatenOrdnerAus(const QString& ermittelt)
 
 QString ErmittleDatenOrdner() { return DatenOrdnerAus(LokalerDatenOrdner()); }
 
-bool LadeOrte(OrtTabelle& tabelle, const QString& datenOrdner, QComboBox* cmb)
+bool LadeOrte(OrtTabelle& tabelle, const QString& datenOrdner)
 {
-    const bool gelesen = Geschuetzt(Fehlersatz::kGelesen, nullptr, [&] { FuelleOrte(tabelle, datenOrdner); });
-    if (cmb) FuelleOrtAuswahl(cmb, tabelle);
-    return gelesen;
+    return Geschuetzt(Fehlersatz::kGelesen, nullptr, [&] { FuelleOrte(tabelle, datenOrdner); });
 }
 
 void FuelleOrtAuswahl(QComboBox* cmb, const OrtTabelle& tabelle, int auswahl)
@@ -51,38 +48,23 @@ int BehalteneZeile(const OrtTabelle& tabelle, const QString& gewaehlt)
     return zeile < 0 ? 0 : zeile;
 }
 
-void NimmOrtAuf(OrtTabelle& tabelle, int zeilenVorher, const Standort& ort, QComboBox* cmb, const QString& gewaehlt)
+void NimmOrtAuf(OrtTabelle& tabelle, int zeilenVorher, const Standort& ort)
 {
     tabelle.SetRowCount(zeilenVorher + 1);
     tabelle.NimmOrtAuf(zeilenVorher, ort);
-    FuelleOrtAuswahl(cmb, tabelle, BehalteneZeile(tabelle, gewaehlt));
 }
 
-void ZeigeOrt(const OrtWahl& wahl, QLineEdit* nord, QLineEdit* ost, QSlider* zone)
-{
-    nord->setText(wahl.nord);
-    ost->setText(wahl.ost);
-    zone->setValue(wahl.zone);
-}
-
-bool UebernimmOrtEditor(int ergebnis, const OrtTabelle& tabelle, const QString& datenOrdner, QComboBox* cmb,
-                        QLineEdit* nord, QLineEdit* ost, QSlider* zone, const QString& gewaehlt)
+bool UebernimmOrtEditor(int ergebnis, const OrtTabelle& tabelle, const QString& datenOrdner)
 {
     if (ergebnis != QDialog::Accepted) return false;
-    return Geschuetzt(Fehlersatz::kGeschrieben, nullptr, [&] {
-        SpeichereOrte(OrtDateiPfad(datenOrdner), tabelle);
-        const int zeile = BehalteneZeile(tabelle, gewaehlt);
-        FuelleOrtAuswahl(cmb, tabelle, zeile);
-        ZeigeOrt(*WaehleOrt(tabelle, zeile), nord, ost, zone);
-    });
+    return Geschuetzt(Fehlersatz::kGeschrieben, nullptr, [&] { SpeichereOrte(OrtDateiPfad(datenOrdner), tabelle); });
 }
 
-bool ZeigeOrtEditor(Tdlg_ort& dialog, const QString& datenOrdner, QComboBox* cmb, QLineEdit* nord, QLineEdit* ost,
-                    QSlider* zone, const QString& gewaehlt)
+bool ZeigeOrtEditor(Tdlg_ort& dialog, const QString& datenOrdner)
 {
     // Another program may have changed the file since it was read.
     dialog.vorDemOk = [&] { return PruefeVorDemSpeichern(dialog.Tabelle(), OrtDateiPfad(datenOrdner), &dialog); };
     const int ergebnis = dialog.exec();
     dialog.vorDemOk = nullptr;
-    return UebernimmOrtEditor(ergebnis, dialog.Tabelle(), datenOrdner, cmb, nord, ost, zone, gewaehlt);
+    return UebernimmOrtEditor(ergebnis, dialog.Tabelle(), datenOrdner);
 }

@@ -7,6 +7,7 @@
 #include "meldung.h"
 #include "ort_tabelle.h"
 #include "region.h"
+#include "schutz.h"
 
 #include <QAbstractItemDelegate>
 #include <QCompleter>
@@ -87,8 +88,8 @@ QPushButton* knopf(QWidget* parent, const char* name, const QString& text, const
 Tdlg_ort::Tdlg_ort(OrtTabelle& tabelle, QWidget* parent) : QDialog(parent), tabelle_(&tabelle)
 {
     setObjectName(QStringLiteral("dlg_ort"));
-    setWindowTitle(QStringLiteral("Standorte bearbeiten"));
-    SetzeHinweis(this, QStringLiteral("Ort eingeben"));
+    setWindowTitle(tr("Standorte bearbeiten"));
+    SetzeHinweis(this, tr("Ort eingeben"));
 
     baueWerkzeugleiste();
     baueTabelle();
@@ -120,23 +121,23 @@ void Tdlg_ort::baueWerkzeugleiste()
         "QToolBar#tlb_ort { border: none; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
         "stop:0 #fdfdfd, stop:1 #dfe3ea); }"));
 
-    btn_plus = werkzeugKnopf(tlb_ort, "btn_plus", EditorBild::Plus, QStringLiteral("Ort plus| Einen Ort anfügen"));
+    btn_plus = werkzeugKnopf(tlb_ort, "btn_plus", EditorBild::Plus, tr("Ort plus| Einen Ort anfügen"));
     btn_minus =
-        werkzeugKnopf(tlb_ort, "btn_minus", EditorBild::Minus, QStringLiteral("Ort minus| Einen Ort entfernen"));
+        werkzeugKnopf(tlb_ort, "btn_minus", EditorBild::Minus, tr("Ort minus| Einen Ort entfernen"));
     btn_unten = werkzeugKnopf(tlb_ort, "btn_unten", EditorBild::Runter,
-                              QStringLiteral("nach unten| Standort nach unten verschieben"));
+                              tr("nach unten| Standort nach unten verschieben"));
     btn_oben = werkzeugKnopf(tlb_ort, "btn_oben", EditorBild::Hoch,
-                             QStringLiteral("nach oben| Standort nach oben verschieben"));
+                             tr("nach oben| Standort nach oben verschieben"));
     tlb_ort->addWidget(btn_plus);
     tlb_ort->addWidget(btn_minus);
     tlb_ort->addSeparator()->setObjectName(QStringLiteral("ToolButton1"));
     tlb_ort->addWidget(btn_unten);
     tlb_ort->addWidget(btn_oben);
 
-    connect(btn_plus, &QToolButton::clicked, this, &Tdlg_ort::btn_plusClick);
-    connect(btn_minus, &QToolButton::clicked, this, &Tdlg_ort::btn_minusClick);
-    connect(btn_unten, &QToolButton::clicked, this, &Tdlg_ort::btn_untenClick);
-    connect(btn_oben, &QToolButton::clicked, this, &Tdlg_ort::btn_obenClick);
+    connect(btn_plus, &QToolButton::clicked, this, Bewacht(this, &Tdlg_ort::btn_plusClick));
+    connect(btn_minus, &QToolButton::clicked, this, Bewacht(this, &Tdlg_ort::btn_minusClick));
+    connect(btn_unten, &QToolButton::clicked, this, Bewacht(this, &Tdlg_ort::btn_untenClick));
+    connect(btn_oben, &QToolButton::clicked, this, Bewacht(this, &Tdlg_ort::btn_obenClick));
 }
 
 void Tdlg_ort::baueTabelle()
@@ -160,7 +161,7 @@ void Tdlg_ort::baueTabelle()
     // As a scroll area the header would ask for room for scroll bars.
     hdc_ort->setFixedHeight(std::max(17, hdc_ort->sizeHint().height()));
     hdc_ort->installEventFilter(this);
-    connect(hdc_ort, &QHeaderView::sectionResized, this, &Tdlg_ort::hdc_ortSectionResize);
+    connect(hdc_ort, &QHeaderView::sectionResized, this, Bewacht(this, &Tdlg_ort::hdc_ortSectionResize));
 
     stg_ort = new OrtRaster(this);
     stg_ort->setObjectName(QStringLiteral("stg_ort"));
@@ -182,16 +183,17 @@ void Tdlg_ort::baueTabelle()
     stg_ort->setItemDelegateForColumn(OrtTabelle::SpalteRegion, new RegionFeld(stg_ort));
     connect(stg_ort->horizontalScrollBar(), &QScrollBar::valueChanged, hdc_ort, &QHeaderView::setOffset);
 
-    connect(stg_ort, &QTableView::clicked, this, &Tdlg_ort::stg_ortClick);
-    connect(stg_ort->selectionModel(), &QItemSelectionModel::currentChanged, this, &Tdlg_ort::stg_ortClick);
+    connect(stg_ort, &QTableView::clicked, this, Bewacht(this, &Tdlg_ort::stg_ortClick));
+    connect(stg_ort->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            Bewacht(this, &Tdlg_ort::stg_ortClick));
     // Rows dragged, added, removed or loaded change what "last row" means.
-    connect(tabelle_, &QAbstractItemModel::rowsMoved, this, &Tdlg_ort::stg_ortClick);
-    connect(tabelle_, &QAbstractItemModel::rowsInserted, this, &Tdlg_ort::stg_ortClick);
-    connect(tabelle_, &QAbstractItemModel::rowsRemoved, this, &Tdlg_ort::stg_ortClick);
+    connect(tabelle_, &QAbstractItemModel::rowsMoved, this, Bewacht(this, &Tdlg_ort::stg_ortClick));
+    connect(tabelle_, &QAbstractItemModel::rowsInserted, this, Bewacht(this, &Tdlg_ort::stg_ortClick));
+    connect(tabelle_, &QAbstractItemModel::rowsRemoved, this, Bewacht(this, &Tdlg_ort::stg_ortClick));
     // New texts may need wider columns.
-    connect(tabelle_, &QAbstractItemModel::dataChanged, this, &Tdlg_ort::passeSpaltenAn);
-    connect(tabelle_, &QAbstractItemModel::modelReset, this, &Tdlg_ort::passeSpaltenAn);
-    connect(tabelle_, &QAbstractItemModel::rowsInserted, this, &Tdlg_ort::passeSpaltenAn);
+    connect(tabelle_, &QAbstractItemModel::dataChanged, this, Bewacht(this, &Tdlg_ort::passeSpaltenAn));
+    connect(tabelle_, &QAbstractItemModel::modelReset, this, Bewacht(this, &Tdlg_ort::passeSpaltenAn));
+    connect(tabelle_, &QAbstractItemModel::rowsInserted, this, Bewacht(this, &Tdlg_ort::passeSpaltenAn));
 }
 
 // Widens a header section, and so its column, until every text of the
@@ -209,14 +211,14 @@ void Tdlg_ort::passeSpaltenAn()
 
 void Tdlg_ort::baueKnoepfe()
 {
-    btn_ok = knopf(this, "btn_ok", QStringLiteral("&OK"), QStringLiteral("Schliessen| Daten Speichern und schliessen"));
-    btn_cancel = knopf(this, "btn_cancel", QStringLiteral("&Abbrechen"),
-                       QStringLiteral("Abbrechen|Daten verwerfen und schliessen"));
-    btn_hilfe = knopf(this, "btn_hilfe", QStringLiteral("&Hilfe"), QStringLiteral("Hilfe|Hilfe zu Ort"));
+    btn_ok = knopf(this, "btn_ok", tr("&OK"), tr("Schliessen| Daten Speichern und schliessen"));
+    btn_cancel = knopf(this, "btn_cancel", tr("&Abbrechen"),
+                       tr("Abbrechen|Daten verwerfen und schliessen"));
+    btn_hilfe = knopf(this, "btn_hilfe", tr("&Hilfe"), tr("Hilfe|Hilfe zu Ort"));
     btn_ok->setDefault(true);
     connect(btn_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(btn_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btn_hilfe, &QPushButton::clicked, this, &Tdlg_ort::btn_hilfeClick);
+    connect(btn_hilfe, &QPushButton::clicked, this, Bewacht(this, &Tdlg_ort::btn_hilfeClick));
 
     auto* knoepfe = new QHBoxLayout;
     knoepfe->setContentsMargins(77, 17, 0, 18);
@@ -252,12 +254,12 @@ void Tdlg_ort::setzeAktuelleZeile(int zeile)
 void Tdlg_ort::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous()) Geschuetzt([this] { FormShow(); });
 }
 
 bool Tdlg_ort::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == hdc_ort && event->type() == QEvent::Resize) hdc_ortResize();
+    if (watched == hdc_ort && event->type() == QEvent::Resize) Geschuetzt([this] { hdc_ortResize(); });
     return QDialog::eventFilter(watched, event);
 }
 
@@ -330,16 +332,20 @@ void Tdlg_ort::beendeBearbeitung(bool uebernehmen)
     emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
+// Every way of closing ends here (the buttons, Escape, the title bar), so
+// the guard is here too; an error keeps the dialog open.
 void Tdlg_ort::done(int ergebnis)
 {
-    // A cell still being edited belongs to the result: kept on OK, dropped
-    // on cancel, so that it cannot reach the restored table later.
-    beendeBearbeitung(ergebnis == QDialog::Accepted);
-    if (ergebnis == QDialog::Accepted && !pruefeRegionen()) return;
-    if (ergebnis == QDialog::Accepted && vorDemOk && !vorDemOk()) return;
-    if (ergebnis != QDialog::Accepted && beimOeffnen_) tabelle_->SetzeOrte(*beimOeffnen_);
-    beimOeffnen_.reset();
-    QDialog::done(ergebnis);
+    Geschuetzt([&] {
+        // A cell still being edited belongs to the result: kept on OK, dropped
+        // on cancel, so that it cannot reach the restored table later.
+        beendeBearbeitung(ergebnis == QDialog::Accepted);
+        if (ergebnis == QDialog::Accepted && !pruefeRegionen()) return;
+        if (ergebnis == QDialog::Accepted && vorDemOk && !vorDemOk()) return;
+        if (ergebnis != QDialog::Accepted && beimOeffnen_) tabelle_->SetzeOrte(*beimOeffnen_);
+        beimOeffnen_.reset();
+        QDialog::done(ergebnis);
+    });
 }
 
 bool Tdlg_ort::pruefeRegionen()
@@ -355,7 +361,7 @@ bool Tdlg_ort::pruefeRegionen()
         stg_ort->setCurrentIndex(tabelle_->index(zeile, OrtTabelle::SpalteRegion));
         stg_ort->setFocus();
         Meldungen::Fehler(UnbekannteRegionText(region, tabelle_->Zelle(OrtTabelle::SpalteName, zeile)) +
-                              QStringLiteral(". Die Ortsliste wurde nicht gespeichert."),
+                              tr(". Die Ortsliste wurde nicht gespeichert."),
                           this);
         return false;
     }

@@ -33,18 +33,14 @@ public:
     // Asked before OK closes the dialog; false keeps it open.
     std::function<bool()> vorDemOk;
 
-    QToolBar* tlb_ort = nullptr;
-    QToolButton* btn_plus = nullptr;
-    QToolButton* btn_minus = nullptr;
-    QToolButton* btn_unten = nullptr;
-    QToolButton* btn_oben = nullptr;
-    QHeaderView* hdc_ort = nullptr;
-    QTableView* stg_ort = nullptr;
-    QPushButton* btn_ok = nullptr;
-    QPushButton* btn_cancel = nullptr;
-    QPushButton* btn_hilfe = nullptr;
-
 public slots:
+    void done(int ergebnis) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     void FormShow();
     void hdc_ortResize();
     void hdc_ortSectionResize();
@@ -55,13 +51,6 @@ public slots:
     void stg_ortClick();
     void btn_hilfeClick();
 
-    void done(int ergebnis) override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void baueWerkzeugleiste();
     void baueTabelle();
     void baueKnoepfe();
@@ -73,6 +62,18 @@ private:
     // the table shows its cell, and false keeps the dialog open.
     bool pruefeRegionen();
     void passeSpaltenAn();
+
+    // Controls, named as the dialog's layout names them (also as object names).
+    QToolBar* tlb_ort = nullptr;
+    QToolButton* btn_plus = nullptr;
+    QToolButton* btn_minus = nullptr;
+    QToolButton* btn_unten = nullptr;
+    QToolButton* btn_oben = nullptr;
+    QHeaderView* hdc_ort = nullptr;
+    QTableView* stg_ort = nullptr;
+    QPushButton* btn_ok = nullptr;
+    QPushButton* btn_cancel = nullptr;
+    QPushButton* btn_hilfe = nullptr;
 
     OrtTabelle* tabelle_;
     QStandardItemModel* kopf_;

@@ -156,9 +156,10 @@ bool OrtTabelle::setData(const QModelIndex& index, const QVariant& value, int ro
 QVariant OrtTabelle::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
-    static const char* const titel[kSpalten] = {"Ort", "Nord", "Ost", "Zone", "Region"};
+    static const char* const titel[kSpalten] = {QT_TR_NOOP("Ort"), QT_TR_NOOP("Nord"), QT_TR_NOOP("Ost"),
+                                                QT_TR_NOOP("Zone"), QT_TR_NOOP("Region")};
     if (section < 0 || section >= kSpalten) return {};
-    return QString::fromLatin1(titel[section]);
+    return tr(titel[section]);
 }
 
 Qt::ItemFlags OrtTabelle::flags(const QModelIndex& index) const

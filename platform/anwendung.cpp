@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 const char* const kStilOrdner = ":/stile";
@@ -32,6 +33,20 @@ bool TAnwendung::LadeDeutscheTexte()
     return true;
 }
 
+bool TAnwendung::LadeUebersetzung()
+{
+    if (!eigeneTexte_) eigeneTexte_ = new QTranslator(this);
+    const QDir programm(applicationDirPath());
+    for (const QString& ordner : {programm.filePath(QStringLiteral("translations")),
+                                  QDir::cleanPath(programm.filePath(QStringLiteral("../share/tivar/translations")))}) {
+        if (eigeneTexte_->load(QLocale(), QStringLiteral("tivar"), QStringLiteral("_"), ordner)) {
+            installTranslator(eigeneTexte_);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TAnwendung::TrySetStyle(const QString& name, bool zeigeFehler)
 {
     const QDir ordner(QString::fromLatin1(kStilOrdner));
@@ -43,7 +58,7 @@ bool TAnwendung::TrySetStyle(const QString& name, bool zeigeFehler)
         stil_ = QFileInfo(datei).completeBaseName();
         return true;
     }
-    if (zeigeFehler) Meldungen::Fehler(QStringLiteral("Stil '%1' nicht gefunden").arg(name));
+    if (zeigeFehler) Meldungen::Fehler(tr("Stil '%1' nicht gefunden").arg(name));
     return false;
 }
 

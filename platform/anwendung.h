@@ -21,6 +21,11 @@ public:
     // Loads Qt's German texts ("Abbrechen", "Schließen", ...); false when the
     // translation is not installed.
     bool LadeDeutscheTexte();
+    // Loads the program's own translation for the desktop's language,
+    // tivar_<sprache>.qm from "translations" beside the program or from
+    // ../share/tivar/translations; false when there is none (the texts stay
+    // German, the language they are written in).
+    bool LadeUebersetzung();
 
     // Applies the style sheet named `name` among the styles carried as
     // resources under ":/stile/", the name compared without regard to case.
@@ -39,6 +44,7 @@ public:
 
 private:
     QTranslator* qtTexte_ = nullptr;
+    QTranslator* eigeneTexte_ = nullptr;
     QString stil_;
     QString titel_;
 };

@@ -1,5 +1,7 @@
 #include "hilfe.h"
 
+#include "schutz.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -80,7 +82,8 @@ void InstalliereHilfeTaste()
 
 void VerbindeHilfeKnopf(QAbstractButton* knopf)
 {
-    QObject::connect(knopf, &QAbstractButton::clicked, knopf, [knopf] { FordereHilfeAn(knopf); });
+    QObject::connect(knopf, &QAbstractButton::clicked, knopf,
+                     [knopf] { Geschuetzt([knopf] { FordereHilfeAn(knopf); }); });
 }
 
 QString HilfeBetrachterPfad()

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -22,7 +23,7 @@ void zeige(const Meldung& m, QWidget* parent)
                 : m.art == Meldung::Art::Warnung ? QMessageBox::Warning
                                                  : QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("Meldungen", "OK"));
     if (m.position) {
         // A negative coordinate is ignored and the box centred on that axis.
         box.adjustSize();
@@ -40,12 +41,12 @@ namespace Meldungen {
 
 void Fehler(const QString& text, QWidget* parent)
 {
-    zeige({Meldung::Art::Fehler, QStringLiteral("Fehler"), text, std::nullopt}, parent);
+    zeige({Meldung::Art::Fehler, QCoreApplication::translate("Meldungen", "Fehler"), text, std::nullopt}, parent);
 }
 
 void Warnung(const QString& text, QWidget* parent, std::optional<QPoint> position)
 {
-    zeige({Meldung::Art::Warnung, QStringLiteral("Warnung"), text, position}, parent);
+    zeige({Meldung::Art::Warnung, QCoreApplication::translate("Meldungen", "Warnung"), text, position}, parent);
 }
 
 void Box(const QString& text, const QString& titel, QWidget* parent)

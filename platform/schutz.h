@@ -6,6 +6,7 @@
 
 #include "fehler.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <exception>
@@ -14,17 +15,27 @@
 
 class QWidget;
 
-// The sentences that follow an error's message, by what failed.
+// The sentences that follow an error's message, by what failed; shown
+// translated in the context "Fehlersatz".
 namespace Fehlersatz {
-inline constexpr const char* kBerechnung = ". Es ist ein Fehler in der Berechnung aufgetreten.";  // anything else
-inline constexpr const char* kPfad = ". Pfad konnte nicht ermittelt werden.";                     // the data folder
-inline constexpr const char* kGelesen = ". Daten konnten nicht gelesen werden.";                  // loading places
-inline constexpr const char* kGeschrieben = ". Daten konnten nicht geschrieben werden.";          // saving a file
-inline constexpr const char* kStart = ". Programm kann nicht gestartet werden.";                  // the start
+// anything else
+inline constexpr const char* kBerechnung =
+    QT_TRANSLATE_NOOP("Fehlersatz", ". Es ist ein Fehler in der Berechnung aufgetreten.");
+// the data folder
+inline constexpr const char* kPfad = QT_TRANSLATE_NOOP("Fehlersatz", ". Pfad konnte nicht ermittelt werden.");
+// loading places
+inline constexpr const char* kGelesen = QT_TRANSLATE_NOOP("Fehlersatz", ". Daten konnten nicht gelesen werden.");
+// saving a file
+inline constexpr const char* kGeschrieben =
+    QT_TRANSLATE_NOOP("Fehlersatz", ". Daten konnten nicht geschrieben werden.");
+// the start
+inline constexpr const char* kStart = QT_TRANSLATE_NOOP("Fehlersatz", ". Programm kann nicht gestartet werden.");
 // An error at the start that is none of the program's own has no message
 // worth showing: this text stands for it, followed by its own sentence.
-inline constexpr const char* kUnbekannterStartfehler = "Im Programm Tivar ist ein Fehler aufgetreten.";
-inline constexpr const char* kWirdBeendet = ". Es ist ein schwerer Ausnahmefehler aufgetreten. Programm wird beendet.";
+inline constexpr const char* kUnbekannterStartfehler =
+    QT_TRANSLATE_NOOP("Fehlersatz", "Im Programm Tivar ist ein Fehler aufgetreten.");
+inline constexpr const char* kWirdBeendet =
+    QT_TRANSLATE_NOOP("Fehlersatz", ". Es ist ein schwerer Ausnahmefehler aufgetreten. Programm wird beendet.");
 }  // namespace Fehlersatz
 
 namespace Fehlerbericht {
@@ -86,7 +97,15 @@ bool GeschuetzterStart(F&& start)
     } catch (const Exception&) {
         Fehlerbericht::ZeigeAktuellen(Fehlersatz::kStart, nullptr);
     } catch (...) {
-        Fehlerbericht::Zeige(QString::fromUtf8(Fehlersatz::kUnbekannterStartfehler), Fehlersatz::kWirdBeendet);
+        Fehlerbericht::Zeige(QCoreApplication::translate("Fehlersatz", Fehlersatz::kUnbekannterStartfehler),
+                             Fehlersatz::kWirdBeendet);
     }
     return false;
+}
+
+// A handler for connect(): the object's method runs inside the guard.
+template <typename C>
+auto Bewacht(C* objekt, void (C::*methode)())
+{
+    return [objekt, methode] { Geschuetzt([&] { (objekt->*methode)(); }); };
 }

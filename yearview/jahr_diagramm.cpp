@@ -6,15 +6,26 @@
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QCoreApplication>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPen>
 #include <QValueAxis>
 
-const char* const kMonatsnamen[12] = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun",
-                                      "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+const char* const kMonatsnamen[12] = {
+    QT_TRANSLATE_NOOP("JahrDiagramm", "Jan"), QT_TRANSLATE_NOOP("JahrDiagramm", "Feb"),
+    QT_TRANSLATE_NOOP("JahrDiagramm", "Mär"), QT_TRANSLATE_NOOP("JahrDiagramm", "Apr"),
+    QT_TRANSLATE_NOOP("JahrDiagramm", "Mai"), QT_TRANSLATE_NOOP("JahrDiagramm", "Jun"),
+    QT_TRANSLATE_NOOP("JahrDiagramm", "Jul"), QT_TRANSLATE_NOOP("JahrDiagramm", "Aug"),
+    QT_TRANSLATE_NOOP("JahrDiagramm", "Sep"), QT_TRANSLATE_NOOP("JahrDiagramm", "Okt"),
+    QT_TRANSLATE_NOOP("JahrDiagramm", "Nov"), QT_TRANSLATE_NOOP("JahrDiagramm", "Dez")};
 
 namespace {
+
+// The context of the charts' texts for translation.
+struct JahrDiagramm {
+    Q_DECLARE_TR_FUNCTIONS(JahrDiagramm)
+};
 
 // Darkest to lightest, as the sky goes from night to day.
 const QColor kNacht(0x1c, 0x25, 0x41);
@@ -65,7 +76,7 @@ QCategoryAxis* MonatsAchse(const std::vector<Tagesergebnis>& jahr)
         const bool letzterDesMonats =
             i + 1 == jahr.size() || DecodeDate(jahr[i + 1].datum).monat != DecodeDate(jahr[i].datum).monat;
         if (letzterDesMonats)
-            achse->append(QString::fromUtf8(kMonatsnamen[DecodeDate(jahr[i].datum).monat - 1]), static_cast<double>(i + 1));
+            achse->append(JahrDiagramm::tr(kMonatsnamen[DecodeDate(jahr[i].datum).monat - 1]), static_cast<double>(i + 1));
     }
     achse->setRange(0.0, static_cast<double>(jahr.size()));
     achse->setGridLineColor(QColor(255, 255, 255, 70));
@@ -167,7 +178,7 @@ QChart* BaueJahrDiagramm(const std::vector<Tagesergebnis>& jahr, int gewaehlt, c
     f.setBold(true);
     d->setTitleFont(f);
     auto* x = MonatsAchse(jahr);
-    auto* y = StundenAchse(QStringLiteral("Uhrzeit"), 9);
+    auto* y = StundenAchse(JahrDiagramm::tr("Uhrzeit"), 9);
     d->addAxis(x, Qt::AlignBottom);
     d->addAxis(y, Qt::AlignLeft);
 
@@ -177,18 +188,24 @@ QChart* BaueJahrDiagramm(const std::vector<Tagesergebnis>& jahr, int gewaehlt, c
     auto band = [&](const QString& name, const Band& werte, const QColor& farbe) {
         Hinzufuegen(d, Flaeche(name, BisZumRand(werte.unten, tage), BisZumRand(werte.oben, tage), farbe), x, y);
     };
-    Hinzufuegen(d, Flaeche(QStringLiteral("Nacht"), {QPointF(0, 0), QPointF(ende, 0)}, {QPointF(0, 24), QPointF(ende, 24)}, kNacht), x, y);
-    band(QStringLiteral("Astronomische Dämmerung"), b.astronomisch, kAstronomisch);
-    band(QStringLiteral("Nautische Dämmerung"), b.nautisch, kNautisch);
-    band(QStringLiteral("Bürgerliche Dämmerung"), b.buergerlich, kBuergerlich);
-    band(QStringLiteral("Tag"), b.tag, kTag);
+    Hinzufuegen(d,
+                Flaeche(JahrDiagramm::tr("Nacht"), {QPointF(0, 0), QPointF(ende, 0)},
+                        {QPointF(0, 24), QPointF(ende, 24)}, kNacht),
+                x, y);
+    band(JahrDiagramm::tr("Astronomische Dämmerung"), b.astronomisch, kAstronomisch);
+    band(JahrDiagramm::tr("Nautische Dämmerung"), b.nautisch, kNautisch);
+    band(JahrDiagramm::tr("Bürgerliche Dämmerung"), b.buergerlich, kBuergerlich);
+    band(JahrDiagramm::tr("Tag"), b.tag, kTag);
     Raster(d, jahr, 3.0, x, y);
-    Stuecke(d, b.aufgang, tage, QStringLiteral("Sonnenaufgang"), kAufgang, x, y);
-    Stuecke(d, b.untergang, tage, QStringLiteral("Sonnenuntergang"), kUntergang, x, y);
+    Stuecke(d, b.aufgang, tage, JahrDiagramm::tr("Sonnenaufgang"), kAufgang, x, y);
+    Stuecke(d, b.untergang, tage, JahrDiagramm::tr("Sonnenuntergang"), kUntergang, x, y);
     // Dotted: noon divides the day, it bounds no band.
-    Stuecke(d, {b.mittag}, tage, QStringLiteral("Mittag"), kMittag, x, y, Qt::DotLine);
+    Stuecke(d, {b.mittag}, tage, JahrDiagramm::tr("Mittag"), kMittag, x, y, Qt::DotLine);
     if (gewaehlt >= 0 && gewaehlt < static_cast<int>(jahr.size()))
-        Hinzufuegen(d, TagesLinie(gewaehlt, QStringLiteral("Gewähltes Datum %1").arg(DatumText(jahr[static_cast<size_t>(gewaehlt)].datum))), x, y);
+        Hinzufuegen(d,
+                    TagesLinie(gewaehlt, JahrDiagramm::tr("Gewähltes Datum %1")
+                                             .arg(DatumText(jahr[static_cast<size_t>(gewaehlt)].datum))),
+                    x, y);
 
     d->legend()->setAlignment(Qt::AlignBottom);
     return d;
@@ -198,17 +215,17 @@ QChart* BaueTageslaengeDiagramm(const std::vector<Tagesergebnis>& jahr, int gewa
 {
     QChart* d = NeuesDiagramm();
     auto* x = MonatsAchse(jahr);
-    auto* y = StundenAchse(QStringLiteral("Tageslänge"), 5);
+    auto* y = StundenAchse(JahrDiagramm::tr("Tageslänge"), 5);
     d->addAxis(x, Qt::AlignBottom);
     d->addAxis(y, Qt::AlignLeft);
 
     const QList<QPointF> laenge = BisZumRand(BaenderAus(jahr).tageslaenge, static_cast<int>(jahr.size()));
     QList<QPointF> null;
     for (const QPointF& p : laenge) null << QPointF(p.x(), 0.0);
-    Hinzufuegen(d, Flaeche(QStringLiteral("Tageslänge"), null, laenge, kTag), x, y);
+    Hinzufuegen(d, Flaeche(JahrDiagramm::tr("Tageslänge"), null, laenge, kTag), x, y);
     Raster(d, jahr, 6.0, x, y);
     QLineSeries* kurve = Linie(laenge);
-    kurve->setName(QStringLiteral("Tageslänge"));
+    kurve->setName(JahrDiagramm::tr("Tageslänge"));
     kurve->setPen(QPen(kAufgang, 2.0));
     Hinzufuegen(d, kurve, x, y);
     if (gewaehlt >= 0 && gewaehlt < static_cast<int>(jahr.size()))

@@ -64,7 +64,7 @@ void Schreibe(const QString& pfad, const std::function<bool(QSaveFile&)>& inhalt
     if (datei.open(QIODevice::WriteOnly) && inhalt(datei) && datei.commit()) return;
     // A picture the image writer refused leaves no file error behind.
     const QString grund = datei.error() == QFileDevice::NoError
-                              ? QStringLiteral("'%1' kann nicht geschrieben werden").arg(pfad)
+                              ? QCoreApplication::translate("Tdlg_jahr", "'%1' kann nicht geschrieben werden").arg(pfad)
                               : datei.errorString();
     throw Exception(grund.toStdString());
 }
@@ -80,7 +80,7 @@ QString Stichwort(const char* grund)
 
 Tdlg_jahr::Tdlg_jahr(QWidget* parent) : QDialog(parent), dateiWahl(DateiDialog)
 {
-    setWindowTitle(QStringLiteral("Jahresverlauf"));
+    setWindowTitle(tr("Jahresverlauf"));
     setSizeGripEnabled(true);
 
     diagramme = new QWidget(this);
@@ -101,14 +101,14 @@ Tdlg_jahr::Tdlg_jahr(QWidget* parent) : QDialog(parent), dateiWahl(DateiDialog)
     lbl_tag = new QLabel(this);
     lbl_tag->setWordWrap(true);
 
-    btn_bild = new QPushButton(QStringLiteral("Als Bild speichern..."), this);
-    btn_csv = new QPushButton(QStringLiteral("Als CSV speichern..."), this);
-    btn_hilfe = new QPushButton(QStringLiteral("&Hilfe"), this);
-    btn_schliessen = new QPushButton(QStringLiteral("S&chließen"), this);
-    SetzeHinweis(btn_bild, QStringLiteral("Als Bild speichern|Das Diagramm als PNG-Bild speichern"));
-    SetzeHinweis(btn_csv, QStringLiteral("Als CSV speichern|Die Zeiten aller Tage des Jahres als CSV-Datei speichern"));
-    SetzeHinweis(btn_hilfe, QStringLiteral("Hilfe|Hilfe zum Jahresverlauf anzeigen"));
-    SetzeHinweis(btn_schliessen, QStringLiteral("Schließen|Dialog schließen"));
+    btn_bild = new QPushButton(tr("Als Bild speichern..."), this);
+    btn_csv = new QPushButton(tr("Als CSV speichern..."), this);
+    btn_hilfe = new QPushButton(tr("&Hilfe"), this);
+    btn_schliessen = new QPushButton(tr("S&chließen"), this);
+    SetzeHinweis(btn_bild, tr("Als Bild speichern|Das Diagramm als PNG-Bild speichern"));
+    SetzeHinweis(btn_csv, tr("Als CSV speichern|Die Zeiten aller Tage des Jahres als CSV-Datei speichern"));
+    SetzeHinweis(btn_hilfe, tr("Hilfe|Hilfe zum Jahresverlauf anzeigen"));
+    SetzeHinweis(btn_schliessen, tr("Schließen|Dialog schließen"));
     btn_schliessen->setDefault(true);
     chv_jahr->setObjectName(QStringLiteral("chv_jahr"));
     chv_tageslaenge->setObjectName(QStringLiteral("chv_tageslaenge"));
@@ -117,9 +117,9 @@ Tdlg_jahr::Tdlg_jahr(QWidget* parent) : QDialog(parent), dateiWahl(DateiDialog)
     btn_csv->setObjectName(QStringLiteral("btn_csv"));
     btn_hilfe->setObjectName(QStringLiteral("btn_hilfe"));
     btn_schliessen->setObjectName(QStringLiteral("btn_schliessen"));
-    connect(btn_bild, &QPushButton::clicked, this, &Tdlg_jahr::btn_bildClick);
-    connect(btn_csv, &QPushButton::clicked, this, &Tdlg_jahr::btn_csvClick);
-    connect(btn_hilfe, &QPushButton::clicked, this, &Tdlg_jahr::btn_hilfeClick);
+    connect(btn_bild, &QPushButton::clicked, this, Bewacht(this, &Tdlg_jahr::btn_bildClick));
+    connect(btn_csv, &QPushButton::clicked, this, Bewacht(this, &Tdlg_jahr::btn_csvClick));
+    connect(btn_hilfe, &QPushButton::clicked, this, Bewacht(this, &Tdlg_jahr::btn_hilfeClick));
     connect(btn_schliessen, &QPushButton::clicked, this, &QDialog::accept);
     // F1 anywhere in the view opens its topic.
     SetzeHilfeKontext(this, HilfeThema::kJahresverlauf);
@@ -160,14 +160,14 @@ QString Tdlg_jahr::Titel() const
 {
     // A region's clock changes in the year; its name stands for it.
     const int zone = ort.uhr.Am(jahr.front().datum).minuten / 60;
-    const QString uhr = !ort.uhr.Name().empty() ? QString::fromStdString(ort.uhr.Name())
-                                                : QStringLiteral("Zone ") +
-                                                      (zone > 0 ? QStringLiteral("+%1").arg(zone) : QString::number(zone));
+    const QString uhr = !ort.uhr.Name().empty()
+                            ? QString::fromStdString(ort.uhr.Name())
+                            : tr("Zone %1").arg(zone > 0 ? QStringLiteral("+%1").arg(zone) : QString::number(zone));
     const double breite = ort.lage.breiteGrad, laenge = ort.lage.laengeGrad;
-    return QStringLiteral("Sonnenzeiten %1 · %2° %3, %4° %5 · %6 · Modell %7")
+    return tr("Sonnenzeiten %1 · %2° %3, %4° %5 · %6 · Modell %7")
         .arg(jahrZahl)
-        .arg(Zahl(breite), breite < 0 ? QStringLiteral("S") : QStringLiteral("N"))
-        .arg(Zahl(laenge), laenge < 0 ? QStringLiteral("W") : QStringLiteral("O"))
+        .arg(Zahl(breite), breite < 0 ? tr("S", "Süden") : tr("N", "Norden"))
+        .arg(Zahl(laenge), laenge < 0 ? tr("W", "Westen") : tr("O", "Osten"))
         .arg(uhr, QLatin1String(ModellWort(modell)));
 }
 
@@ -189,10 +189,10 @@ QString Tdlg_jahr::TagText(const Tagesergebnis& tag)
 {
     const Kalendertag k = DecodeDate(tag.datum);
     const auto von = [&tag](Ergebnis beginn, Ergebnis ende) {
-        return QStringLiteral("%1 bis %2").arg(ZeitFeld(tag, beginn), ZeitFeld(tag, ende));
+        return tr("%1 bis %2").arg(ZeitFeld(tag, beginn), ZeitFeld(tag, ende));
     };
-    QString text = QStringLiteral("%1.%2.%3:  Aufgang %4  Untergang %5  Tageslänge %6  ·  Dämmerung %7  "
-                                  "Morgen %8  Abend %9  ·  Astronomisch %10")
+    QString text = tr("%1.%2.%3:  Aufgang %4  Untergang %5  Tageslänge %6  ·  Dämmerung %7  "
+                      "Morgen %8  Abend %9  ·  Astronomisch %10")
                        .arg(k.tag, 2, 10, QLatin1Char('0'))
                        .arg(k.monat, 2, 10, QLatin1Char('0'))
                        .arg(k.jahr)
@@ -204,7 +204,7 @@ QString Tdlg_jahr::TagText(const Tagesergebnis& tag)
     // A day of the nine alone has nothing more to tell.
     const int hoehen = tag.umfang == Umfang::Alle ? HoeheAnzahlErweitert : HoeheAnzahl;
     if (tag.umfang == Umfang::Alle)
-        text += QStringLiteral("  ·  Mittag %1  ·  Nautisch %2  ·  Goldene Stunde %3 und %4  ·  Blaue Stunde %5 und %6")
+        text += tr("  ·  Mittag %1  ·  Nautisch %2  ·  Goldene Stunde %3 und %4  ·  Blaue Stunde %5 und %6")
                     .arg(ZeitFeld(tag, Ergebnis::Mittag), von(Ergebnis::NautischBeginn, Ergebnis::NautischEnde),
                          von(Ergebnis::GoldMorgenBeginn, Ergebnis::GoldMorgenEnde),
                          von(Ergebnis::GoldAbendBeginn, Ergebnis::GoldAbendEnde),
@@ -292,8 +292,8 @@ bool Tdlg_jahr::SpeichereCsv(const QString& pfad)
 void Tdlg_jahr::btn_bildClick()
 {
     Geschuetzt([&] {
-        const QString pfad = dateiWahl(this, QStringLiteral("Als Bild speichern"), Vorschlag(QStringLiteral("png")),
-                                       QStringLiteral("PNG-Bilder (*.png)"));
+        const QString pfad = dateiWahl(this, tr("Als Bild speichern"), Vorschlag(QStringLiteral("png")),
+                                       tr("PNG-Bilder (*.png)"));
         if (!pfad.isEmpty()) SpeichereBild(pfad);
     });
 }
@@ -301,8 +301,8 @@ void Tdlg_jahr::btn_bildClick()
 void Tdlg_jahr::btn_csvClick()
 {
     Geschuetzt([&] {
-        const QString pfad = dateiWahl(this, QStringLiteral("Als CSV speichern"), Vorschlag(QStringLiteral("csv")),
-                                       QStringLiteral("CSV-Dateien (*.csv)"));
+        const QString pfad = dateiWahl(this, tr("Als CSV speichern"), Vorschlag(QStringLiteral("csv")),
+                                       tr("CSV-Dateien (*.csv)"));
         if (!pfad.isEmpty()) SpeichereCsv(pfad);
     });
 }

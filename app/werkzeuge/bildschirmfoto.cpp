@@ -9,9 +9,9 @@
 // Run it on a display (scripts/screenshot uses a virtual one): the hover
 // comes from the real mouse pointer.
 #include "anwendung.h"
+#include "kennung.h"
 #include "position_dlg.h"
 #include "start.h"
-#include "steuerelemente.h"
 #include "tivar_main.h"
 
 #include <QAction>
@@ -20,6 +20,7 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QTimer>
 
 #include <cstdio>
@@ -29,33 +30,39 @@ namespace {
 
 constexpr int kWarteMs = 400;  // for the window system to show what changed
 
+// A control of the window, by its name.
+template <typename T>
+T* Element(QWidget* fenster, const char* name)
+{
+    return fenster->findChild<T*>(QLatin1String(name));
+}
+
 void Berechne(Tfrm_main_tivar* w)
 {
-    w->trb_zone->setValue(2);
-    w->dtp_tivar->setDate(QDate(2000, 6, 21));
-    w->btn_berechne->click();
+    Element<QSlider>(w, "trb_zone")->setValue(2);
+    w->SetzeDatum(QDate(2000, 6, 21));
+    Element<QPushButton>(w, "btn_berechne")->click();
 }
 
 void FuelleUmrechner(Tdlg_position* d)
 {
     const struct {
-        QLineEdit* feld;
+        const char* feld;
         const char* text;
     } felder[] = {
-        {d->edt_3StdNord, "46"}, {d->edt_3MinNord, "57"}, {d->edt_3SecNord, "0"},
-        {d->edt_3StdOst, "7"},   {d->edt_3MinOst, "27"},  {d->edt_3SecOst, "0"},
-        {d->edt_name, "Bern"},   {d->edt_zone, "1"},
+        {"edt_3StdNord", "46"}, {"edt_3MinNord", "57"}, {"edt_3SecNord", "0"},
+        {"edt_3StdOst", "7"},   {"edt_3MinOst", "27"},  {"edt_3SecOst", "0"},
+        {"edt_name", "Bern"},   {"edt_zone", "1"},
     };
-    for (const auto& f : felder) f.feld->setText(QString::fromLatin1(f.text));
-    d->btn_gms2g->click();
+    for (const auto& f : felder) Element<QLineEdit>(d, f.feld)->setText(QString::fromLatin1(f.text));
+    Element<QPushButton>(d, "btn_gms2g")->click();
 }
 
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("velmarik"));
-    QCoreApplication::setApplicationName(QStringLiteral("tivar"));
+    Kennung::Setze();
     TAnwendung app(argc, argv);
     const QString ansicht = argc == 3 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (ansicht != QLatin1String("hauptfenster") && ansicht != QLatin1String("umrechner")) {
@@ -86,13 +93,14 @@ int main(int argc, char* argv[])
             Tdlg_position* d = dlg_position;
             QTimer::singleShot(kWarteMs, d, [&, d] {
                 FuelleUmrechner(d);
-                QCursor::setPos(d->btn_gms2g->mapToGlobal(d->btn_gms2g->rect().center()));
+                const QPushButton* knopf = Element<QPushButton>(d, "btn_gms2g");
+                QCursor::setPos(knopf->mapToGlobal(knopf->rect().center()));
                 speichere(d, [d, w] {
                     d->close();
                     w->close();
                 });
             });
-            w->act_pos->trigger();
+            Element<QAction>(w, "act_pos")->trigger();
         });
     }, optionen);
     if (!gespeichert) std::fprintf(stderr, "Bild konnte nicht gespeichert werden.\n");

@@ -2,6 +2,7 @@
 // of a failed start.
 #include "anwendung.h"
 #include "fehler.h"
+#include "kennung.h"
 #include "meldung.h"
 #include "ort_tabelle.h"
 #include "splash_frm.h"
@@ -125,8 +126,7 @@ void TstStart::normalerStart()
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("velmarik"));
-    QCoreApplication::setApplicationName(QStringLiteral("tivar"));
+    Kennung::Setze();
     TAnwendung app(argc, argv);
     TstStart t;
     return QTest::qExec(&t, argc, argv);

@@ -1,13 +1,16 @@
 // The main window: calculation and inputs, hints, commands, error report and
 // window placement.
 #include "datum.h"
+#include "hauptfenster.h"
 #include "hilfe.h"
+#include "kennung.h"
 #include "meldung.h"
 #include "ort_tabelle.h"
 #include "rechne_tivar.h"
 #include "ribbon.h"
 #include "schutz.h"
 #include "tivar_main.h"
+#include "zahlformat.h"
 #include "steuerelemente.h"
 
 #include <QAction>
@@ -18,6 +21,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QtTest>
 #include <QApplication>
@@ -33,8 +37,6 @@ const QString kWarnung = QStringLiteral(
     "Berechnungen über dem 60° Breitengrad sind möglicherweise falsch, da die Sonne nicht untergeht oder nicht "
     "aufgeht.");
 
-const QString kFirma = QStringLiteral("velmarik");
-const QString kProgramm = QStringLiteral("tivar");
 
 }  // namespace
 
@@ -66,6 +68,9 @@ private slots:
     void ribbon();
     void tabReihenfolge();
     void fehlerImHandler();
+    void ortZeigen_data();
+    void ortZeigen();
+    void gezeigterTag();
 
 private:
     void zeige();
@@ -81,7 +86,7 @@ private:
 
 void TstTivarMain::init()
 {
-    QSettings(kFirma, kProgramm).clear();
+    Einstellungen().clear();
     rec = std::make_unique<Meldungen::Recorder>();
     w = std::make_unique<Tfrm_main_tivar>(orte);
 }
@@ -109,22 +114,22 @@ void TstTivarMain::tippe(QLineEdit* feld, const QString& text)
     else
         QTest::keyClicks(feld, text);
     QCOMPARE(feld->text(), text);
-    w->edt_zone->setFocus(Qt::TabFocusReason);
+    ui(w).edt_zone->setFocus(Qt::TabFocusReason);
 }
 
 // What the fields show, as after a choice of place, without leaving a field.
 void TstTivarMain::setzeOrt(const QString& nord, const QString& ost, int zone, QDate datum)
 {
-    w->edt_nord->setText(nord);
-    w->edt_ost->setText(ost);
-    w->trb_zone->setValue(zone);
-    w->dtp_tivar->setDate(datum);
+    ui(w).edt_nord->setText(nord);
+    ui(w).edt_ost->setText(ost);
+    ZieheRegler(ui(w).trb_zone, zone);
+    w->SetzeDatum(datum);
 }
 
 QList<QLineEdit*> TstTivarMain::ergebnisFelder() const
 {
-    return {w->edt_aufgang, w->edt_untergang,   w->edt_tag,         w->edt_dam_an,    w->edt_dam_aus,
-            w->edt_zeit_anfang, w->edt_zeit_ende, w->edt_astro_begin, w->edt_astro_ende};
+    return {ui(w).edt_aufgang, ui(w).edt_untergang,   ui(w).edt_tag,         ui(w).edt_dam_an,    ui(w).edt_dam_aus,
+            ui(w).edt_zeit_anfang, ui(w).edt_zeit_ende, ui(w).edt_astro_begin, ui(w).edt_astro_ende};
 }
 
 QStringList TstTivarMain::ergebnisse() const
@@ -172,23 +177,23 @@ void TstTivarMain::berechnung()
 
     zeige();
     for (auto* f : ergebnisFelder()) f->setText(QStringLiteral("alt"));
-    w->lbl_lage->setText(QStringLiteral("alt"));
-    tippe(w->edt_nord, nord);
-    tippe(w->edt_ost, ost);
-    w->trb_zone->setValue(zone);
-    w->dtp_tivar->setDate(datum);
-    w->act_calc->trigger();
+    ui(w).lbl_lage->setText(QStringLiteral("alt"));
+    tippe(ui(w).edt_nord, nord);
+    tippe(ui(w).edt_ost, ost);
+    ZieheRegler(ui(w).trb_zone, zone);
+    w->SetzeDatum(datum);
+    ui(w).act_calc->trigger();
 
     QCOMPARE(ergebnisse().join(' '), texte);
-    QCOMPARE(w->lbl_lage->text(), lage);
-    QVERIFY(w->stb_tivar->isAncestorOf(w->lbl_lage));
+    QCOMPARE(ui(w).lbl_lage->text(), lage);
+    QVERIFY(ui(w).stb_tivar->isAncestorOf(ui(w).lbl_lage));
     // Only the warning near the poles, which belongs to the typed latitude.
     for (const Meldung& m : rec->meldungen) QCOMPARE(m.text, kWarnung);
     QCOMPARE(rec->meldungen.size(), nord.toDouble() >= 60 ? 1 : 0);
 
     // The same inputs again give the same texts, and no further box.
     rec->clear();
-    w->act_calc->trigger();
+    ui(w).act_calc->trigger();
     QCOMPARE(ergebnisse().join(' '), texte);
     QVERIFY(rec->meldungen.isEmpty());
 }
@@ -229,10 +234,10 @@ void TstTivarMain::gruende()
     };
     // Tooltips left from a polar day must go once the times are there.
     setzeOrt(breite >= 70 ? "53.6" : "70", "20", 2, QDate(2000, 6, 21));
-    w->act_calc->trigger();
+    ui(w).act_calc->trigger();
 
     setzeOrt(QString::number(breite), QString::number(laenge), zone, datum);
-    w->act_calc->trigger();
+    ui(w).act_calc->trigger();
 
     const QList<QLineEdit*> felder = ergebnisFelder();
     for (int i = 0; i < felder.size(); ++i) {
@@ -268,16 +273,17 @@ void TstTivarMain::koordinaten()
     QFETCH(bool, warnung);
 
     zeige();
-    w->rechner->SetBreite(10.0);
-    w->rechner->SetLaenge(1.0);
-    tippe(w->edt_nord, nord);
-    tippe(w->edt_ost, ost);
+    // Values of another place first, so that each case must change both.
+    tippe(ui(w).edt_nord, QStringLiteral("10"));
+    tippe(ui(w).edt_ost, QStringLiteral("1"));
+    tippe(ui(w).edt_nord, nord);
+    tippe(ui(w).edt_ost, ost);
 
-    QVERIFY(qAbs(w->rechner->GetBreiteGrad() - breite) < 1e-9);
-    QCOMPARE(w->rechner->GetLaengeGrad(), laenge);
+    QVERIFY(qAbs(w->Rechner()->GetBreiteGrad() - breite) < 1e-9);
+    QCOMPARE(w->Rechner()->GetLaengeGrad(), laenge);
     // The fields keep what was typed.
-    QCOMPARE(w->edt_nord->text(), nord);
-    QCOMPARE(w->edt_ost->text(), ost);
+    QCOMPARE(ui(w).edt_nord->text(), nord);
+    QCOMPARE(ui(w).edt_ost->text(), ost);
     QCOMPARE(rec->texte(), warnung ? QStringList{kWarnung} : QStringList());
 }
 
@@ -303,36 +309,36 @@ void TstTivarMain::warnung()
     QCOMPARE(w->pos(), QPoint(300, 200));
     setzeOrt(QStringLiteral("46,95"), QStringLiteral("7,45"), 2, QDate(2000, 6, 21));
 
-    tippe(w->edt_nord, nord);
+    tippe(ui(w).edt_nord, nord);
     QCOMPARE(rec->meldungen.size(), 1);
     const Meldung m = rec->meldungen.first();
     QCOMPARE(m.art, Meldung::Art::Warnung);
     QCOMPARE(m.titel, QStringLiteral("Warnung"));
     QCOMPARE(m.text, kWarnung);
     QCOMPARE(m.position, std::optional<QPoint>(QPoint(240, 350)));
-    QCOMPARE(w->rechner->GetBreiteGrad(), breite);
-    QCOMPARE(w->edt_nord->text(), nord);
+    QCOMPARE(w->Rechner()->GetBreiteGrad(), breite);
+    QCOMPARE(ui(w).edt_nord->text(), nord);
 
     // Passing the field again and calculating bring no second box; the
     // results are those of the typed latitude.
-    w->edt_nord->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(w->edt_nord, Qt::Key_Tab);
-    QTest::mouseClick(w->btn_berechne, Qt::LeftButton);
+    ui(w).edt_nord->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ui(w).edt_nord, Qt::Key_Tab);
+    QTest::mouseClick(ui(w).btn_berechne, Qt::LeftButton);
     QCOMPARE(rec->meldungen.size(), 1);
     TRechner erwartet;
     erwartet.SetBreite(breite);
     erwartet.SetLaenge(7.45);
     erwartet.Berechne(EncodeDate(2000, 6, 21), 2);
-    QCOMPARE(w->edt_dam_an->text(), QString::fromLatin1(std::isnan(erwartet.Wert(Ergebnis::DaemmerungBeginn))
+    QCOMPARE(ui(w).edt_dam_an->text(), QString::fromLatin1(std::isnan(erwartet.Wert(Ergebnis::DaemmerungBeginn))
                                                             ? kKeineUhrzeit
                                                             : erwartet.GetDaemmerungBeginn().c_str()));
-    QCOMPARE(w->rechner->GetBreiteGrad(), breite);
+    QCOMPARE(w->Rechner()->GetBreiteGrad(), breite);
 
     // Another value near the pole is warned about again, also after a value
     // far from it.
-    tippe(w->edt_nord, QStringLiteral("61"));
-    tippe(w->edt_nord, QStringLiteral("50"));
-    tippe(w->edt_nord, nord);
+    tippe(ui(w).edt_nord, QStringLiteral("61"));
+    tippe(ui(w).edt_nord, QStringLiteral("50"));
+    tippe(ui(w).edt_nord, nord);
     QCOMPARE(rec->texte(), QStringList({kWarnung, kWarnung, kWarnung}));
 }
 
@@ -342,20 +348,20 @@ void TstTivarMain::breiteJenseitsDerPole()
 {
     zeige();
     setzeOrt(QStringLiteral("46,95"), QStringLiteral("7,45"), 2, QDate(2000, 6, 21));
-    w->act_calc->trigger();
-    QCOMPARE(w->edt_aufgang->text(), QStringLiteral("5:34"));
+    ui(w).act_calc->trigger();
+    QCOMPARE(ui(w).edt_aufgang->text(), QStringLiteral("5:34"));
 
-    tippe(w->edt_nord, QStringLiteral("1e300"));
+    tippe(ui(w).edt_nord, QStringLiteral("1e300"));
     const QString keineBreite = QStringLiteral("Nord muss zwischen -90 und 90 Grad liegen.");
     QCOMPARE(rec->texte(), QStringList{keineBreite});
     QCOMPARE(rec->meldungen.first().art, Meldung::Art::Fehler);
-    QVERIFY(qAbs(w->rechner->GetBreiteGrad() - 46.95) < 1e-9);
+    QVERIFY(qAbs(w->Rechner()->GetBreiteGrad() - 46.95) < 1e-9);
 
-    w->act_calc->trigger();
+    ui(w).act_calc->trigger();
     QCOMPARE(rec->meldungen.size(), 1);
     QCOMPARE(ergebnisse(), QStringList(9, QString()));
-    QCOMPARE(w->lbl_lage->text(), keineBreite);
-    QCOMPARE(w->edt_nord->text(), QStringLiteral("1e300"));
+    QCOMPARE(ui(w).lbl_lage->text(), keineBreite);
+    QCOMPARE(ui(w).edt_nord->text(), QStringLiteral("1e300"));
 }
 
 // Every way of starting the calculation takes what the fields show, also
@@ -372,30 +378,31 @@ void TstTivarMain::berechnenNimmtWasDieFelderZeigen()
     QFETCH(QString, weg);
 
     zeige();
-    w->rechner->SetBreite(0.0);
-    w->rechner->SetLaenge(0.0);
+    // The calculator holds another place, which the fields then leave behind.
+    tippe(ui(w).edt_nord, QStringLiteral("0"));
+    tippe(ui(w).edt_ost, QStringLiteral("0"));
     setzeOrt(QStringLiteral("46,95"), QStringLiteral("0"), 2, QDate(2000, 6, 21));
-    w->edt_ost->setFocus(Qt::TabFocusReason);
-    w->edt_ost->selectAll();
-    QTest::keyClicks(w->edt_ost, QStringLiteral("7,45"));
+    ui(w).edt_ost->setFocus(Qt::TabFocusReason);
+    ui(w).edt_ost->selectAll();
+    QTest::keyClicks(ui(w).edt_ost, QStringLiteral("7,45"));
 
     const auto knopf = [&](const char* name) {
-        auto* k = w->rib_tivar->findChild<TRibbonKnopf*>(QLatin1String(name));
+        auto* k = ui(w).rib_tivar->findChild<TRibbonKnopf*>(QLatin1String(name));
         QVERIFY(k);
         QTest::mouseClick(k, Qt::LeftButton);
     };
     if (weg == "Knopf") {
-        QTest::mouseClick(w->btn_berechne, Qt::LeftButton);
+        QTest::mouseClick(ui(w).btn_berechne, Qt::LeftButton);
     } else if (weg == "Alt+B") {
-        QTest::keyClick(w->edt_ost, Qt::Key_B, Qt::AltModifier);
+        QTest::keyClick(ui(w).edt_ost, Qt::Key_B, Qt::AltModifier);
     } else if (weg == "Enter") {
-        QTest::keyClick(w->edt_ost, Qt::Key_Return);
+        QTest::keyClick(ui(w).edt_ost, Qt::Key_Return);
     } else if (weg == "Ribbon") {
         knopf("knopf_act_calc");
     } else if (weg == "Schnellzugriff") {
         knopf("knopf_kurz_rechnen");
     } else if (weg == "Menü") {
-        w->rib_tivar->ApplicationMenu()->actions().first()->menu()->actions().first()->trigger();
+        ui(w).rib_tivar->ApplicationMenu()->actions().first()->menu()->actions().first()->trigger();
     } else {
         QWidget* client = w->centralWidget();
         const QPoint frei(client->width() - 3, client->height() - 3);
@@ -403,9 +410,9 @@ void TstTivarMain::berechnenNimmtWasDieFelderZeigen()
         QTest::mouseClick(client, Qt::LeftButton, {}, frei);
     }
 
-    QTRY_COMPARE(w->edt_aufgang->text(), QStringLiteral("5:34"));
-    QCOMPARE(w->edt_astro_ende->text(), QStringLiteral("24:23"));
-    QCOMPARE(w->rechner->GetLaengeGrad(), 7.45);
+    QTRY_COMPARE(ui(w).edt_aufgang->text(), QStringLiteral("5:34"));
+    QCOMPARE(ui(w).edt_astro_ende->text(), QStringLiteral("24:23"));
+    QCOMPARE(w->Rechner()->GetLaengeGrad(), 7.45);
     QVERIFY(rec->meldungen.isEmpty());
 }
 
@@ -435,22 +442,22 @@ void TstTivarMain::datumGetippt()
     zeige();
     setzeOrt(QStringLiteral("46,95"), QStringLiteral("7,45"), 2, QDate(2001, 6, 30));
     // Reached with Tab, as a user does.
-    w->edt_untergang->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(w->edt_untergang, Qt::Key_Tab);
-    QVERIFY(w->dtp_tivar->hasFocus());
+    ui(w).edt_untergang->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ui(w).edt_untergang, Qt::Key_Tab);
+    QVERIFY(ui(w).dtp_tivar->hasFocus());
     QTest::keyClicks(QApplication::focusWidget(), text);
-    QVERIFY(w->dtp_tivar->hasFocus());
+    QVERIFY(ui(w).dtp_tivar->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), enter ? Qt::Key_Return : Qt::Key_Tab);
 
-    QCOMPARE(w->dtp_tivar->date(), datum);
-    QCOMPARE(w->dtp_tivar->text(), anzeige);
-    QCOMPARE(w->edt_nord->text(), QStringLiteral("46,95"));
+    QCOMPARE(ui(w).dtp_tivar->date(), datum);
+    QCOMPARE(ui(w).dtp_tivar->text(), anzeige);
+    QCOMPARE(ui(w).edt_nord->text(), QStringLiteral("46,95"));
     if (enter) {
-        QVERIFY(w->dtp_tivar->hasFocus());
-        QCOMPARE(w->edt_aufgang->text(), QStringLiteral("5:34"));
+        QVERIFY(ui(w).dtp_tivar->hasFocus());
+        QCOMPARE(ui(w).edt_aufgang->text(), QStringLiteral("5:34"));
     } else {
-        QVERIFY(w->edt_nord->hasFocus());
-        QCOMPARE(w->edt_aufgang->text(), QString());
+        QVERIFY(ui(w).edt_nord->hasFocus());
+        QCOMPARE(ui(w).edt_aufgang->text(), QString());
     }
 }
 
@@ -469,11 +476,11 @@ void TstTivarMain::zonenregler()
     QFETCH(int, stunden);
     QFETCH(QString, text);
 
-    w->trb_zone->setValue(stunden == 0 ? 3 : 0);
-    w->trb_zone->setValue(stunden);
-    QCOMPARE(w->edt_zone->text(), text);
+    ZieheRegler(ui(w).trb_zone, stunden == 0 ? 3 : 0);
+    ZieheRegler(ui(w).trb_zone, stunden);
+    QCOMPARE(ui(w).edt_zone->text(), text);
     // Moving the slider does not calculate.
-    QCOMPARE(w->edt_aufgang->text(), QString());
+    QCOMPARE(ui(w).edt_aufgang->text(), QString());
 }
 
 void TstTivarMain::statusleiste_data()
@@ -504,7 +511,7 @@ void TstTivarMain::statusleiste()
     QCOMPARE(ziel->toolTip(), kurz);
     QEnterEvent eintritt(QPointF(2, 2), ziel->mapToGlobal(QPointF(2, 2)), ziel->mapToGlobal(QPointF(2, 2)));
     QApplication::sendEvent(ziel, &eintritt);
-    QCOMPARE(w->stb_tivar->currentMessage(), lang);
+    QCOMPARE(ui(w).stb_tivar->currentMessage(), lang);
 }
 
 void TstTivarMain::klickAufFreieFlaeche()
@@ -514,14 +521,14 @@ void TstTivarMain::klickAufFreieFlaeche()
     QWidget* client = w->centralWidget();
 
     // A label is not a free part of the window.
-    QTest::mouseClick(w->lbl_aufgang, Qt::LeftButton);
-    QCOMPARE(w->edt_aufgang->text(), QString());
+    QTest::mouseClick(ui(w).lbl_aufgang, Qt::LeftButton);
+    QCOMPARE(ui(w).edt_aufgang->text(), QString());
 
     const QPoint frei(client->width() - 3, client->height() - 3);
     QVERIFY(!client->childAt(frei));
     QTest::mouseClick(client, Qt::LeftButton, {}, frei);
-    QCOMPARE(w->edt_aufgang->text(), QStringLiteral("5:34"));
-    QCOMPARE(w->edt_astro_ende->text(), QStringLiteral("24:23"));
+    QCOMPARE(ui(w).edt_aufgang->text(), QStringLiteral("5:34"));
+    QCOMPARE(ui(w).edt_astro_ende->text(), QStringLiteral("24:23"));
 }
 
 void TstTivarMain::befehle()
@@ -529,17 +536,17 @@ void TstTivarMain::befehle()
     zeige();
     setzeOrt(QStringLiteral("46.95"), QStringLiteral("7.45"), 2, QDate(2000, 6, 21));
 
-    auto* schnell = w->rib_tivar->findChild<TRibbonKnopf*>(QStringLiteral("knopf_kurz_rechnen"));
+    auto* schnell = ui(w).rib_tivar->findChild<TRibbonKnopf*>(QStringLiteral("knopf_kurz_rechnen"));
     QVERIFY(schnell);
     QTest::mouseClick(schnell, Qt::LeftButton);
-    QCOMPARE(w->edt_tag->text(), QStringLiteral("15:52"));
+    QCOMPARE(ui(w).edt_tag->text(), QStringLiteral("15:52"));
 
     // The place commands open the window's own dialogs; closed again, they
     // change nothing.
     const struct {
         QAction* befehl;
         const char* dialog;
-    } ortBefehle[] = {{w->act_ort, "dlg_ort"}, {w->act_pos, "dlg_position"}, {w->kurz_standort, "dlg_ort"}};
+    } ortBefehle[] = {{ui(w).act_ort, "dlg_ort"}, {ui(w).act_pos, "dlg_position"}, {ui(w).kurz_standort, "dlg_ort"}};
     for (const auto& b : ortBefehle) {
         QString offen;
         QTimer::singleShot(0, [&] {
@@ -555,8 +562,8 @@ void TstTivarMain::befehle()
 
     // Help opens the viewer at the program's topic, the ribbon's help button too.
     HilfeRecorder hilfe;
-    w->act_help->trigger();
-    QTest::mouseClick(w->rib_tivar->HelpButton(), Qt::LeftButton);
+    ui(w).act_help->trigger();
+    QTest::mouseClick(ui(w).rib_tivar->HelpButton(), Qt::LeftButton);
     QCOMPARE(hilfe.starts.size(), 2);
     QCOMPARE(hilfe.starts.at(1).argumente.mid(0, 2), QStringList({"-mapid", "100"}));
     QCOMPARE(hilfe.schliessungen, 1);
@@ -569,17 +576,17 @@ void TstTivarMain::befehle()
             d->accept();
         }
     });
-    w->act_inf->trigger();
+    ui(w).act_inf->trigger();
     QCOMPARE(infoTitel, QStringLiteral("Info Tivar"));
     QVERIFY(w->isVisible());
 
-    w->act_close->trigger();
+    ui(w).act_close->trigger();
     QVERIFY(!w->isVisible());
 }
 
 void TstTivarMain::ribbon()
 {
-    TRibbon* r = w->rib_tivar;
+    TRibbon* r = ui(w).rib_tivar;
     QCOMPARE(r->TabCount(), 2);
     QCOMPARE(r->TabCaption(0), QStringLiteral("&Bearbeiten"));
     QCOMPARE(r->TabCaption(1), QStringLiteral("&Hilfe"));
@@ -591,24 +598,24 @@ void TstTivarMain::ribbon()
         return l;
     };
     // The year view adds its group after these where it is built.
-    QList<TRibbonGruppe*> gruppen{w->grp_rechnen, w->grp_fuktion};
-    if (w->grp_auswertung) gruppen << w->grp_auswertung;
+    QList<TRibbonGruppe*> gruppen{ui(w).grp_rechnen, ui(w).grp_fuktion};
+    if (ui(w).grp_auswertung) gruppen << ui(w).grp_auswertung;
     QCOMPARE(r->Groups(0), gruppen);
-    QCOMPARE(w->grp_rechnen->Caption(), QStringLiteral("Rechnen"));
-    QCOMPARE(actionsOf(w->grp_rechnen), QList<QAction*>({w->act_calc, w->act_genau}));
-    QCOMPARE(w->grp_rechnen->Knoepfe().first()->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
-    QCOMPARE(w->grp_fuktion->Caption(), QStringLiteral("Funktionen"));
-    QCOMPARE(actionsOf(w->grp_fuktion), QList<QAction*>({w->act_ort, w->act_pos}));
-    QCOMPARE(w->grp_fuktion->Knoepfe().first()->text(), QStringLiteral("Standorte..."));
-    QCOMPARE(r->Groups(1), QList<TRibbonGruppe*>({w->grp_hilfe}));
-    QCOMPARE(actionsOf(w->grp_hilfe), QList<QAction*>({w->act_help, w->act_inf}));
+    QCOMPARE(ui(w).grp_rechnen->Caption(), QStringLiteral("Rechnen"));
+    QCOMPARE(actionsOf(ui(w).grp_rechnen), QList<QAction*>({ui(w).act_calc, ui(w).act_genau}));
+    QCOMPARE(ui(w).grp_rechnen->Knoepfe().first()->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    QCOMPARE(ui(w).grp_fuktion->Caption(), QStringLiteral("Funktionen"));
+    QCOMPARE(actionsOf(ui(w).grp_fuktion), QList<QAction*>({ui(w).act_ort, ui(w).act_pos}));
+    QCOMPARE(ui(w).grp_fuktion->Knoepfe().first()->text(), QStringLiteral("Standorte..."));
+    QCOMPARE(r->Groups(1), QList<TRibbonGruppe*>({ui(w).grp_hilfe}));
+    QCOMPARE(actionsOf(ui(w).grp_hilfe), QList<QAction*>({ui(w).act_help, ui(w).act_inf}));
 
     const QList<QAction*> menue = r->ApplicationMenu()->actions();
     QCOMPARE(menue.size(), 3);
     QCOMPARE(menue.first()->text(), QStringLiteral("B&earbeiten"));
-    QCOMPARE(menue.first()->menu()->actions(), QList<QAction*>({w->act_calc, w->act_ort, w->act_pos}));
-    QCOMPARE(menue.last(), w->act_close);
-    QCOMPARE(w->act_help->text(), QStringLiteral("&Hilfe"));
+    QCOMPARE(menue.first()->menu()->actions(), QList<QAction*>({ui(w).act_calc, ui(w).act_ort, ui(w).act_pos}));
+    QCOMPARE(menue.last(), ui(w).act_close);
+    QCOMPARE(ui(w).act_help->text(), QStringLiteral("&Hilfe"));
     // Every entry of a menu has a letter of its own.
     for (const QMenu* m : {r->ApplicationMenu(), menue.first()->menu()}) {
         QSet<QChar> buchstaben;
@@ -623,7 +630,7 @@ void TstTivarMain::ribbon()
         QCOMPARE(buchstaben.size(), eintraege);
     }
 
-    QCOMPARE(r->QuickAccess(), QList<QAction*>({w->kurz_rechnen, w->kurz_standort}));
+    QCOMPARE(r->QuickAccess(), QList<QAction*>({ui(w).kurz_rechnen, ui(w).kurz_standort}));
     auto* schnell = r->findChild<TRibbonKnopf*>(QStringLiteral("knopf_kurz_rechnen"));
     QCOMPARE(schnell->toolButtonStyle(), Qt::ToolButtonIconOnly);
 }
@@ -631,11 +638,11 @@ void TstTivarMain::ribbon()
 void TstTivarMain::tabReihenfolge()
 {
     zeige();
-    const QList<QWidget*> reihe = {w->edt_aufgang,     w->edt_untergang, w->dtp_tivar,  w->edt_nord,
-                                   w->edt_ost,         w->btn_berechne,  w->trb_zone,   w->edt_zone,
-                                   w->edt_tag,         w->cmb_ort,       w->edt_dam_an, w->edt_dam_aus,
-                                   w->edt_zeit_anfang, w->edt_zeit_ende, w->edt_astro_begin,
-                                   w->edt_astro_ende};
+    const QList<QWidget*> reihe = {ui(w).edt_aufgang,     ui(w).edt_untergang, ui(w).dtp_tivar,  ui(w).edt_nord,
+                                   ui(w).edt_ost,         ui(w).btn_berechne,  ui(w).trb_zone,   ui(w).edt_zone,
+                                   ui(w).edt_tag,         ui(w).cmb_ort,       ui(w).edt_dam_an, ui(w).edt_dam_aus,
+                                   ui(w).edt_zeit_anfang, ui(w).edt_zeit_ende, ui(w).edt_astro_begin,
+                                   ui(w).edt_astro_ende};
     const auto steuerelement = [&](QWidget* fokus) -> QWidget* {
         for (QWidget* s : reihe)
             if (s == fokus || s->isAncestorOf(fokus)) return s;
@@ -651,19 +658,19 @@ void TstTivarMain::tabReihenfolge()
 void TstTivarMain::fehlerImHandler()
 {
     setzeOrt(QStringLiteral("46.95"), QStringLiteral("7.45"), 0, QDate(2000, 6, 21));
-    w->edt_zone->setText(QStringLiteral("x"));
-    w->act_calc->trigger();
+    ui(w).edt_zone->setText(QStringLiteral("x"));
+    ui(w).act_calc->trigger();
     QCOMPARE(rec->meldungen.size(), 1);
     QCOMPARE(rec->meldungen.first().art, Meldung::Art::Fehler);
     QCOMPARE(rec->meldungen.first().titel, QStringLiteral("Fehler"));
     QCOMPARE(rec->meldungen.first().text,
              QStringLiteral("'x' ist kein gültiger Integerwert. Es ist ein Fehler in der Berechnung aufgetreten."));
-    QCOMPARE(w->edt_aufgang->text(), QString());
+    QCOMPARE(ui(w).edt_aufgang->text(), QString());
 
     // The program goes on.
-    w->trb_zone->setValue(2);
-    w->kurz_rechnen->trigger();
-    QCOMPARE(w->edt_aufgang->text(), QStringLiteral("5:34"));
+    ZieheRegler(ui(w).trb_zone, 2);
+    ui(w).kurz_rechnen->trigger();
+    QCOMPARE(ui(w).edt_aufgang->text(), QStringLiteral("5:34"));
     QCOMPARE(rec->meldungen.size(), 1);
 
     // Any error, also one that has nothing to do with a calculation.
@@ -675,6 +682,89 @@ void TstTivarMain::fehlerImHandler()
     w.reset();
     Fehlerbericht::Melde(QStringLiteral("danach"));
     QCOMPARE(rec->meldungen.last().text, QStringLiteral("danach. Es ist ein Fehler in der Berechnung aufgetreten."));
+}
+
+// A place of the list shown by name, as others ask the window for it: the
+// fields show its texts, the slider the nearest hour it has, the zone field
+// the zone used, and the calculator its coordinates, read with a point or a
+// comma (the user's separator here is the comma).
+void TstTivarMain::ortZeigen_data()
+{
+    QTest::addColumn<QString>("nord");
+    QTest::addColumn<QString>("ost");
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<double>("breite");
+    QTest::addColumn<double>("laenge");
+    QTest::addColumn<int>("regler");
+    QTest::addColumn<QString>("zonenfeld");
+
+    QTest::newRow("Punkt") << "46.95" << "7.45" << "1" << 46.95 << 7.45 << 1 << "1";
+    QTest::newRow("Komma") << "46,95" << "7,45" << "-1" << 46.95 << 7.45 << -1 << "-1";
+    QTest::newRow("Zone über dem Bereich") << "-33.87" << "151.21" << "14" << -33.87 << 151.21 << 12 << "14";
+    QTest::newRow("Zone unter dem Bereich") << "0" << "0" << "-13" << 0.0 << 0.0 << -12 << "-12";
+    QTest::newRow("keine Zahlen") << "Nord" << "" << "2,5" << 47.0 << 7.5 << 0 << "0";
+    QTest::newRow("Leerzeichen") << " " << " " << " " << 47.0 << 7.5 << 0 << "0";
+    // A file written by hand, each value on a line of its own, is read as
+    // what it says: the white space around a value is no part of it.
+    QTest::newRow("eingerückt") << "\n  46.95\n" << "\n  7.45\n" << "\n 1 \n" << 46.95 << 7.45 << 1 << "1";
+}
+
+void TstTivarMain::ortZeigen()
+{
+    QFETCH(QString, nord);
+    QFETCH(QString, ost);
+    QFETCH(QString, zone);
+    QFETCH(double, breite);
+    QFETCH(double, laenge);
+    QFETCH(int, regler);
+    QFETCH(QString, zonenfeld);
+
+    SetzeBenutzerFormat(FormatSettings{','});
+    orte.SetzeOrte({{"erster", "1", "2", "3"}, {"gewählt", nord, ost, zone}});
+    w->OrteGeaendert();
+    QCOMPARE(w->GewaehlterOrt(), QStringLiteral("erster"));
+    QSignalSpy gewaehlt(w.get(), &Tfrm_main_tivar::OrtGewaehlt);
+
+    w->ZeigeOrt(QStringLiteral("gewählt"));
+    QCOMPARE(gewaehlt.count(), 1);
+    QCOMPARE(gewaehlt.first().first().toString(), QStringLiteral("gewählt"));
+    QCOMPARE(w->GewaehlterOrt(), QStringLiteral("gewählt"));
+    QCOMPARE(ui(w).cmb_ort->currentText(), QStringLiteral("gewählt"));
+    QCOMPARE(ui(w).edt_nord->text(), nord.trimmed());
+    QCOMPARE(ui(w).edt_ost->text(), ost.trimmed());
+    QCOMPARE(ui(w).trb_zone->value(), regler);
+    QCOMPARE(ui(w).edt_zone->text(), zonenfeld);
+    QCOMPARE(w->Rechner()->GetBreiteGrad(), breite);
+    QCOMPARE(w->Rechner()->GetLaengeGrad(), laenge);
+
+    // A name the list does not have shows its first place.
+    w->ZeigeOrt(QStringLiteral("Atlantis"));
+    QCOMPARE(w->GewaehlterOrt(), QStringLiteral("erster"));
+    QCOMPARE(ui(w).edt_nord->text(), QStringLiteral("1"));
+}
+
+// The day the fields show, as others ask the window for it: there after a
+// calculation, with the calculator's values, and gone when the fields are
+// emptied; each change is told.
+void TstTivarMain::gezeigterTag()
+{
+    zeige();
+    QSignalSpy geaendert(w.get(), &Tfrm_main_tivar::GezeigterTagGeaendert);
+    QVERIFY(!w->GezeigterTag());
+    setzeOrt(QStringLiteral("46,95"), QStringLiteral("7,45"), 2, QDate(2000, 6, 21));
+    QCOMPARE(w->Datum(), QDate(2000, 6, 21));
+    ui(w).act_calc->trigger();
+
+    QCOMPARE(geaendert.count(), 1);
+    QVERIFY(w->GezeigterTag());
+    QCOMPARE(w->GezeigterTag()->datum, EncodeDate(2000, 6, 21));
+    for (int i = 0; i < ErgebnisAnzahl; ++i) QCOMPARE(w->GezeigterTag()->Wert(ErgebnisNr(i)), w->Rechner()->Wert(ErgebnisNr(i)));
+    QCOMPARE(ui(w).edt_aufgang->text(), QStringLiteral("5:34"));
+
+    tippe(ui(w).edt_nord, QStringLiteral("1e300"));
+    ui(w).act_calc->trigger();
+    QCOMPARE(geaendert.count(), 2);
+    QVERIFY(!w->GezeigterTag());
 }
 
 QTEST_MAIN(TstTivarMain)

@@ -1,8 +1,10 @@
 // The main window's year view command: where it sits, what it shows and what
 // it hands to the dialog.
+#include "hauptfenster.h"
 #include "hilfe.h"
 #include "im_dialog.h"
 #include "jahr_dlg.h"
+#include "kennung.h"
 #include "meldung.h"
 #include "ort_tabelle.h"
 #include "rechne_tivar.h"
@@ -50,7 +52,7 @@ private:
 
 void TstTivarMainJahr::init()
 {
-    QSettings(QStringLiteral("velmarik"), QStringLiteral("tivar")).clear();
+    Einstellungen().clear();
     rec = std::make_unique<Meldungen::Recorder>();
     w = std::make_unique<Tfrm_main_tivar>(orte);
     w->show();
@@ -73,26 +75,26 @@ bool TstTivarMainJahr::oeffne(const std::function<void()>& ausloesen, const std:
 
 void TstTivarMainJahr::befehl()
 {
-    QAction* a = w->act_jahr;
+    QAction* a = ui(w).act_jahr;
     QVERIFY(a);
     QCOMPARE(a->objectName(), QStringLiteral("act_jahr"));
-    QCOMPARE(a->parent(), w->acm_tivar);
+    QCOMPARE(a->parent(), Element<QObject>(w.get(), "acm_tivar"));
     QCOMPARE(a->text(), QStringLiteral("&Jahresverlauf..."));
     QCOMPARE(a->toolTip(), QStringLiteral("Jahresverlauf"));
     QCOMPARE(a->statusTip(), QStringLiteral(" Sonnenzeiten über das ganze Jahr zeigen"));
     QVERIFY(!a->icon().isNull());
     // Its own picture, not one of another command.
-    for (QAction* andere : {w->act_calc, w->act_ort, w->act_pos, w->act_help, w->act_inf, w->act_close})
+    for (QAction* andere : {ui(w).act_calc, ui(w).act_ort, ui(w).act_pos, ui(w).act_help, ui(w).act_inf, ui(w).act_close})
         QVERIFY(a->icon().pixmap(16).toImage() != andere->icon().pixmap(16).toImage());
 
     // On the tab "&Bearbeiten", in its own group after "Funktionen".
-    TRibbon* r = w->rib_tivar;
+    TRibbon* r = ui(w).rib_tivar;
     QCOMPARE(r->TabCaption(0), QStringLiteral("&Bearbeiten"));
-    QCOMPARE(r->Groups(0), QList<TRibbonGruppe*>({w->grp_rechnen, w->grp_fuktion, w->grp_auswertung}));
-    QCOMPARE(w->grp_auswertung->objectName(), QStringLiteral("grp_auswertung"));
-    QCOMPARE(w->grp_auswertung->Caption(), QStringLiteral("Auswertung"));
-    QCOMPARE(w->grp_auswertung->Knoepfe().size(), 1);
-    TRibbonKnopf* knopf = w->grp_auswertung->Knoepfe().first();
+    QCOMPARE(r->Groups(0), QList<TRibbonGruppe*>({ui(w).grp_rechnen, ui(w).grp_fuktion, ui(w).grp_auswertung}));
+    QCOMPARE(ui(w).grp_auswertung->objectName(), QStringLiteral("grp_auswertung"));
+    QCOMPARE(ui(w).grp_auswertung->Caption(), QStringLiteral("Auswertung"));
+    QCOMPARE(ui(w).grp_auswertung->Knoepfe().size(), 1);
+    TRibbonKnopf* knopf = ui(w).grp_auswertung->Knoepfe().first();
     QCOMPARE(knopf->Action(), a);
     QCOMPARE(knopf->text(), QStringLiteral("Jahresverlauf..."));
     QCOMPARE(knopf->toolTip(), QStringLiteral("Jahresverlauf"));
@@ -123,13 +125,13 @@ void TstTivarMainJahr::oeffnen()
     QFETCH(QDate, datum);
     QFETCH(int, tage);
 
-    w->rechner->SetBreite(10.0);
-    w->rechner->SetLaenge(10.0);
-    w->edt_nord->setText(QString::number(breite).replace(QLatin1Char('.'), QLatin1Char(',')));
-    w->edt_ost->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(w->edt_ost, QString::number(laenge));
-    w->trb_zone->setValue(zone);
-    w->dtp_tivar->setDate(datum);
+    // The calculator holds the default place chosen at the start, which no
+    // row has: the view must take what the fields show.
+    ui(w).edt_nord->setText(QString::number(breite).replace(QLatin1Char('.'), QLatin1Char(',')));
+    ui(w).edt_ost->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(ui(w).edt_ost, QString::number(laenge));
+    ZieheRegler(ui(w).trb_zone, zone);
+    w->SetzeDatum(datum);
 
     int jahr = 0;
     int anzahl = 0;
@@ -139,9 +141,9 @@ void TstTivarMainJahr::oeffnen()
     Tagesergebnis tag;
     const auto ausloesen = [&] {
         if (ueberRibbon)
-            QTest::mouseClick(w->grp_auswertung->Knoepfe().first(), Qt::LeftButton);
+            QTest::mouseClick(ui(w).grp_auswertung->Knoepfe().first(), Qt::LeftButton);
         else
-            w->act_jahr->trigger();
+            ui(w).act_jahr->trigger();
     };
     QVERIFY(oeffne(ausloesen, [&](Tdlg_jahr* dlg) {
         jahr = dlg->Jahr();
@@ -158,12 +160,12 @@ void TstTivarMainJahr::oeffnen()
     QVERIFY(vomFenster);
 
     // The chosen day in the dialog is what the window computes for the same inputs.
-    w->act_calc->trigger();
+    ui(w).act_calc->trigger();
     rec->clear();
-    QCOMPARE(w->rechner->GetBreiteGrad(), breite);
-    QCOMPARE(w->rechner->GetLaengeGrad(), laenge);
+    QCOMPARE(w->Rechner()->GetBreiteGrad(), breite);
+    QCOMPARE(w->Rechner()->GetLaengeGrad(), laenge);
     for (int i = 0; i < ErgebnisAnzahl; ++i) {
-        const double erwartet = w->rechner->Wert(ErgebnisNr(i));
+        const double erwartet = w->Rechner()->Wert(ErgebnisNr(i));
         const double gezeigt = tag.Wert(ErgebnisNr(i));
         QCOMPARE(std::isnan(gezeigt), std::isnan(erwartet));
         if (!std::isnan(erwartet)) QCOMPARE(gezeigt, erwartet);
@@ -183,21 +185,21 @@ void TstTivarMainJahr::modell_data()
 void TstTivarMainJahr::modell()
 {
     QFETCH(bool, genau);
-    w->edt_nord->setText(QStringLiteral("46,95"));
-    w->edt_ost->setText(QStringLiteral("7,45"));
-    w->trb_zone->setValue(2);
-    w->dtp_tivar->setDate(QDate(2025, 6, 22));
-    if (genau) QTest::mouseClick(w->grp_rechnen->findChild<TRibbonKnopf*>(QStringLiteral("knopf_act_genau")), Qt::LeftButton);
-    w->act_calc->trigger();
+    ui(w).edt_nord->setText(QStringLiteral("46,95"));
+    ui(w).edt_ost->setText(QStringLiteral("7,45"));
+    ZieheRegler(ui(w).trb_zone, 2);
+    w->SetzeDatum(QDate(2025, 6, 22));
+    if (genau) QTest::mouseClick(ui(w).grp_rechnen->findChild<TRibbonKnopf*>(QStringLiteral("knopf_act_genau")), Qt::LeftButton);
+    ui(w).act_calc->trigger();
     QStringList gezeigt;
-    for (const QLineEdit* f : {w->edt_aufgang, w->edt_untergang, w->edt_tag, w->edt_dam_an, w->edt_dam_aus,
-                               w->edt_zeit_anfang, w->edt_zeit_ende, w->edt_astro_begin, w->edt_astro_ende})
+    for (const QLineEdit* f : {ui(w).edt_aufgang, ui(w).edt_untergang, ui(w).edt_tag, ui(w).edt_dam_an, ui(w).edt_dam_aus,
+                               ui(w).edt_zeit_anfang, ui(w).edt_zeit_ende, ui(w).edt_astro_begin, ui(w).edt_astro_ende})
         gezeigt << f->text();
 
     QString titel;
     QStringList tagImDialog;
     Modell modellImDialog = genau ? Modell::kompakt : Modell::genau;
-    QVERIFY(oeffne([&] { QTest::mouseClick(w->grp_auswertung->Knoepfe().first(), Qt::LeftButton); },
+    QVERIFY(oeffne([&] { QTest::mouseClick(ui(w).grp_auswertung->Knoepfe().first(), Qt::LeftButton); },
                    [&](Tdlg_jahr* dlg) {
                        titel = dlg->Diagramm()->title();
                        const Tagesergebnis& tag = dlg->Jahresverlauf()[static_cast<size_t>(dlg->GewaehlterTag())];
@@ -218,7 +220,7 @@ void TstTivarMainJahr::hilfe()
 {
     HilfeRecorder hilfe;
     bool nochOffen = false;
-    QVERIFY(oeffne([&] { w->act_jahr->trigger(); },
+    QVERIFY(oeffne([&] { ui(w).act_jahr->trigger(); },
                    [&](Tdlg_jahr* dlg) {
                        QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("btn_hilfe")), Qt::LeftButton);
                        nochOffen = dlg->isVisible();
@@ -232,8 +234,8 @@ void TstTivarMainJahr::hilfe()
 // A zone text that is no number is reported like a calculation's; no dialog opens.
 void TstTivarMainJahr::zoneKeineZahl()
 {
-    w->edt_zone->setText(QStringLiteral("x"));
-    QVERIFY(!oeffne([&] { w->act_jahr->trigger(); }, [](Tdlg_jahr*) {}));
+    ui(w).edt_zone->setText(QStringLiteral("x"));
+    QVERIFY(!oeffne([&] { ui(w).act_jahr->trigger(); }, [](Tdlg_jahr*) {}));
     QCOMPARE(rec->meldungen.size(), 1);
     QCOMPARE(rec->meldungen.first().titel, QStringLiteral("Fehler"));
     QCOMPARE(rec->meldungen.first().text,
@@ -244,10 +246,10 @@ void TstTivarMainJahr::zoneKeineZahl()
 // status bar keeps saying it.
 void TstTivarMainJahr::breiteJenseitsDerPole()
 {
-    w->edt_nord->setText(QStringLiteral("95"));
-    for (int mal = 0; mal < 2; ++mal) QVERIFY(!oeffne([&] { w->act_jahr->trigger(); }, [](Tdlg_jahr*) {}));
+    ui(w).edt_nord->setText(QStringLiteral("95"));
+    for (int mal = 0; mal < 2; ++mal) QVERIFY(!oeffne([&] { ui(w).act_jahr->trigger(); }, [](Tdlg_jahr*) {}));
     QCOMPARE(rec->texte(), QStringList{QStringLiteral("Nord muss zwischen -90 und 90 Grad liegen.")});
-    QCOMPARE(w->lbl_lage->text(), QStringLiteral("Nord muss zwischen -90 und 90 Grad liegen."));
+    QCOMPARE(ui(w).lbl_lage->text(), QStringLiteral("Nord muss zwischen -90 und 90 Grad liegen."));
 }
 
 QTEST_MAIN(TstTivarMainJahr)

@@ -1,6 +1,8 @@
 // The main window's choice of the solar model: the check button "Genau",
 // the times it brings, the status bar's word for the model and the setting
 // kept from one start to the next (the year view's model: tst_tivar_main_jahr).
+#include "hauptfenster.h"
+#include "kennung.h"
 #include "meldung.h"
 #include "ort_tabelle.h"
 #include "ribbon.h"
@@ -20,8 +22,6 @@
 
 namespace {
 
-const QString kFirma = QStringLiteral("velmarik");
-const QString kProgramm = QStringLiteral("tivar");
 const QString kSchluessel = QStringLiteral("rechnen/modell");
 
 // Bern, 22 June 2025, in summer time. The precise times are those of the
@@ -56,7 +56,7 @@ private:
 
 void TstTivarMainModell::init()
 {
-    QSettings(kFirma, kProgramm).clear();
+    Einstellungen().clear();
     rec = std::make_unique<Meldungen::Recorder>();
     neuesFenster();
 }
@@ -78,16 +78,16 @@ void TstTivarMainModell::neuesFenster()
 
 void TstTivarMainModell::bern()
 {
-    w->edt_nord->setText(QStringLiteral("46,95"));
-    w->edt_ost->setText(QStringLiteral("7,45"));
-    w->trb_zone->setValue(2);
-    w->dtp_tivar->setDate(QDate(2025, 6, 22));
+    ui(w).edt_nord->setText(QStringLiteral("46,95"));
+    ui(w).edt_ost->setText(QStringLiteral("7,45"));
+    ZieheRegler(ui(w).trb_zone, 2);
+    w->SetzeDatum(QDate(2025, 6, 22));
 }
 
 // The button in the ribbon, as the user clicks it.
 void TstTivarMainModell::klickeGenau()
 {
-    auto* knopf = w->rib_tivar->findChild<TRibbonKnopf*>(QStringLiteral("knopf_act_genau"));
+    auto* knopf = ui(w).rib_tivar->findChild<TRibbonKnopf*>(QStringLiteral("knopf_act_genau"));
     QVERIFY(knopf);
     QTest::mouseClick(knopf, Qt::LeftButton);
 }
@@ -95,8 +95,8 @@ void TstTivarMainModell::klickeGenau()
 QStringList TstTivarMainModell::ergebnisse() const
 {
     QStringList t;
-    for (const QLineEdit* f : {w->edt_aufgang, w->edt_untergang, w->edt_tag, w->edt_dam_an, w->edt_dam_aus,
-                               w->edt_zeit_anfang, w->edt_zeit_ende, w->edt_astro_begin, w->edt_astro_ende})
+    for (const QLineEdit* f : {ui(w).edt_aufgang, ui(w).edt_untergang, ui(w).edt_tag, ui(w).edt_dam_an, ui(w).edt_dam_aus,
+                               ui(w).edt_zeit_anfang, ui(w).edt_zeit_ende, ui(w).edt_astro_begin, ui(w).edt_astro_ende})
         t << f->text();
     return t;
 }
@@ -105,23 +105,23 @@ QStringList TstTivarMainModell::ergebnisse() const
 // for a user who never switched.
 void TstTivarMainModell::befehl()
 {
-    QAction* a = w->act_genau;
+    QAction* a = ui(w).act_genau;
     QVERIFY(a);
     QCOMPARE(a->objectName(), QStringLiteral("act_genau"));
-    QCOMPARE(a->parent(), w->acm_tivar);
+    QCOMPARE(a->parent(), Element<QObject>(w.get(), "acm_tivar"));
     QCOMPARE(a->text(), QStringLiteral("&Genau"));
     QCOMPARE(a->toolTip(), QStringLiteral("Genau"));
     QCOMPARE(a->statusTip(), QStringLiteral(" Genaue Berechnung statt des kompakten Modells"));
     QVERIFY(a->isCheckable());
     QVERIFY(!a->isChecked());
     QVERIFY(!a->icon().isNull());
-    for (QAction* andere : {w->act_calc, w->act_ort, w->act_pos, w->act_help, w->act_inf, w->act_close, w->act_jahr})
+    for (QAction* andere : {ui(w).act_calc, ui(w).act_ort, ui(w).act_pos, ui(w).act_help, ui(w).act_inf, ui(w).act_close, ui(w).act_jahr})
         QVERIFY(a->icon().pixmap(32).toImage() != andere->icon().pixmap(32).toImage());
 
-    QCOMPARE(w->grp_rechnen->objectName(), QStringLiteral("grp_rechnen"));
-    const QList<TRibbonKnopf*> knoepfe = w->grp_rechnen->Knoepfe();
+    QCOMPARE(ui(w).grp_rechnen->objectName(), QStringLiteral("grp_rechnen"));
+    const QList<TRibbonKnopf*> knoepfe = ui(w).grp_rechnen->Knoepfe();
     QCOMPARE(knoepfe.size(), 2);
-    QCOMPARE(knoepfe[0]->Action(), w->act_calc);
+    QCOMPARE(knoepfe[0]->Action(), ui(w).act_calc);
     QCOMPARE(knoepfe[1]->Action(), a);
     QCOMPARE(knoepfe[1]->text(), QStringLiteral("Genau"));
     QCOMPARE(knoepfe[1]->toolTip(), QStringLiteral("Genau"));
@@ -131,42 +131,42 @@ void TstTivarMainModell::befehl()
     // Its hint reaches the status bar like every other.
     QEnterEvent eintritt(QPointF(2, 2), knoepfe[1]->mapToGlobal(QPointF(2, 2)), knoepfe[1]->mapToGlobal(QPointF(2, 2)));
     QApplication::sendEvent(knoepfe[1], &eintritt);
-    QCOMPARE(w->stb_tivar->currentMessage(), QStringLiteral(" Genaue Berechnung statt des kompakten Modells"));
+    QCOMPARE(ui(w).stb_tivar->currentMessage(), QStringLiteral(" Genaue Berechnung statt des kompakten Modells"));
 }
 
 // Switching brings the precise times into the same nine fields at once, and
 // back again; the status bar names the model the shown times come from.
 void TstTivarMainModell::umschalten()
 {
-    auto* knopf = w->grp_rechnen->Knoepfe().at(1);
+    auto* knopf = ui(w).grp_rechnen->Knoepfe().at(1);
     bern();
-    QTest::mouseClick(w->btn_berechne, Qt::LeftButton);
+    QTest::mouseClick(ui(w).btn_berechne, Qt::LeftButton);
     const QStringList kompakt = ergebnisse();
     QVERIFY(!kompakt.contains(QString()));
-    QCOMPARE(w->lbl_modell->text(), QStringLiteral("Modell: kompakt"));
-    QVERIFY(w->stb_tivar->isAncestorOf(w->lbl_modell));
+    QCOMPARE(ui(w).lbl_modell->text(), QStringLiteral("Modell: kompakt"));
+    QVERIFY(ui(w).stb_tivar->isAncestorOf(ui(w).lbl_modell));
 
     klickeGenau();
-    QVERIFY(w->act_genau->isChecked());
+    QVERIFY(ui(w).act_genau->isChecked());
     QVERIFY(knopf->isChecked());
     QCOMPARE(ergebnisse().join(' '), kBernGenau);
-    QCOMPARE(w->lbl_modell->text(), QStringLiteral("Modell: genau"));
+    QCOMPARE(ui(w).lbl_modell->text(), QStringLiteral("Modell: genau"));
     // The compact model is about a minute early: the switch changed the times.
     QVERIFY(kompakt.join(' ') != kBernGenau);
 
     // A calculation started anew keeps the model; a hint over the status bar
     // leaves the model's word in place.
-    w->act_calc->trigger();
+    ui(w).act_calc->trigger();
     QCOMPARE(ergebnisse().join(' '), kBernGenau);
-    w->stb_tivar->showMessage(QStringLiteral("Hinweis"));
-    QVERIFY(w->lbl_modell->isVisible());
-    w->stb_tivar->clearMessage();
+    ui(w).stb_tivar->showMessage(QStringLiteral("Hinweis"));
+    QVERIFY(ui(w).lbl_modell->isVisible());
+    ui(w).stb_tivar->clearMessage();
 
     klickeGenau();
-    QVERIFY(!w->act_genau->isChecked());
+    QVERIFY(!ui(w).act_genau->isChecked());
     QVERIFY(!knopf->isChecked());
     QCOMPARE(ergebnisse(), kompakt);
-    QCOMPARE(w->lbl_modell->text(), QStringLiteral("Modell: kompakt"));
+    QCOMPARE(ui(w).lbl_modell->text(), QStringLiteral("Modell: kompakt"));
     QVERIFY(rec->meldungen.isEmpty());
 }
 
@@ -178,17 +178,17 @@ void TstTivarMainModell::ohneZeitenNurDieStatusleiste()
     bern();
     klickeGenau();
     QCOMPARE(ergebnisse().join(QString()), QString());
-    QCOMPARE(w->lbl_modell->text(), QStringLiteral("Modell: genau"));
-    w->kurz_rechnen->trigger();
+    QCOMPARE(ui(w).lbl_modell->text(), QStringLiteral("Modell: genau"));
+    ui(w).kurz_rechnen->trigger();
     QCOMPARE(ergebnisse().join(' '), kBernGenau);
 
-    w->edt_nord->setText(QStringLiteral("95"));
-    w->act_calc->trigger();
+    ui(w).edt_nord->setText(QStringLiteral("95"));
+    ui(w).act_calc->trigger();
     QCOMPARE(ergebnisse().join(QString()), QString());
     QCOMPARE(rec->texte(), QStringList{QStringLiteral("Nord muss zwischen -90 und 90 Grad liegen.")});
     klickeGenau();
     QCOMPARE(ergebnisse().join(QString()), QString());
-    QCOMPARE(w->lbl_modell->text(), QStringLiteral("Modell: kompakt"));
+    QCOMPARE(ui(w).lbl_modell->text(), QStringLiteral("Modell: kompakt"));
     QCOMPARE(rec->meldungen.size(), 1);
 }
 
@@ -212,25 +212,25 @@ void TstTivarMainModell::gemerkt()
     QFETCH(bool, genau);
 
     w.reset();
-    if (gespeichert.isValid()) QSettings(kFirma, kProgramm).setValue(kSchluessel, gespeichert);
+    if (gespeichert.isValid()) Einstellungen().setValue(kSchluessel, gespeichert);
     neuesFenster();
-    QCOMPARE(w->act_genau->isChecked(), genau);
-    QCOMPARE(w->grp_rechnen->Knoepfe().at(1)->isChecked(), genau);
-    QCOMPARE(w->lbl_modell->text(), genau ? QStringLiteral("Modell: genau") : QStringLiteral("Modell: kompakt"));
+    QCOMPARE(ui(w).act_genau->isChecked(), genau);
+    QCOMPARE(ui(w).grp_rechnen->Knoepfe().at(1)->isChecked(), genau);
+    QCOMPARE(ui(w).lbl_modell->text(), genau ? QStringLiteral("Modell: genau") : QStringLiteral("Modell: kompakt"));
     bern();
-    w->act_calc->trigger();
+    ui(w).act_calc->trigger();
     QCOMPARE(ergebnisse().join(' ') == kBernGenau, genau);
 
     // Switched by the user, kept as soon as it is switched, and taken by the
     // next window.
     klickeGenau();
-    QCOMPARE(QSettings(kFirma, kProgramm).value(kSchluessel).toString(),
+    QCOMPARE(Einstellungen().value(kSchluessel).toString(),
              genau ? QStringLiteral("kompakt") : QStringLiteral("genau"));
     neuesFenster();
-    QCOMPARE(w->act_genau->isChecked(), !genau);
-    QCOMPARE(w->lbl_modell->text(), genau ? QStringLiteral("Modell: kompakt") : QStringLiteral("Modell: genau"));
+    QCOMPARE(ui(w).act_genau->isChecked(), !genau);
+    QCOMPARE(ui(w).lbl_modell->text(), genau ? QStringLiteral("Modell: kompakt") : QStringLiteral("Modell: genau"));
     bern();
-    w->act_calc->trigger();
+    ui(w).act_calc->trigger();
     QCOMPARE(ergebnisse().join(' ') == kBernGenau, !genau);
     QVERIFY(rec->meldungen.isEmpty());
 }

@@ -1,5 +1,6 @@
 // The main window's placement on the screen, kept in the settings from one
 // run to the next.
+#include "kennung.h"
 #include "meldung.h"
 #include "ort_tabelle.h"
 #include "tivar_main.h"
@@ -9,11 +10,6 @@
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-const QString kFirma = QStringLiteral("velmarik");
-const QString kProgramm = QStringLiteral("tivar");
-}  // namespace
 
 class TstTivarMainPlatz : public QObject {
     Q_OBJECT
@@ -38,7 +34,7 @@ private:
 
 void TstTivarMainPlatz::init()
 {
-    QSettings(kFirma, kProgramm).clear();
+    Einstellungen().clear();
     rec = std::make_unique<Meldungen::Recorder>();
     w = std::make_unique<Tfrm_main_tivar>(orte);
 }
@@ -63,7 +59,7 @@ void TstTivarMainPlatz::platzierungErsterStart()
     zeige();
     w.reset();
 
-    QSettings s(kFirma, kProgramm);
+    Einstellungen s;
     s.beginGroup(QStringLiteral("position"));
     QCOMPARE(s.value("top").toInt(), 5);
     QCOMPARE(s.value("left").toInt(), 5);
@@ -75,7 +71,7 @@ void TstTivarMainPlatz::platzierungBleibt()
 {
     w.reset();
     {
-        QSettings s(kFirma, kProgramm);
+        Einstellungen s;
         s.beginGroup(QStringLiteral("position"));
         s.setValue("top", 40);
         s.setValue("left", 30);
@@ -90,7 +86,7 @@ void TstTivarMainPlatz::platzierungBleibt()
     w->move(70, 80);
     w->resize(700, 560);
     w.reset();
-    QSettings s(kFirma, kProgramm);
+    Einstellungen s;
     s.beginGroup(QStringLiteral("position"));
     QCOMPARE(s.value("top").toInt(), 80);
     QCOMPARE(s.value("left").toInt(), 70);
@@ -107,7 +103,7 @@ void TstTivarMainPlatz::platzierungKeineZahl()
 {
     w.reset();
     {
-        QSettings s(kFirma, kProgramm);
+        Einstellungen s;
         s.beginGroup(QStringLiteral("position"));
         s.setValue("left", 33);
         s.setValue("width", QStringLiteral("breit"));
@@ -117,7 +113,7 @@ void TstTivarMainPlatz::platzierungKeineZahl()
     QCOMPARE(w->pos(), QPoint(33, 5));
     QCOMPARE(w->size(), QSize(600, 500));
     w.reset();
-    QSettings s(kFirma, kProgramm);
+    Einstellungen s;
     s.beginGroup(QStringLiteral("position"));
     QCOMPARE(s.value("width").toString(), QStringLiteral("600"));
 }
@@ -143,7 +139,7 @@ void TstTivarMainPlatz::platzierungAufDemBildschirm()
 
     w.reset();
     {
-        QSettings s(kFirma, kProgramm);
+        Einstellungen s;
         s.beginGroup(QStringLiteral("position"));
         s.setValue("left", gespeichert.x());
         s.setValue("top", gespeichert.y());
@@ -179,7 +175,7 @@ void TstTivarMainPlatz::platzierungMaximiert()
     QTRY_VERIFY(w->isMaximized());
     QCOMPARE(w->normalGeometry().size(), QSize(620, 480));
     w.reset();
-    QSettings s(kFirma, kProgramm);
+    Einstellungen s;
     s.beginGroup(QStringLiteral("position"));
     QCOMPARE(s.value("width").toInt(), 620);
     QCOMPARE(s.value("left").toInt(), 30);

@@ -3,8 +3,10 @@
 // shown, the calculation and the year view use it, and a stored zone or
 // region that cannot be used as it stands is named in the status bar.
 #include "datum.h"
+#include "hauptfenster.h"
 #include "im_dialog.h"
 #include "jahr_dlg.h"
+#include "kennung.h"
 #include "meldung.h"
 #include "modell.h"
 #include "ort_datei.h"
@@ -82,6 +84,7 @@ private slots:
     void region();
     void datumWechselt();
     void reglerVonHand();
+    void reglerAmEnde();
     void ortOhneRegion();
     void gespeicherteWerte_data();
     void gespeicherteWerte();
@@ -98,15 +101,14 @@ private:
 
 void TstTivarMainZeitzone::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("velmarik"));
-    QCoreApplication::setApplicationName(QStringLiteral("tivar"));
+    Kennung::Setze();
     SetzeBenutzerFormat(FormatSettings{','});
     QVERIFY(OrdnerPfad().startsWith(qEnvironmentVariable("XDG_DATA_HOME")));
 }
 
 void TstTivarMainZeitzone::init()
 {
-    QSettings(QStringLiteral("velmarik"), QStringLiteral("tivar")).clear();
+    Einstellungen().clear();
     QDir(OrdnerPfad()).removeRecursively();
     SchreibeOrtDatei(OrdnerPfad() + QStringLiteral("/standort.xml"), kOrte);
     rec = std::make_unique<Meldungen::Recorder>();
@@ -114,7 +116,7 @@ void TstTivarMainZeitzone::init()
     frm_main_tivar->show();
     frm_main_tivar->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(frm_main_tivar));
-    QTRY_COMPARE(frm_main_tivar->cmb_ort->count(), kOrte.size());
+    QTRY_COMPARE(ui(frm_main_tivar).cmb_ort->count(), kOrte.size());
 }
 
 // As the program ends: the main window with its dialogs, then the places list.
@@ -127,17 +129,17 @@ void TstTivarMainZeitzone::cleanup()
 
 void TstTivarMainZeitzone::waehle(const QString& name)
 {
-    QLineEdit* feld = frm_main_tivar->cmb_ort->lineEdit();
+    QLineEdit* feld = ui(frm_main_tivar).cmb_ort->lineEdit();
     feld->setFocus(Qt::TabFocusReason);
     feld->selectAll();
     QTest::keyClicks(feld, name);
-    QCOMPARE(frm_main_tivar->cmb_ort->currentText(), name);
+    QCOMPARE(ui(frm_main_tivar).cmb_ort->currentText(), name);
 }
 
 QStringList TstTivarMainZeitzone::ergebnisse() const
 {
     const Tfrm_main_tivar* w = frm_main_tivar;
-    return {w->edt_aufgang->text(), w->edt_untergang->text(), w->edt_tag->text()};
+    return {ui(w).edt_aufgang->text(), ui(w).edt_untergang->text(), ui(w).edt_tag->text()};
 }
 
 // A place with a region: the zone field shows the offset of the date shown,
@@ -174,15 +176,15 @@ void TstTivarMainZeitzone::region()
     QFETCH(QString, zeile);
     QFETCH(int, minuten);
     Tfrm_main_tivar* w = frm_main_tivar;
-    w->dtp_tivar->setDate(tag);
+    w->SetzeDatum(tag);
     waehle(kOrte[ort].name);
 
-    QCOMPARE(w->edt_zone->text(), zone);
-    QCOMPARE(w->trb_zone->value(), regler);
-    QCOMPARE(w->lbl_region->text(), zeile);
-    QVERIFY(w->lbl_region->isVisible());
-    QCOMPARE(w->lbl_zonenhinweis->text(), QString());
-    QTest::mouseClick(w->btn_berechne, Qt::LeftButton);
+    QCOMPARE(ui(w).edt_zone->text(), zone);
+    QCOMPARE(ui(w).trb_zone->value(), regler);
+    QCOMPARE(ui(w).lbl_region->text(), zeile);
+    QVERIFY(ui(w).lbl_region->isVisible());
+    QCOMPARE(ui(w).lbl_zonenhinweis->text(), QString());
+    QTest::mouseClick(ui(w).btn_berechne, Qt::LeftButton);
     QCOMPARE(ergebnisse(), Erwartet(kOrte[ort], tag, minuten, true));
     QVERIFY(rec->meldungen.isEmpty());
 }
@@ -192,20 +194,20 @@ void TstTivarMainZeitzone::region()
 void TstTivarMainZeitzone::datumWechselt()
 {
     Tfrm_main_tivar* w = frm_main_tivar;
-    w->dtp_tivar->setDate(QDate(2024, 3, 30));
+    w->SetzeDatum(QDate(2024, 3, 30));
     waehle(QStringLiteral("Bern"));
-    QTest::mouseClick(w->btn_berechne, Qt::LeftButton);
+    QTest::mouseClick(ui(w).btn_berechne, Qt::LeftButton);
     const QStringList vorher = ergebnisse();
-    QCOMPARE(w->edt_zone->text(), QStringLiteral("1"));
+    QCOMPARE(ui(w).edt_zone->text(), QStringLiteral("1"));
 
-    w->dtp_tivar->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(w->dtp_tivar, QStringLiteral("31.3.2024"));
-    QTest::keyClick(w->dtp_tivar, Qt::Key_Tab);
-    QCOMPARE(w->dtp_tivar->date(), QDate(2024, 3, 31));
-    QCOMPARE(w->edt_zone->text(), QStringLiteral("2"));
-    QCOMPARE(w->trb_zone->value(), 2);
-    QCOMPARE(w->lbl_region->text(), QStringLiteral("Europe/Zurich · Sommerzeit · UTC+2"));
-    QTest::mouseClick(w->btn_berechne, Qt::LeftButton);
+    ui(w).dtp_tivar->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(ui(w).dtp_tivar, QStringLiteral("31.3.2024"));
+    QTest::keyClick(ui(w).dtp_tivar, Qt::Key_Tab);
+    QCOMPARE(ui(w).dtp_tivar->date(), QDate(2024, 3, 31));
+    QCOMPARE(ui(w).edt_zone->text(), QStringLiteral("2"));
+    QCOMPARE(ui(w).trb_zone->value(), 2);
+    QCOMPARE(ui(w).lbl_region->text(), QStringLiteral("Europe/Zurich · Sommerzeit · UTC+2"));
+    QTest::mouseClick(ui(w).btn_berechne, Qt::LeftButton);
     const QStringList nachher = ergebnisse();
     const auto minuten = [](const QString& zeit) { return zeit.section(':', 0, 0).toInt() * 60 + zeit.section(':', 1).toInt(); };
     const int sprung = minuten(nachher[0]) - minuten(vorher[0]);
@@ -218,42 +220,62 @@ void TstTivarMainZeitzone::datumWechselt()
 void TstTivarMainZeitzone::reglerVonHand()
 {
     Tfrm_main_tivar* w = frm_main_tivar;
-    w->dtp_tivar->setDate(QDate(2024, 6, 21));
+    w->SetzeDatum(QDate(2024, 6, 21));
     waehle(QStringLiteral("Kolkata"));
-    QCOMPARE(w->edt_zone->text(), QStringLiteral("5:30"));
+    QCOMPARE(ui(w).edt_zone->text(), QStringLiteral("5:30"));
 
-    w->trb_zone->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(w->trb_zone, Qt::Key_Right);
-    QCOMPARE(w->trb_zone->value(), 6);
-    QCOMPARE(w->edt_zone->text(), QStringLiteral("6"));
-    QCOMPARE(w->lbl_region->text(), QString());
-    QTest::mouseClick(w->btn_berechne, Qt::LeftButton);
+    ui(w).trb_zone->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ui(w).trb_zone, Qt::Key_Right);
+    QCOMPARE(ui(w).trb_zone->value(), 6);
+    QCOMPARE(ui(w).edt_zone->text(), QStringLiteral("6"));
+    QCOMPARE(ui(w).lbl_region->text(), QString());
+    QTest::mouseClick(ui(w).btn_berechne, Qt::LeftButton);
     QCOMPARE(ergebnisse(), Erwartet(kOrte[1], QDate(2024, 6, 21), 360, false));
     // A new date does not bring the region back.
-    w->dtp_tivar->setDate(QDate(2024, 12, 21));
-    QCOMPARE(w->edt_zone->text(), QStringLiteral("6"));
+    w->SetzeDatum(QDate(2024, 12, 21));
+    QCOMPARE(ui(w).edt_zone->text(), QStringLiteral("6"));
 
     waehle(QStringLiteral("Kolkata"));
-    QCOMPARE(w->edt_zone->text(), QStringLiteral("5:30"));
+    QCOMPARE(ui(w).edt_zone->text(), QStringLiteral("5:30"));
+}
+
+// A key that moves the slider nowhere, at the end of its range, leaves the
+// region; one that moves it ends the region.
+void TstTivarMainZeitzone::reglerAmEnde()
+{
+    Tfrm_main_tivar* w = frm_main_tivar;
+    w->SetzeDatum(QDate(2024, 6, 21));
+    waehle(QStringLiteral("Kiritimati"));
+    QCOMPARE(ui(w).trb_zone->value(), 12);
+    ui(w).trb_zone->setFocus(Qt::TabFocusReason);
+    for (const Qt::Key taste : {Qt::Key_Right, Qt::Key_End, Qt::Key_PageUp}) {
+        QTest::keyClick(ui(w).trb_zone, taste);
+        QCOMPARE(ui(w).edt_zone->text(), QStringLiteral("14"));
+        QCOMPARE(ui(w).lbl_region->text(), QStringLiteral("Pacific/Kiritimati · UTC+14"));
+    }
+    QTest::keyClick(ui(w).trb_zone, Qt::Key_Left);
+    QCOMPARE(ui(w).trb_zone->value(), 11);
+    QCOMPARE(ui(w).edt_zone->text(), QStringLiteral("11"));
+    QCOMPARE(ui(w).lbl_region->text(), QString());
 }
 
 // A place without a region after one with: the zone of old, nothing beside it.
 void TstTivarMainZeitzone::ortOhneRegion()
 {
     Tfrm_main_tivar* w = frm_main_tivar;
-    w->dtp_tivar->setDate(QDate(2024, 7, 1));
+    w->SetzeDatum(QDate(2024, 7, 1));
     waehle(QStringLiteral("Bern"));
-    QCOMPARE(w->edt_zone->text(), QStringLiteral("2"));
+    QCOMPARE(ui(w).edt_zone->text(), QStringLiteral("2"));
     waehle(QStringLiteral("Thun"));
-    QCOMPARE(w->edt_zone->text(), QStringLiteral("1"));
-    QCOMPARE(w->trb_zone->value(), 1);
-    QCOMPARE(w->lbl_region->text(), QString());
-    QCOMPARE(w->lbl_zonenhinweis->text(), QString());
-    QTest::mouseClick(w->btn_berechne, Qt::LeftButton);
+    QCOMPARE(ui(w).edt_zone->text(), QStringLiteral("1"));
+    QCOMPARE(ui(w).trb_zone->value(), 1);
+    QCOMPARE(ui(w).lbl_region->text(), QString());
+    QCOMPARE(ui(w).lbl_zonenhinweis->text(), QString());
+    QTest::mouseClick(ui(w).btn_berechne, Qt::LeftButton);
     QCOMPARE(ergebnisse(), Erwartet(kOrte[5], QDate(2024, 7, 1), 60, false));
     // The date does not move a whole-hour zone.
-    w->dtp_tivar->setDate(QDate(2024, 1, 1));
-    QCOMPARE(w->edt_zone->text(), QStringLiteral("1"));
+    w->SetzeDatum(QDate(2024, 1, 1));
+    QCOMPARE(ui(w).edt_zone->text(), QStringLiteral("1"));
 }
 
 // A stored zone beyond the slider is used and shown in the zone field; one
@@ -283,25 +305,25 @@ void TstTivarMainZeitzone::gespeicherteWerte()
     QFETCH(int, regler);
     QFETCH(QString, hinweis);
     Tfrm_main_tivar* w = frm_main_tivar;
-    w->dtp_tivar->setDate(QDate(2024, 6, 21));
+    w->SetzeDatum(QDate(2024, 6, 21));
     waehle(kOrte[ort].name);
-    QCOMPARE(w->edt_zone->text(), zone);
-    QCOMPARE(w->trb_zone->value(), regler);
-    QCOMPARE(w->lbl_zonenhinweis->text(), hinweis);
+    QCOMPARE(ui(w).edt_zone->text(), zone);
+    QCOMPARE(ui(w).trb_zone->value(), regler);
+    QCOMPARE(ui(w).lbl_zonenhinweis->text(), hinweis);
     // Shown whenever no hint of a control covers the status bar.
-    w->stb_tivar->clearMessage();
-    if (!hinweis.isEmpty()) QVERIFY(w->lbl_zonenhinweis->isVisible());
-    QCOMPARE(w->lbl_zonenhinweis->toolTip(), hinweis);
-    QCOMPARE(w->lbl_region->text(), QString());
-    QTest::mouseClick(w->btn_berechne, Qt::LeftButton);
+    ui(w).stb_tivar->clearMessage();
+    if (!hinweis.isEmpty()) QVERIFY(ui(w).lbl_zonenhinweis->isVisible());
+    QCOMPARE(ui(w).lbl_zonenhinweis->toolTip(), hinweis);
+    QCOMPARE(ui(w).lbl_region->text(), QString());
+    QTest::mouseClick(ui(w).btn_berechne, Qt::LeftButton);
     QCOMPARE(ergebnisse(), Erwartet(kOrte[ort], QDate(2024, 6, 21), zone.toInt() * 60, false));
     QVERIFY(rec->meldungen.isEmpty());
     // Another place, or the user's own zone, ends the notice.
     waehle(QStringLiteral("Thun"));
-    QCOMPARE(w->lbl_zonenhinweis->text(), QString());
+    QCOMPARE(ui(w).lbl_zonenhinweis->text(), QString());
     waehle(kOrte[ort].name);
-    w->trb_zone->setValue(3);
-    QCOMPARE(w->lbl_zonenhinweis->text(), QString());
+    ZieheRegler(ui(w).trb_zone, 3);
+    QCOMPARE(ui(w).lbl_zonenhinweis->text(), QString());
 }
 
 // The year view of a place with a region: its title names the region, the
@@ -310,11 +332,11 @@ void TstTivarMainZeitzone::gespeicherteWerte()
 void TstTivarMainZeitzone::jahresverlauf()
 {
     Tfrm_main_tivar* w = frm_main_tivar;
-    w->dtp_tivar->setDate(QDate(2024, 5, 1));
+    w->SetzeDatum(QDate(2024, 5, 1));
     waehle(QStringLiteral("Bern"));
     QTemporaryDir ablage;
     const QString csv = ablage.filePath(QStringLiteral("bern.csv"));
-    QVERIFY(ImModalenDialog<Tdlg_jahr>(this, [w] { w->act_jahr->trigger(); }, [&](Tdlg_jahr* dlg) {
+    QVERIFY(ImModalenDialog<Tdlg_jahr>(this, [w] { ui(w).act_jahr->trigger(); }, [&](Tdlg_jahr* dlg) {
         const QString titel = dlg->Diagramm()->title();
         QVERIFY2(titel.contains(QStringLiteral(" · Europe/Zurich · ")) && !titel.contains(QStringLiteral("Zone")),
                  qPrintable(titel));

@@ -1,8 +1,10 @@
 // The assembled program: the main window with the places editor and the
 // position converter as the program entry builds them, the places file in the
 // data folder, and help from every window.
+#include "hauptfenster.h"
 #include "hilfe.h"
 #include "info_dlg.h"
+#include "kennung.h"
 #include "meldung.h"
 #include "ort_datei.h"
 #include "ort_dlg.h"
@@ -26,6 +28,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableView>
@@ -83,6 +86,7 @@ private slots:
     void ortWaehlen();
     void standorteBestaetigen();
     void standorteAbbrechen();
+    void standorteSchreibfehler();
     void positionUebernehmen();
     void positionOhneUebernahme();
     void hinweisGehtMitDemDialog();
@@ -109,15 +113,14 @@ private:
 void TstTivarProgramm::initTestCase()
 {
     // Before anything asks for a path, as the program entry does.
-    QCoreApplication::setOrganizationName(QStringLiteral("velmarik"));
-    QCoreApplication::setApplicationName(QStringLiteral("tivar"));
+    Kennung::Setze();
     SetzeBenutzerFormat(FormatSettings{','});
     QVERIFY(OrdnerPfad().startsWith(qEnvironmentVariable("XDG_DATA_HOME")));
 }
 
 void TstTivarProgramm::init()
 {
-    QSettings(QStringLiteral("velmarik"), QStringLiteral("tivar")).clear();
+    Einstellungen().clear();
     QDir(OrdnerPfad()).removeRecursively();
     SchreibeOrtDatei(DateiPfad(), kDreiOrte);
     rec = std::make_unique<Meldungen::Recorder>();
@@ -141,13 +144,13 @@ void TstTivarProgramm::beende()
 void TstTivarProgramm::zeigtOrt(const Standort& ort, int index)
 {
     const Tfrm_main_tivar* w = frm_main_tivar;
-    QCOMPARE(w->cmb_ort->currentIndex(), index);
-    QCOMPARE(w->cmb_ort->currentText(), ort.name);
-    QCOMPARE(w->edt_nord->text(), ort.nord);
-    QCOMPARE(w->edt_ost->text(), ort.ost);
-    QCOMPARE(w->edt_zone->text(), ort.zone);
-    QCOMPARE(w->rechner->GetBreiteGrad(), ort.nord.toDouble());
-    QCOMPARE(w->rechner->GetLaengeGrad(), ort.ost.toDouble());
+    QCOMPARE(ui(w).cmb_ort->currentIndex(), index);
+    QCOMPARE(ui(w).cmb_ort->currentText(), ort.name);
+    QCOMPARE(ui(w).edt_nord->text(), ort.nord);
+    QCOMPARE(ui(w).edt_ost->text(), ort.ost);
+    QCOMPARE(ui(w).edt_zone->text(), ort.zone);
+    QCOMPARE(w->Rechner()->GetBreiteGrad(), ort.nord.toDouble());
+    QCOMPARE(w->Rechner()->GetLaengeGrad(), ort.ost.toDouble());
 }
 
 // The windows as the program entry makes them, without the splash.
@@ -157,7 +160,7 @@ void TstTivarProgramm::starte()
     frm_main_tivar->show();
     frm_main_tivar->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(frm_main_tivar));
-    QTRY_VERIFY(frm_main_tivar->cmb_ort->count() > 0);
+    QTRY_VERIFY(ui(frm_main_tivar).cmb_ort->count() > 0);
 }
 
 bool TstTivarProgramm::imDialog(QDialog* dialog, QAction* befehl, const std::function<void()>& bediene)
@@ -190,8 +193,8 @@ QStringList TstTivarProgramm::ergebnisse() const
 {
     const Tfrm_main_tivar* w = frm_main_tivar;
     QStringList t;
-    for (const QLineEdit* f : {w->edt_aufgang, w->edt_untergang, w->edt_tag, w->edt_dam_an, w->edt_dam_aus,
-                               w->edt_zeit_anfang, w->edt_zeit_ende, w->edt_astro_begin, w->edt_astro_ende})
+    for (const QLineEdit* f : {ui(w).edt_aufgang, ui(w).edt_untergang, ui(w).edt_tag, ui(w).edt_dam_an, ui(w).edt_dam_aus,
+                               ui(w).edt_zeit_anfang, ui(w).edt_zeit_ende, ui(w).edt_astro_begin, ui(w).edt_astro_ende})
         t << f->text();
     return t;
 }
@@ -200,7 +203,7 @@ void TstTivarProgramm::ladenBeimStart()
 {
     starte();
     Tfrm_main_tivar* w = frm_main_tivar;
-    QCOMPARE(Eintraege(w->cmb_ort), Namen(kDreiOrte));
+    QCOMPARE(Eintraege(ui(w).cmb_ort), Namen(kDreiOrte));
     QCOMPARE(dlg_ort->Tabelle().Orte(), kDreiOrte);
     QVERIFY(rec->meldungen.isEmpty());
 
@@ -215,7 +218,7 @@ void TstTivarProgramm::ladenBeimStart()
     QFile eigene(DateiPfad());
     QVERIFY(eigene.open(QIODevice::ReadOnly));
     OrtDateiStand::Programm().Merke(DateiPfad(), eigene.readAll(), kDreiOrte);
-    w->cmb_ort->setCurrentIndex(1);
+    ui(w).cmb_ort->setCurrentIndex(1);
 
     QWidget anderes;
     anderes.show();
@@ -226,15 +229,15 @@ void TstTivarProgramm::ladenBeimStart()
     w->hide();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    QVERIFY(imDialog(nullptr, w->act_inf, [] {
+    QVERIFY(imDialog(nullptr, ui(w).act_inf, [] {
         auto* info = qobject_cast<Tdlg_info*>(QApplication::activeModalWidget());
         QVERIFY(info);
-        QTest::mouseClick(info->btn_ok, Qt::LeftButton);
+        QTest::mouseClick(Element<QPushButton>(info, "btn_ok"), Qt::LeftButton);
     }));
     QTest::qWait(50);
 
-    QCOMPARE(Eintraege(w->cmb_ort), Namen(kDreiOrte));
-    QCOMPARE(w->cmb_ort->currentIndex(), 1);
+    QCOMPARE(Eintraege(ui(w).cmb_ort), Namen(kDreiOrte));
+    QCOMPARE(ui(w).cmb_ort->currentIndex(), 1);
     QCOMPARE(dlg_ort->Tabelle().Orte(), kDreiOrte);
 
     // Another program changes the file: the list and the place box follow,
@@ -242,8 +245,8 @@ void TstTivarProgramm::ladenBeimStart()
     geaendert << Standort{"Chur", "46.85", "9.53", "1"};
     SchreibeOrtDatei(DateiPfad(), geaendert);
     QTRY_COMPARE(dlg_ort->Tabelle().Orte(), geaendert);
-    QCOMPARE(Eintraege(w->cmb_ort), Namen(geaendert));
-    QCOMPARE(w->cmb_ort->currentText(), QStringLiteral("Thun"));
+    QCOMPARE(Eintraege(ui(w).cmb_ort), Namen(geaendert));
+    QCOMPARE(ui(w).cmb_ort->currentText(), QStringLiteral("Thun"));
     // Fields and calculator follow the place the box shows.
     zeigtOrt(geaendert[1], 1);
     QVERIFY(rec->meldungen.isEmpty());
@@ -271,14 +274,14 @@ void TstTivarProgramm::ersterStart()
     QFETCH(int, index);
 
     if (!mitDatei) QVERIFY(QFile::remove(DateiPfad()));
-    if (!gemerkt.isEmpty()) QSettings(QStringLiteral("velmarik"), QStringLiteral("tivar")).setValue("ort/name", gemerkt);
+    if (!gemerkt.isEmpty()) Einstellungen().setValue("ort/name", gemerkt);
     starte();
     const Standort ort = mitDatei ? kDreiOrte.at(index) : Standort{"Bern", "46.95", "7.45", "1"};
     zeigtOrt(ort, index);
 
     // "Berechnen" computes for that place.
-    frm_main_tivar->dtp_tivar->setDate(QDate(2000, 6, 21));
-    QTest::mouseClick(frm_main_tivar->btn_berechne, Qt::LeftButton);
+    frm_main_tivar->SetzeDatum(QDate(2000, 6, 21));
+    QTest::mouseClick(ui(frm_main_tivar).btn_berechne, Qt::LeftButton);
     TRechner erwartet;
     erwartet.SetBreite(ort.nord.toDouble());
     erwartet.SetLaenge(ort.ost.toDouble());
@@ -287,15 +290,15 @@ void TstTivarProgramm::ersterStart()
 
     // The place chosen last is chosen at the next start.
     if (!mitDatei) return;
-    frm_main_tivar->cmb_ort->setFocus(Qt::TabFocusReason);
-    const bool runter = index + 1 < frm_main_tivar->cmb_ort->count();
-    QTest::keyClick(frm_main_tivar->cmb_ort, runter ? Qt::Key_Down : Qt::Key_Up);
+    ui(frm_main_tivar).cmb_ort->setFocus(Qt::TabFocusReason);
+    const bool runter = index + 1 < ui(frm_main_tivar).cmb_ort->count();
+    QTest::keyClick(ui(frm_main_tivar).cmb_ort, runter ? Qt::Key_Down : Qt::Key_Up);
     const int naechster = runter ? index + 1 : index - 1;
-    const QString name = frm_main_tivar->cmb_ort->itemText(naechster);
+    const QString name = ui(frm_main_tivar).cmb_ort->itemText(naechster);
     beende();
     starte();
-    QCOMPARE(frm_main_tivar->cmb_ort->currentIndex(), naechster);
-    QCOMPARE(frm_main_tivar->cmb_ort->currentText(), name);
+    QCOMPARE(ui(frm_main_tivar).cmb_ort->currentIndex(), naechster);
+    QCOMPARE(ui(frm_main_tivar).cmb_ort->currentText(), name);
     QVERIFY(rec->meldungen.isEmpty());
 }
 
@@ -316,35 +319,37 @@ void TstTivarProgramm::ortWaehlen()
     starte();
     Tfrm_main_tivar* w = frm_main_tivar;
     const Standort ort = kDreiOrte.at(index);
-    // Bern is chosen at start; the fields show something else meanwhile.
-    w->edt_nord->setText(QStringLiteral("1"));
-    w->edt_ost->setText(QStringLiteral("2"));
-    w->trb_zone->setValue(-4);
-    w->rechner->SetBreite(1.0);
-    w->dtp_tivar->setDate(QDate(2000, 6, 21));
-    w->cmb_ort->setFocus(Qt::TabFocusReason);
+    // Bern is chosen at start; the fields and the calculator show something
+    // else meanwhile (the latitude is left for the place box).
+    ui(w).edt_nord->setFocus(Qt::TabFocusReason);
+    ui(w).edt_nord->setText(QStringLiteral("1"));
+    ui(w).edt_ost->setText(QStringLiteral("2"));
+    ZieheRegler(ui(w).trb_zone, -4);
+    w->SetzeDatum(QDate(2000, 6, 21));
+    ui(w).cmb_ort->setFocus(Qt::TabFocusReason);
+    QCOMPARE(w->Rechner()->GetBreiteGrad(), 1.0);
 
     if (weg == QLatin1String("Taste")) {
-        for (int i = 0; i < index; ++i) QTest::keyClick(w->cmb_ort, Qt::Key_Down);
+        for (int i = 0; i < index; ++i) QTest::keyClick(ui(w).cmb_ort, Qt::Key_Down);
     } else if (weg == QLatin1String("Liste")) {
-        w->cmb_ort->showPopup();
-        QAbstractItemView* liste = w->cmb_ort->view();
+        ui(w).cmb_ort->showPopup();
+        QAbstractItemView* liste = ui(w).cmb_ort->view();
         QTRY_VERIFY(liste->isVisible());
         liste->setCurrentIndex(liste->model()->index(index, 0));
         QTest::keyClick(liste, Qt::Key_Return);
     } else {
-        QTest::keyClicks(w->cmb_ort->lineEdit(), ort.name.left(2));
+        QTest::keyClicks(ui(w).cmb_ort->lineEdit(), ort.name.left(2));
     }
 
-    QCOMPARE(w->edt_nord->text(), ort.nord);
-    QCOMPARE(w->edt_ost->text(), ort.ost);
-    QCOMPARE(w->trb_zone->value(), ort.zone.toInt());
-    QCOMPARE(w->edt_zone->text(), ort.zone);
+    QCOMPARE(ui(w).edt_nord->text(), ort.nord);
+    QCOMPARE(ui(w).edt_ost->text(), ort.ost);
+    QCOMPARE(ui(w).trb_zone->value(), ort.zone.toInt());
+    QCOMPARE(ui(w).edt_zone->text(), ort.zone);
     // The stored point is read as the decimal separator under German settings.
-    QCOMPARE(w->rechner->GetBreiteGrad(), ort.nord.toDouble());
-    QCOMPARE(w->rechner->GetLaengeGrad(), ort.ost.toDouble());
+    QCOMPARE(w->Rechner()->GetBreiteGrad(), ort.nord.toDouble());
+    QCOMPARE(w->Rechner()->GetLaengeGrad(), ort.ost.toDouble());
 
-    QTest::mouseClick(w->btn_berechne, Qt::LeftButton);
+    QTest::mouseClick(ui(w).btn_berechne, Qt::LeftButton);
     TRechner erwartet;
     erwartet.SetBreite(ort.nord.toDouble());
     erwartet.SetLaenge(ort.ost.toDouble());
@@ -359,49 +364,52 @@ void TstTivarProgramm::standorteBestaetigen()
 {
     starte();
     Tfrm_main_tivar* w = frm_main_tivar;
-    w->cmb_ort->setFocus(Qt::TabFocusReason);
-    for (int i = 0; i < 2; ++i) QTest::keyClick(w->cmb_ort, Qt::Key_Down);
-    QCOMPARE(w->rechner->GetLaengeGrad(), 151.21);
-    w->edt_nord->setText(QStringLiteral("10"));
-    w->edt_ost->setText(QStringLiteral("20"));
-    w->trb_zone->setValue(-5);
+    ui(w).cmb_ort->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 2; ++i) QTest::keyClick(ui(w).cmb_ort, Qt::Key_Down);
+    QCOMPARE(w->Rechner()->GetLaengeGrad(), 151.21);
+    ui(w).edt_nord->setText(QStringLiteral("10"));
+    ui(w).edt_ost->setText(QStringLiteral("20"));
+    ZieheRegler(ui(w).trb_zone, -5);
+    // The box is refilled quietly: the place choice does not run again.
+    QSignalSpy ortWechsel(ui(w).cmb_ort, &QComboBox::currentIndexChanged);
 
-    const bool gesehen = imDialog(dlg_ort, w->act_ort, [&] {
-        QTest::mouseClick(dlg_ort->btn_plus, Qt::LeftButton);
+    const bool gesehen = imDialog(dlg_ort, ui(w).act_ort, [&] {
+        QTest::mouseClick(Element<QToolButton>(dlg_ort, "btn_plus"), Qt::LeftButton);
         QCOMPARE(dlg_ort->Tabelle().rowCount(), 4);
-        dlg_ort->stg_ort->setCurrentIndex(dlg_ort->Tabelle().index(3, 0));
-        QVERIFY(dlg_ort->stg_ort->hasFocus());
+        Element<QTableView>(dlg_ort, "stg_ort")->setCurrentIndex(dlg_ort->Tabelle().index(3, 0));
+        QVERIFY(Element<QTableView>(dlg_ort, "stg_ort")->hasFocus());
         for (const QString& zelle : {QStringLiteral("Olten"), QStringLiteral("47,35"), QStringLiteral("7,9")}) {
             TippeAmFokus(zelle);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         // The zone cell is still being edited when OK is clicked.
         TippeAmFokus(QStringLiteral("1"));
-        QTest::mouseClick(dlg_ort->btn_ok, Qt::LeftButton);
+        QTest::mouseClick(Element<QPushButton>(dlg_ort, "btn_ok"), Qt::LeftButton);
     });
     QVERIFY(gesehen);
     QVERIFY(!dlg_ort->isVisible());
 
     const QList<Standort> vier = kDreiOrte + QList<Standort>{{"Olten", "47,35", "7,9", "1"}};
     QCOMPARE(LeseOrtDatei(DateiPfad()), vier);
-    QCOMPARE(Eintraege(w->cmb_ort), Namen(vier));
+    QCOMPARE(Eintraege(ui(w).cmb_ort), Namen(vier));
     // The place chosen before stays chosen; box, fields, slider and
     // calculator show it again.
     zeigtOrt(kDreiOrte[2], 2);
+    QCOMPARE(ortWechsel.count(), 0);
     QVERIFY(rec->meldungen.isEmpty());
 
     // The main window stays the one place list's user: no reload follows.
     QTest::qWait(50);
-    QCOMPARE(w->cmb_ort->count(), 4);
-    QCOMPARE(w->cmb_ort->currentIndex(), 2);
+    QCOMPARE(ui(w).cmb_ort->count(), 4);
+    QCOMPARE(ui(w).cmb_ort->currentIndex(), 2);
 
     // When the chosen place is removed, the first one is chosen.
-    QVERIFY(imDialog(dlg_ort, w->act_ort, [&] {
-        dlg_ort->stg_ort->setCurrentIndex(dlg_ort->Tabelle().index(2, 0));
-        QTest::mouseClick(dlg_ort->btn_minus, Qt::LeftButton);
-        QTest::mouseClick(dlg_ort->btn_ok, Qt::LeftButton);
+    QVERIFY(imDialog(dlg_ort, ui(w).act_ort, [&] {
+        Element<QTableView>(dlg_ort, "stg_ort")->setCurrentIndex(dlg_ort->Tabelle().index(2, 0));
+        QTest::mouseClick(Element<QToolButton>(dlg_ort, "btn_minus"), Qt::LeftButton);
+        QTest::mouseClick(Element<QPushButton>(dlg_ort, "btn_ok"), Qt::LeftButton);
     }));
-    QCOMPARE(Eintraege(w->cmb_ort), QStringList({"Bern", "Thun", "Olten"}));
+    QCOMPARE(Eintraege(ui(w).cmb_ort), QStringList({"Bern", "Thun", "Olten"}));
     zeigtOrt(kDreiOrte[0], 0);
 }
 
@@ -414,14 +422,14 @@ void TstTivarProgramm::standorteAbbrechen()
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
 
-    const bool gesehen = imDialog(dlg_ort, w->kurz_standort, [&] {
-        QTest::mouseClick(dlg_ort->btn_plus, Qt::LeftButton);
-        QTest::mouseClick(dlg_ort->btn_plus, Qt::LeftButton);
-        dlg_ort->stg_ort->setCurrentIndex(dlg_ort->Tabelle().index(1, 0));
+    const bool gesehen = imDialog(dlg_ort, ui(w).kurz_standort, [&] {
+        QTest::mouseClick(Element<QToolButton>(dlg_ort, "btn_plus"), Qt::LeftButton);
+        QTest::mouseClick(Element<QToolButton>(dlg_ort, "btn_plus"), Qt::LeftButton);
+        Element<QTableView>(dlg_ort, "stg_ort")->setCurrentIndex(dlg_ort->Tabelle().index(1, 0));
         TippeAmFokus(QStringLiteral("Spiez"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(dlg_ort->Tabelle().Zelle(0, 1), QStringLiteral("Spiez"));
-        QTest::mouseClick(dlg_ort->btn_cancel, Qt::LeftButton);
+        QTest::mouseClick(Element<QPushButton>(dlg_ort, "btn_cancel"), Qt::LeftButton);
     });
     QVERIFY(gesehen);
 
@@ -429,33 +437,57 @@ void TstTivarProgramm::standorteAbbrechen()
     QFile f(DateiPfad());
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), vorher);
-    QCOMPARE(Eintraege(w->cmb_ort), Namen(kDreiOrte));
+    QCOMPARE(Eintraege(ui(w).cmb_ort), Namen(kDreiOrte));
     zeigtOrt(kDreiOrte[0], 0);
+}
+
+// A list that cannot be written is reported; the place box and the fields
+// keep what they showed.
+void TstTivarProgramm::standorteSchreibfehler()
+{
+    starte();
+    Tfrm_main_tivar* w = frm_main_tivar;
+    ui(w).cmb_ort->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ui(w).cmb_ort, Qt::Key_Down);
+    zeigtOrt(kDreiOrte[1], 1);
+    // A folder stands where the file was: nothing can be written there.
+    QVERIFY(QFile::remove(DateiPfad()));
+    QVERIFY(QDir(OrdnerPfad()).mkdir(QStringLiteral("standort.xml")));
+
+    QVERIFY(imDialog(dlg_ort, ui(w).act_ort, [&] {
+        QTest::mouseClick(Element<QToolButton>(dlg_ort, "btn_plus"), Qt::LeftButton);
+        QTest::mouseClick(Element<QPushButton>(dlg_ort, "btn_ok"), Qt::LeftButton);
+    }));
+    QCOMPARE(rec->meldungen.size(), 1);
+    QVERIFY2(rec->meldungen[0].text.endsWith(QStringLiteral(". Daten konnten nicht geschrieben werden.")),
+             qPrintable(rec->meldungen[0].text));
+    QCOMPARE(Eintraege(ui(w).cmb_ort), Namen(kDreiOrte));
+    zeigtOrt(kDreiOrte[1], 1);
 }
 
 void TstTivarProgramm::positionUebernehmen()
 {
     starte();
     Tfrm_main_tivar* w = frm_main_tivar;
-    w->cmb_ort->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(w->cmb_ort, Qt::Key_Down);
-    QCOMPARE(w->edt_nord->text(), QStringLiteral("46.76"));
+    ui(w).cmb_ort->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ui(w).cmb_ort, Qt::Key_Down);
+    QCOMPARE(ui(w).edt_nord->text(), QStringLiteral("46.76"));
 
     Tdlg_position* d = dlg_position;
-    const bool gesehen = imDialog(d, w->act_pos, [&] {
+    const bool gesehen = imDialog(d, ui(w).act_pos, [&] {
         const QList<std::pair<QLineEdit*, const char*>> gms = {
-            {d->edt_3StdNord, "46"}, {d->edt_3MinNord, "57"}, {d->edt_3SecNord, "0"},
-            {d->edt_3StdOst, "7"},   {d->edt_3MinOst, "27"},  {d->edt_3SecOst, "0"},
+            {Element<QLineEdit>(d, "edt_3StdNord"), "46"}, {Element<QLineEdit>(d, "edt_3MinNord"), "57"}, {Element<QLineEdit>(d, "edt_3SecNord"), "0"},
+            {Element<QLineEdit>(d, "edt_3StdOst"), "7"},   {Element<QLineEdit>(d, "edt_3MinOst"), "27"},  {Element<QLineEdit>(d, "edt_3SecOst"), "0"},
         };
         for (const auto& [feld, text] : gms) QTest::keyClicks(feld, QString::fromLatin1(text));
-        QTest::mouseClick(d->btn_gms2g, Qt::LeftButton);
-        QCOMPARE(d->edt_DezNord->text(), QStringLiteral("46,9500"));
-        QCOMPARE(d->edt_DezOst->text(), QStringLiteral("7,4500"));
-        QTest::keyClicks(d->edt_name, QStringLiteral("Bern Mitte"));
-        QTest::keyClicks(d->edt_zone, QStringLiteral("1"));
-        QTest::mouseClick(d->btn_uebernemen, Qt::LeftButton);
+        QTest::mouseClick(Element<QPushButton>(d, "btn_gms2g"), Qt::LeftButton);
+        QCOMPARE(Element<QLineEdit>(d, "edt_DezNord")->text(), QStringLiteral("46,9500"));
+        QCOMPARE(Element<QLineEdit>(d, "edt_DezOst")->text(), QStringLiteral("7,4500"));
+        QTest::keyClicks(Element<QLineEdit>(d, "edt_name"), QStringLiteral("Bern Mitte"));
+        QTest::keyClicks(Element<QLineEdit>(d, "edt_zone"), QStringLiteral("1"));
+        QTest::mouseClick(Element<QPushButton>(d, "btn_uebernemen"), Qt::LeftButton);
         QCOMPARE(rec->texte(), QStringList({QStringLiteral("Position wurde erfolgreich in der Liste aufgenommen")}));
-        QTest::mouseClick(d->btn_close, Qt::LeftButton);
+        QTest::mouseClick(Element<QPushButton>(d, "btn_close"), Qt::LeftButton);
     });
     QVERIFY(gesehen);
 
@@ -463,14 +495,14 @@ void TstTivarProgramm::positionUebernehmen()
     const QList<Standort> vier = kDreiOrte + QList<Standort>{neu};
     QCOMPARE(LeseOrtDatei(DateiPfad()), vier);
     QCOMPARE(dlg_ort->Tabelle().Orte(), vier);
-    QCOMPARE(Eintraege(w->cmb_ort), Namen(vier));
+    QCOMPARE(Eintraege(ui(w).cmb_ort), Namen(vier));
     // The place chosen before stays chosen in box, fields and calculator.
     zeigtOrt(kDreiOrte[1], 1);
 
     // The new place can be chosen like any other.
-    for (int i = 0; i < 2; ++i) QTest::keyClick(w->cmb_ort, Qt::Key_Down);
-    QCOMPARE(w->edt_nord->text(), neu.nord);
-    QCOMPARE(w->rechner->GetBreiteGrad(), 46.95);
+    for (int i = 0; i < 2; ++i) QTest::keyClick(ui(w).cmb_ort, Qt::Key_Down);
+    QCOMPARE(ui(w).edt_nord->text(), neu.nord);
+    QCOMPARE(w->Rechner()->GetBreiteGrad(), 46.95);
 }
 
 void TstTivarProgramm::positionOhneUebernahme()
@@ -480,26 +512,26 @@ void TstTivarProgramm::positionOhneUebernahme()
     Tdlg_position* d = dlg_position;
 
     // One take-over, then an opening that converts only.
-    QVERIFY(imDialog(d, w->act_pos, [&] {
-        QTest::keyClicks(d->edt_DezNord, QStringLiteral("47,5"));
-        QTest::keyClicks(d->edt_DezOst, QStringLiteral("8"));
-        QTest::keyClicks(d->edt_name, QStringLiteral("Basel"));
-        QTest::keyClicks(d->edt_zone, QStringLiteral("1"));
-        QTest::mouseClick(d->btn_uebernemen, Qt::LeftButton);
+    QVERIFY(imDialog(d, ui(w).act_pos, [&] {
+        QTest::keyClicks(Element<QLineEdit>(d, "edt_DezNord"), QStringLiteral("47,5"));
+        QTest::keyClicks(Element<QLineEdit>(d, "edt_DezOst"), QStringLiteral("8"));
+        QTest::keyClicks(Element<QLineEdit>(d, "edt_name"), QStringLiteral("Basel"));
+        QTest::keyClicks(Element<QLineEdit>(d, "edt_zone"), QStringLiteral("1"));
+        QTest::mouseClick(Element<QPushButton>(d, "btn_uebernemen"), Qt::LeftButton);
         d->close();
     }));
-    QCOMPARE(w->cmb_ort->count(), 4);
+    QCOMPARE(ui(w).cmb_ort->count(), 4);
     const QList<Standort> vier = LeseOrtDatei(DateiPfad());
     QCOMPARE(vier.size(), 4);
 
-    QVERIFY(imDialog(d, w->act_pos, [&] {
-        QVERIFY(!d->PositionAufgenommen);
-        QTest::mouseClick(d->btn_dez2Grad, Qt::LeftButton);
-        QTest::mouseClick(d->btn_close, Qt::LeftButton);
+    QVERIFY(imDialog(d, ui(w).act_pos, [&] {
+        QVERIFY(!d->PositionAufgenommen());
+        QTest::mouseClick(Element<QPushButton>(d, "btn_dez2Grad"), Qt::LeftButton);
+        QTest::mouseClick(Element<QPushButton>(d, "btn_close"), Qt::LeftButton);
     }));
     QCOMPARE(LeseOrtDatei(DateiPfad()), vier);
     QCOMPARE(dlg_ort->Tabelle().Orte(), vier);
-    QCOMPARE(Eintraege(w->cmb_ort), Namen(vier));
+    QCOMPARE(Eintraege(ui(w).cmb_ort), Namen(vier));
 }
 
 // A dialog's hint shows in the main window's status bar while the mouse
@@ -514,31 +546,31 @@ void TstTivarProgramm::hinweisGehtMitDemDialog()
     QVERIFY(!frm_main_tivar->geometry().contains(QCursor::pos()));
     Tfrm_main_tivar* w = frm_main_tivar;
     QString waehrend;
-    QVERIFY(imDialog(dlg_ort, w->act_ort, [&] {
+    QVERIFY(imDialog(dlg_ort, ui(w).act_ort, [&] {
         // The mouse comes to rest on the button (offscreen, a moved cursor
         // would reach the main window below the dialog first).
-        const QPointF mitte = dlg_ort->btn_plus->rect().center();
-        QEnterEvent eintritt(mitte, dlg_ort->btn_plus->mapToGlobal(mitte), dlg_ort->btn_plus->mapToGlobal(mitte));
-        QApplication::sendEvent(dlg_ort->btn_plus, &eintritt);
-        waehrend = w->stb_tivar->currentMessage();
-        QTest::mouseClick(dlg_ort->btn_cancel, Qt::LeftButton);
+        const QPointF mitte = Element<QToolButton>(dlg_ort, "btn_plus")->rect().center();
+        QEnterEvent eintritt(mitte, Element<QToolButton>(dlg_ort, "btn_plus")->mapToGlobal(mitte), Element<QToolButton>(dlg_ort, "btn_plus")->mapToGlobal(mitte));
+        QApplication::sendEvent(Element<QToolButton>(dlg_ort, "btn_plus"), &eintritt);
+        waehrend = ui(w).stb_tivar->currentMessage();
+        QTest::mouseClick(Element<QPushButton>(dlg_ort, "btn_cancel"), Qt::LeftButton);
     }));
     QCOMPARE(waehrend, QStringLiteral(" Einen Ort anfügen"));
-    QCOMPARE(w->stb_tivar->currentMessage(), QString());
+    QCOMPARE(ui(w).stb_tivar->currentMessage(), QString());
 
     // The main window's own hints are not touched by that.
-    QEnterEvent eintritt(QPointF(2, 2), w->btn_berechne->mapToGlobal(QPointF(2, 2)),
-                         w->btn_berechne->mapToGlobal(QPointF(2, 2)));
-    QApplication::sendEvent(w->btn_berechne, &eintritt);
-    QCOMPARE(w->stb_tivar->currentMessage(), QStringLiteral(" Berechne die Zeiten"));
+    QEnterEvent eintritt(QPointF(2, 2), ui(w).btn_berechne->mapToGlobal(QPointF(2, 2)),
+                         ui(w).btn_berechne->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(ui(w).btn_berechne, &eintritt);
+    QCOMPARE(ui(w).stb_tivar->currentMessage(), QStringLiteral(" Berechne die Zeiten"));
 }
 
 void TstTivarProgramm::hilfeImHauptfenster()
 {
     starte();
     Tfrm_main_tivar* w = frm_main_tivar;
-    w->edt_nord->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(w->edt_nord, Qt::Key_F1);
+    ui(w).edt_nord->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ui(w).edt_nord, Qt::Key_F1);
     QCOMPARE(hilfe->starts.size(), 1);
     const HilfeRecorder::Start start = hilfe->starts.first();
     QCOMPARE(start.programm, HilfeBetrachterPfad());
@@ -546,7 +578,7 @@ void TstTivarProgramm::hilfeImHauptfenster()
     QVERIFY(start.argumente.last().endsWith(QStringLiteral("/tivar_hilfe.html")));
 
     // A second request replaces the viewer.
-    QTest::keyClick(w->cmb_ort->lineEdit(), Qt::Key_F1);
+    QTest::keyClick(ui(w).cmb_ort->lineEdit(), Qt::Key_F1);
     QCOMPARE(hilfe->starts.size(), 2);
     QCOMPARE(hilfe->schliessungen, 1);
     QVERIFY(HilfeLaeuft());
@@ -570,15 +602,15 @@ void TstTivarProgramm::hilfeImOrtEditor()
     starte();
     Tfrm_main_tivar* w = frm_main_tivar;
     QStringList themen;
-    QVERIFY(imDialog(dlg_ort, w->act_ort, [&] {
-        dlg_ort->stg_ort->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(dlg_ort->stg_ort, Qt::Key_F1);
-        dlg_ort->btn_ok->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(dlg_ort->btn_ok, Qt::Key_F1);
-        QTest::mouseClick(dlg_ort->btn_hilfe, Qt::LeftButton);
+    QVERIFY(imDialog(dlg_ort, ui(w).act_ort, [&] {
+        Element<QTableView>(dlg_ort, "stg_ort")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Element<QTableView>(dlg_ort, "stg_ort"), Qt::Key_F1);
+        Element<QPushButton>(dlg_ort, "btn_ok")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Element<QPushButton>(dlg_ort, "btn_ok"), Qt::Key_F1);
+        QTest::mouseClick(Element<QPushButton>(dlg_ort, "btn_hilfe"), Qt::LeftButton);
         // Neither F1 nor the help button closes the dialog.
         QVERIFY(dlg_ort->isVisible());
-        QTest::mouseClick(dlg_ort->btn_cancel, Qt::LeftButton);
+        QTest::mouseClick(Element<QPushButton>(dlg_ort, "btn_cancel"), Qt::LeftButton);
     }));
     for (const auto& s : hilfe->starts) themen << s.argumente.value(1);
     QCOMPARE(themen, QStringList({"104", "3", "104"}));
@@ -589,16 +621,16 @@ void TstTivarProgramm::hilfeImUmrechner()
     starte();
     Tfrm_main_tivar* w = frm_main_tivar;
     Tdlg_position* d = dlg_position;
-    QVERIFY(imDialog(d, w->act_pos, [&] {
-        for (QWidget* feld : {static_cast<QWidget*>(d->edt_DezNord), static_cast<QWidget*>(d->edt_name),
-                              static_cast<QWidget*>(d->btn_gms2g)}) {
+    QVERIFY(imDialog(d, ui(w).act_pos, [&] {
+        for (QWidget* feld : {static_cast<QWidget*>(Element<QLineEdit>(d, "edt_DezNord")), static_cast<QWidget*>(Element<QLineEdit>(d, "edt_name")),
+                              static_cast<QWidget*>(Element<QPushButton>(d, "btn_gms2g"))}) {
             feld->setFocus(Qt::TabFocusReason);
             QTest::keyClick(feld, Qt::Key_F1);
         }
         QCOMPARE(hilfe->starts.size(), 0);
-        QTest::mouseClick(d->btn_hilfe, Qt::LeftButton);
-        d->btn_hilfe->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(d->btn_hilfe, Qt::Key_F1);
+        QTest::mouseClick(Element<QPushButton>(d, "btn_hilfe"), Qt::LeftButton);
+        Element<QPushButton>(d, "btn_hilfe")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Element<QPushButton>(d, "btn_hilfe"), Qt::Key_F1);
         QVERIFY(d->isVisible());
         d->close();
     }));

@@ -1,12 +1,15 @@
+#include "element.h"
 #include "flaeche.h"
 #include "hilfe.h"
 #include "meldung.h"
+#include "ort_datei.h"
 #include "position_dlg.h"
 #include "zahlformat.h"
 
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -172,18 +175,18 @@ void TstPositionDlg::ergebnisZurueck()
     Meldungen::Recorder rec;
     Tdlg_position d;
     const QStringList gms{"-3", "28", "12,0000", "46", "57", "0,0000"};
-    QList<QLineEdit*> felder{d.edt_3StdNord, d.edt_3MinNord, d.edt_3SecNord,
-                             d.edt_3StdOst,  d.edt_3MinOst,  d.edt_3SecOst};
+    QList<QLineEdit*> felder{Element<QLineEdit>(&d, "edt_3StdNord"), Element<QLineEdit>(&d, "edt_3MinNord"), Element<QLineEdit>(&d, "edt_3SecNord"),
+                             Element<QLineEdit>(&d, "edt_3StdOst"),  Element<QLineEdit>(&d, "edt_3MinOst"),  Element<QLineEdit>(&d, "edt_3SecOst")};
     for (int i = 0; i < felder.size(); ++i) felder[i]->setText(gms[i]);
-    d.btn_gms2g->click();
-    QCOMPARE(d.edt_DezNord->text(), QString("-3,4700"));
+    Element<QPushButton>(&d, "btn_gms2g")->click();
+    QCOMPARE(Element<QLineEdit>(&d, "edt_DezNord")->text(), QString("-3,4700"));
     for (QLineEdit* e : felder) e->clear();
-    d.g2gms->click();
+    Element<QPushButton>(&d, "g2gms")->click();
     for (int i = 0; i < felder.size(); ++i) QCOMPARE(felder[i]->text(), gms[i]);
-    d.btn_grad2dez->click();
-    d.edt_DezNord->clear();
-    d.btn_dez2Grad->click();
-    QCOMPARE(d.edt_DezNord->text(), QString("-3,4700"));
+    Element<QPushButton>(&d, "btn_grad2dez")->click();
+    Element<QLineEdit>(&d, "edt_DezNord")->clear();
+    Element<QPushButton>(&d, "btn_dez2Grad")->click();
+    QCOMPARE(Element<QLineEdit>(&d, "edt_DezNord")->text(), QString("-3,4700"));
     QVERIFY(rec.meldungen.isEmpty());
 }
 
@@ -271,34 +274,42 @@ void TstPositionDlg::tabFolge()
                                                        "btn_gm2gms", "btn_grad2dez", "btn_dez2Grad",
                                                        "btn_uebernemen", "edt_region", "edt_name", "edt_zone", "btn_hilfe"};
     QStringList folge;
-    QWidget* w = d.edt_DezNord;
+    QWidget* w = Element<QLineEdit>(&d, "edt_DezNord");
     do {
         if (w->focusPolicy() & Qt::TabFocus) folge << w->objectName();
         w = w->nextInFocusChain();
-    } while (w != d.edt_DezNord && folge.size() <= erwartet.size());
+    } while (w != Element<QLineEdit>(&d, "edt_DezNord") && folge.size() <= erwartet.size());
     QCOMPARE(folge, erwartet);
-    QCOMPARE(d.edt_zone->maxLength(), 3);
+    QCOMPARE(Element<QLineEdit>(&d, "edt_zone")->maxLength(), 3);
 }
 
 // The dialog lives on: its fields keep their texts from one opening to the
 // next, while the take-over flag starts false at every opening.
 void TstPositionDlg::feldTexteBleibenFlagNicht()
 {
+    Meldungen::Recorder boxen;
+    QTemporaryDir daten;
+    const QString ordner = daten.path();
+    SchreibeOrtDatei(OrtDateiPfad(ordner), {{"Thun", "46.76", "7.63", "1"}});
     Tdlg_position d;
+    d.SetzeDatenOrdner([ordner] { return ordner; });
     for (int i = 0; i < 2; ++i) {
         QTimer::singleShot(0, &d, [&d, i] {
-            QVERIFY(!d.PositionAufgenommen);
+            QVERIFY(!d.PositionAufgenommen());
             if (i == 0) {
-                QTest::keyClicks(d.edt_DezNord, "46,95");
-                d.edt_name->setText("Bern");
-                d.PositionAufgenommen = true;
+                QTest::keyClicks(Element<QLineEdit>(&d, "edt_DezNord"), "46,95");
+                Element<QLineEdit>(&d, "edt_DezOst")->setText("7,45");
+                Element<QLineEdit>(&d, "edt_name")->setText("Bern");
+                Element<QLineEdit>(&d, "edt_zone")->setText("1");
+                Element<QPushButton>(&d, "btn_uebernemen")->click();
+                QVERIFY(d.PositionAufgenommen());
             }
-            d.btn_close->click();
+            Element<QPushButton>(&d, "btn_close")->click();
         });
         d.exec();
     }
-    QCOMPARE(d.edt_DezNord->text(), QString("46,95"));
-    QCOMPARE(d.edt_name->text(), QString("Bern"));
+    QCOMPARE(Element<QLineEdit>(&d, "edt_DezNord")->text(), QString("46,95"));
+    QCOMPARE(Element<QLineEdit>(&d, "edt_name")->text(), QString("Bern"));
     QCOMPARE(d.windowTitle(), QString("Position Rechnen"));
 }
 
@@ -310,11 +321,11 @@ void TstPositionDlg::hilfe()
     InstalliereHilfeTaste();
     Tdlg_position d;
     d.show();
-    QTest::keyClick(d.edt_DezNord, Qt::Key_F1);
-    QTest::keyClick(d.btn_gms2g, Qt::Key_F1);
+    QTest::keyClick(Element<QLineEdit>(&d, "edt_DezNord"), Qt::Key_F1);
+    QTest::keyClick(Element<QPushButton>(&d, "btn_gms2g"), Qt::Key_F1);
     QCOMPARE(anfragen, QList<int>{});
-    QTest::mouseClick(d.btn_hilfe, Qt::LeftButton);
-    QTest::keyClick(d.btn_hilfe, Qt::Key_F1);
+    QTest::mouseClick(Element<QPushButton>(&d, "btn_hilfe"), Qt::LeftButton);
+    QTest::keyClick(Element<QPushButton>(&d, "btn_hilfe"), Qt::Key_F1);
     QCOMPARE(anfragen, (QList<int>{105, 105}));
     SetzeHilfeHandler({});
 }

@@ -1,3 +1,4 @@
+#include "element.h"
 #include "meldung.h"
 #include "ort_abgleich.h"
 #include "ort_befehle.h"
@@ -65,10 +66,10 @@ QByteArray Inhalt(const QString& pfad)
 
 void Fuelle(Tdlg_position& d, const QString& name, const QString& nord, const QString& ost, const QString& zone)
 {
-    d.edt_name->setText(name);
-    d.edt_DezNord->setText(nord);
-    d.edt_DezOst->setText(ost);
-    d.edt_zone->setText(zone);
+    Element<QLineEdit>(&d, "edt_name")->setText(name);
+    Element<QLineEdit>(&d, "edt_DezNord")->setText(nord);
+    Element<QLineEdit>(&d, "edt_DezOst")->setText(ost);
+    Element<QLineEdit>(&d, "edt_zone")->setText(zone);
 }
 
 // kDatei after another program added a place to it.
@@ -151,15 +152,15 @@ void TstPositionUebernehmen::fehlendeAngabe()
     Meldungen::Recorder rec;
     auto d = Dialog();
     Fuelle(*d, felder[0], felder[1], felder[2], felder[3]);
-    QTest::mouseClick(d->btn_uebernemen, Qt::LeftButton);
+    QTest::mouseClick(Element<QPushButton>(&*d, "btn_uebernemen"), Qt::LeftButton);
     QCOMPARE(rec.meldungen.size(), 1);
     QCOMPARE(rec.meldungen[0].art, Meldung::Art::Fehler);
     QCOMPARE(rec.meldungen[0].text,
              QString("Um ein Ort in die Ortsliste aufzunehmen müssen alle Angaben vorhanden sein."));
     QCOMPARE(Inhalt(pfad), kDatei);
-    QVERIFY(!d->PositionAufgenommen);
-    QCOMPARE(d->edt_DezNord->text(), felder[1]);
-    QCOMPARE(d->edt_name->text(), felder[0]);
+    QVERIFY(!d->PositionAufgenommen());
+    QCOMPARE(Element<QLineEdit>(&*d, "edt_DezNord")->text(), felder[1]);
+    QCOMPARE(Element<QLineEdit>(&*d, "edt_name")->text(), felder[0]);
 }
 
 void TstPositionUebernehmen::keineDatei()
@@ -167,13 +168,13 @@ void TstPositionUebernehmen::keineDatei()
     Meldungen::Recorder rec;
     auto d = Dialog();
     Fuelle(*d, "Bern", "46,95", "7,45", "1");
-    d->btn_uebernemen->click();
+    Element<QPushButton>(&*d, "btn_uebernemen")->click();
     QCOMPARE(rec.meldungen.size(), 1);
     QCOMPARE(rec.meldungen[0].art, Meldung::Art::Box);
     QCOMPARE(rec.meldungen[0].text, QString("Position kann nicht übernommen werden"));
     QCOMPARE(rec.meldungen[0].titel, QString("Datei ist nicht vorhanden"));
     QVERIFY(!QFileInfo::exists(pfad));
-    QVERIFY(!d->PositionAufgenommen);
+    QVERIFY(!d->PositionAufgenommen());
 }
 
 void TstPositionUebernehmen::anhaengen_data()
@@ -193,12 +194,12 @@ void TstPositionUebernehmen::anhaengen()
     Meldungen::Recorder rec;
     auto d = Dialog();
     Fuelle(*d, felder[0], felder[1], felder[2], felder[3]);
-    d->btn_uebernemen->click();
+    Element<QPushButton>(&*d, "btn_uebernemen")->click();
     QCOMPARE(rec.meldungen.size(), 1);
     QCOMPARE(rec.meldungen[0].art, Meldung::Art::Box);
     QCOMPARE(rec.meldungen[0].text, kErfolg);
     QCOMPARE(rec.meldungen[0].titel, QString("Position eintragen"));
-    QVERIFY(d->PositionAufgenommen);
+    QVERIFY(d->PositionAufgenommen());
 
     const QList<RohOrt> orte = LeseRoh(pfad);
     QCOMPARE(orte.size(), 3);
@@ -207,7 +208,7 @@ void TstPositionUebernehmen::anhaengen()
     QCOMPARE(orte[1].name, QString("A & B"));
     QCOMPARE(orte[2].name, felder[0]);
     QCOMPARE(orte[2].kinder, (QStringList{"Nord=" + felder[1], "ost=" + felder[2], "zone=" + felder[3]}));
-    QCOMPARE(d->edt_name->text(), felder[0]);  // the fields keep their texts
+    QCOMPARE(Element<QLineEdit>(&*d, "edt_name")->text(), felder[0]);  // the fields keep their texts
 }
 
 void TstPositionUebernehmen::zweimal()
@@ -216,10 +217,10 @@ void TstPositionUebernehmen::zweimal()
     Meldungen::Recorder rec;
     auto d = Dialog();
     Fuelle(*d, "Bern", "46,95", "7,45", "1");
-    d->btn_uebernemen->click();
-    d->btn_uebernemen->click();
+    Element<QPushButton>(&*d, "btn_uebernemen")->click();
+    Element<QPushButton>(&*d, "btn_uebernemen")->click();
     QCOMPARE(rec.texte(), (QStringList{kErfolg, kErfolg}));
-    QVERIFY(d->PositionAufgenommen);
+    QVERIFY(d->PositionAufgenommen());
     const QList<RohOrt> orte = LeseRoh(pfad);
     QCOMPARE(orte.size(), 4);
     QCOMPARE(orte[2].name, orte[3].name);
@@ -233,13 +234,13 @@ void TstPositionUebernehmen::umgerechnetMitKomma()
     Meldungen::Recorder rec;
     auto d = Dialog();
     const QStringList gms{"46", "57", "0", "7", "27", "0"};
-    QList<QLineEdit*> felder{d->edt_3StdNord, d->edt_3MinNord, d->edt_3SecNord,
-                             d->edt_3StdOst,  d->edt_3MinOst,  d->edt_3SecOst};
+    QList<QLineEdit*> felder{Element<QLineEdit>(&*d, "edt_3StdNord"), Element<QLineEdit>(&*d, "edt_3MinNord"), Element<QLineEdit>(&*d, "edt_3SecNord"),
+                             Element<QLineEdit>(&*d, "edt_3StdOst"),  Element<QLineEdit>(&*d, "edt_3MinOst"),  Element<QLineEdit>(&*d, "edt_3SecOst")};
     for (int i = 0; i < 6; ++i) felder[i]->setText(gms[i]);
-    d->btn_gms2g->click();
-    d->edt_name->setText("Bern");
-    d->edt_zone->setText("1");
-    d->btn_uebernemen->click();
+    Element<QPushButton>(&*d, "btn_gms2g")->click();
+    Element<QLineEdit>(&*d, "edt_name")->setText("Bern");
+    Element<QLineEdit>(&*d, "edt_zone")->setText("1");
+    Element<QPushButton>(&*d, "btn_uebernemen")->click();
     QCOMPARE(LeseRoh(pfad).last().kinder, (QStringList{"Nord=46,9500", "ost=7,4500", "zone=1"}));
 }
 
@@ -250,12 +251,12 @@ void TstPositionUebernehmen::ohneOrte()
     Meldungen::Recorder rec;
     auto d = Dialog();
     Fuelle(*d, "Bern", "46,95", "7,45", "1");
-    d->btn_uebernemen->click();
+    Element<QPushButton>(&*d, "btn_uebernemen")->click();
     QCOMPARE(rec.meldungen.size(), 1);
     QCOMPARE(rec.meldungen[0].art, Meldung::Art::Fehler);
     QVERIFY2(rec.meldungen[0].text.endsWith(kSatz), qPrintable(rec.meldungen[0].text));
     QVERIFY(rec.meldungen[0].text.size() > kSatz.size());  // the failure's own message in front
-    QVERIFY(!d->PositionAufgenommen);
+    QVERIFY(!d->PositionAufgenommen());
     QCOMPARE(Inhalt(pfad), ohne);
 }
 
@@ -285,7 +286,7 @@ void TstPositionUebernehmen::nichtSchreibbar()
     rlimit klein = alt;
     klein.rlim_cur = static_cast<rlim_t>(grenze);
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &klein), 0);
-    d->btn_uebernemen->click();
+    Element<QPushButton>(&*d, "btn_uebernemen")->click();
     setrlimit(RLIMIT_FSIZE, &alt);
     std::signal(SIGXFSZ, signalAlt);
 
@@ -295,7 +296,7 @@ void TstPositionUebernehmen::nichtSchreibbar()
     // success and replaces the file with what little was written.
     QCOMPARE(rec.meldungen[0].art, Meldung::Art::Fehler);
     QVERIFY2(rec.meldungen[0].text.endsWith(kSatz), qPrintable(rec.meldungen[0].text));
-    QVERIFY(!d->PositionAufgenommen);
+    QVERIFY(!d->PositionAufgenommen());
     QCOMPARE(Inhalt(pfad), kDatei);
 #endif
 }
@@ -305,7 +306,7 @@ void TstPositionUebernehmen::befehlNimmtOrtAuf()
     LegeDateiAn();
     Meldungen::Recorder rec;
     auto d = Dialog();
-    d->edt_DezNord->setText("alt");
+    Element<QLineEdit>(&*d, "edt_DezNord")->setText("alt");
     OrtTabelle tabelle;
     tabelle.SetzeOrte({{"Bern", "46.95", "7.45", "1"}, {"Rom", "41.9", "12.5", "1"}});
     QComboBox cmb;
@@ -315,11 +316,13 @@ void TstPositionUebernehmen::befehlNimmtOrtAuf()
 
     QTimer::singleShot(0, d.get(), [&] {
         Fuelle(*d, "Zürich", "47,3769", "8,5417", "");
-        d->edt_zone->setText(" ");
-        QTest::mouseClick(d->btn_uebernemen, Qt::LeftButton);
-        d->btn_close->click();
+        Element<QLineEdit>(&*d, "edt_zone")->setText(" ");
+        QTest::mouseClick(Element<QPushButton>(&*d, "btn_uebernemen"), Qt::LeftButton);
+        Element<QPushButton>(&*d, "btn_close")->click();
     });
-    QVERIFY(FuehrePositionAus(*d, tabelle, &cmb, QStringLiteral("Rom")));
+    QVERIFY(FuehrePositionAus(*d, tabelle));
+    // As the main window then shows the list, Rom having been chosen.
+    FuelleOrtAuswahl(&cmb, tabelle, BehalteneZeile(tabelle, QStringLiteral("Rom")));
 
     QCOMPARE(tabelle.rowCount(), 3);
     QCOMPARE(tabelle.Ort(0), (Standort{"Bern", "46.95", "7.45", "1"}));
@@ -332,7 +335,7 @@ void TstPositionUebernehmen::befehlNimmtOrtAuf()
 }
 
 // Closed without a take-over (even after one in an earlier opening): the
-// table and the box stay as they were.
+// table stays as it was.
 void TstPositionUebernehmen::befehlOhneUebernahme()
 {
     LegeDateiAn();
@@ -340,19 +343,25 @@ void TstPositionUebernehmen::befehlOhneUebernahme()
     auto d = Dialog();
     OrtTabelle tabelle;
     tabelle.SetzeOrte({{"Bern", "46.95", "7.45", "1"}, {"Rom", "41.9", "12.5", "1"}});
-    QComboBox cmb;
-    cmb.addItems(tabelle.Namen());
-    cmb.setCurrentIndex(1);
 
-    d->PositionAufgenommen = true;  // as left by an earlier opening
+    // An earlier opening with a take-over, into a list of its own.
+    OrtTabelle frueher;
+    QTimer::singleShot(0, d.get(), [&] {
+        Fuelle(*d, "Genf", "46,2", "6,15", "1");
+        Element<QPushButton>(&*d, "btn_uebernemen")->click();
+        Element<QPushButton>(&*d, "btn_close")->click();
+    });
+    QVERIFY(FuehrePositionAus(*d, frueher));
+    QVERIFY(d->PositionAufgenommen());
+    rec.clear();
+
     QTimer::singleShot(0, d.get(), [&] {
         Fuelle(*d, "Zürich", "47,3769", "8,5417", "1");
-        d->btn_close->click();
+        Element<QPushButton>(&*d, "btn_close")->click();
     });
-    QVERIFY(!FuehrePositionAus(*d, tabelle, &cmb));
+    QVERIFY(!FuehrePositionAus(*d, tabelle));
     QCOMPARE(tabelle.rowCount(), 2);
-    QCOMPARE(cmb.count(), 2);
-    QCOMPARE(cmb.currentIndex(), 1);
+    QCOMPARE(tabelle.Namen(), QStringList({"Bern", "Rom"}));
     QVERIFY(rec.meldungen.isEmpty());
 }
 
@@ -365,13 +374,12 @@ void TstPositionUebernehmen::befehlNachGeleerterZelle()
     auto d = Dialog();
     OrtTabelle tabelle;
     tabelle.SetzeOrte({{"Bern", "46.95", "7.45", ""}, {"Rom", "41.9", "", "1"}});
-    QComboBox cmb;
     QTimer::singleShot(0, d.get(), [&] {
         Fuelle(*d, "Zürich", "47,3769", "8,5417", "2");
-        d->btn_uebernemen->click();
-        d->btn_close->click();
+        Element<QPushButton>(&*d, "btn_uebernemen")->click();
+        Element<QPushButton>(&*d, "btn_close")->click();
     });
-    QVERIFY(FuehrePositionAus(*d, tabelle, &cmb));
+    QVERIFY(FuehrePositionAus(*d, tabelle));
     QCOMPARE(tabelle.Orte(), (QList<Standort>{{"Bern", "46.95", "7.45", ""},
                                               {"Rom", "41.9", "", "1"},
                                               {"Zürich", "47,3769", "8,5417", "2"}}));
@@ -391,18 +399,18 @@ void TstPositionUebernehmen::geaenderteDateiFragt()
     Fuelle(*d, "Zürich", "47,3769", "8,5417", "1");
     {
         OrtFrage::Recorder nein(false);
-        d->btn_uebernemen->click();
+        Element<QPushButton>(&*d, "btn_uebernemen")->click();
         QCOMPARE(nein.fragen.size(), 1);
         QVERIFY2(nein.fragen[0].contains(pfad), qPrintable(nein.fragen[0]));
     }
     QCOMPARE(Inhalt(pfad), kFremd);
-    QVERIFY(!d->PositionAufgenommen);
+    QVERIFY(!d->PositionAufgenommen());
     QVERIFY(rec.meldungen.isEmpty());
 
     OrtFrage::Recorder ja(true);
-    d->btn_uebernemen->click();
+    Element<QPushButton>(&*d, "btn_uebernemen")->click();
     QCOMPARE(ja.fragen.size(), 1);
-    QVERIFY(d->PositionAufgenommen);
+    QVERIFY(d->PositionAufgenommen());
     QCOMPARE(rec.texte(), QStringList{kErfolg});
     const QList<RohOrt> orte = LeseRoh(pfad);
     QCOMPARE(orte.size(), 4);
@@ -421,8 +429,11 @@ void TstPositionUebernehmen::befehlFolgtGeaenderterDatei()
     fenster.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenster));
     OrtTabelle tabelle;
-    QVERIFY(LadeOrte(tabelle, ordner.path(), cmb));
-    new OrtNachfuehrung(tabelle, cmb, ordner.path());
+    QVERIFY(LadeOrte(tabelle, ordner.path()));
+    // The window shows the list anew whenever it followed the file.
+    FuelleOrtAuswahl(cmb, tabelle);
+    auto* folge = new OrtNachfuehrung(tabelle, &fenster, ordner.path());
+    connect(folge, &OrtNachfuehrung::Nachgefuehrt, &fenster, [&] { FuelleOrtAuswahl(cmb, tabelle); });
     Meldungen::Recorder rec;
     OrtFrage::Recorder ja(true);
     auto d = Dialog();
@@ -430,16 +441,17 @@ void TstPositionUebernehmen::befehlFolgtGeaenderterDatei()
         LegeDateiAn(kFremd);
         QTest::qWait(300);  // the change is seen while the dialog is open
         Fuelle(*d, "Zürich", "47,3769", "8,5417", "1");
-        d->btn_uebernemen->click();
-        d->btn_close->click();
+        Element<QPushButton>(&*d, "btn_uebernemen")->click();
+        Element<QPushButton>(&*d, "btn_close")->click();
     });
-    QVERIFY(FuehrePositionAus(*d, tabelle, cmb));
+    QVERIFY(FuehrePositionAus(*d, tabelle));
+    FuelleOrtAuswahl(cmb, tabelle, BehalteneZeile(tabelle, QString()));
     const QList<Standort> erwartet{{"Bern", "46.95", "7.45", "1"},
                                    {"A & B", "1", "2", "3"},
                                    {"Basel", "47.56", "7.59", "1"},
                                    {"Zürich", "47,3769", "8,5417", "1"}};
     QTRY_COMPARE(tabelle.Orte(), erwartet);
-    QCOMPARE(cmb->count(), 4);
+    QTRY_COMPARE(cmb->count(), 4);
     QCOMPARE(cmb->itemText(3), QString("Zürich"));
     QCOMPARE(ja.fragen.size(), 1);
     QCOMPARE(rec.texte(), QStringList{kErfolg});
@@ -453,8 +465,8 @@ void TstPositionUebernehmen::region()
     qputenv("TZ", "Europe/Zurich");
     auto d = Dialog();
     qputenv("TZ", tz);
-    QCOMPARE(d->edt_region->text(), QStringLiteral("Europe/Zurich"));
-    QVERIFY(d->edt_region->completer());
+    QCOMPARE(Element<QLineEdit>(&*d, "edt_region")->text(), QStringLiteral("Europe/Zurich"));
+    QVERIFY(Element<QLineEdit>(&*d, "edt_region")->completer());
 
     // A folder of its own: no earlier test has read this file.
     QTemporaryDir eigener;
@@ -465,14 +477,13 @@ void TstPositionUebernehmen::region()
     Meldungen::Recorder rec;
     OrtTabelle tabelle;
     tabelle.SetzeOrte({{"Bern", "46.95", "7.45", "1"}});
-    QComboBox cmb;
     QTimer::singleShot(0, d.get(), [&] {
         Fuelle(*d, "Kathmandu", "27,72", "85,32", "6");
-        d->edt_region->setText(QStringLiteral(" Asia/Kathmandu "));
-        QTest::mouseClick(d->btn_uebernemen, Qt::LeftButton);
-        d->btn_close->click();
+        Element<QLineEdit>(&*d, "edt_region")->setText(QStringLiteral(" Asia/Kathmandu "));
+        QTest::mouseClick(Element<QPushButton>(&*d, "btn_uebernemen"), Qt::LeftButton);
+        Element<QPushButton>(&*d, "btn_close")->click();
     });
-    QVERIFY(FuehrePositionAus(*d, tabelle, &cmb));
+    QVERIFY(FuehrePositionAus(*d, tabelle));
     QCOMPARE(rec.texte(), QStringList{kErfolg});
     const Standort kathmandu{"Kathmandu", "27,72", "85,32", "6", "Asia/Kathmandu"};
     QCOMPARE(tabelle.Ort(1), kathmandu);
@@ -488,14 +499,14 @@ void TstPositionUebernehmen::unbekannteRegion()
     Meldungen::Recorder rec;
     auto d = Dialog();
     Fuelle(*d, "Olympus", "18,65", "-133,8", "0");
-    d->edt_region->setText(QStringLiteral("Mars/Olympus_Mons"));
-    d->btn_uebernemen->click();
+    Element<QLineEdit>(&*d, "edt_region")->setText(QStringLiteral("Mars/Olympus_Mons"));
+    Element<QPushButton>(&*d, "btn_uebernemen")->click();
     QCOMPARE(rec.meldungen.size(), 1);
     QCOMPARE(rec.meldungen[0].art, Meldung::Art::Fehler);
     QVERIFY2(rec.meldungen[0].text.contains(QStringLiteral("'Mars/Olympus_Mons'")) &&
                  rec.meldungen[0].text.contains(QStringLiteral("nicht übernommen")),
              qPrintable(rec.meldungen[0].text));
-    QVERIFY(!d->PositionAufgenommen);
+    QVERIFY(!d->PositionAufgenommen());
     QCOMPARE(Inhalt(pfad), kDatei);
 }
 

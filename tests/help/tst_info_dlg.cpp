@@ -1,3 +1,4 @@
+#include "element.h"
 #include "hilfe.h"
 #include "info_dlg.h"
 #include "verweis.h"
@@ -22,16 +23,16 @@ void TstInfoDlg::texte()
     Tdlg_info d;
     QCOMPARE(d.objectName(), QString("dlg_info"));
     QCOMPARE(d.windowTitle(), QString("Info Tivar"));
-    QCOMPARE(d.lbl_name->text(), QString("Tivar"));
-    QCOMPARE(d.lbl_name->font().pointSize(), 12);
-    QVERIFY(d.lbl_name->font().bold());
-    QCOMPARE(d.lbl_version->text(), QString("V1.6.24"));
-    QCOMPARE(d.lbl_beschreibung->text(), QString("Berechnet den Sonnenaufgang und den Sonnenuntergang."));
-    QCOMPARE(d.Label1->text(), QString("Weitere Informationen :"));
-    QVERIFY(!d.img_info->pixmap().isNull());
-    QCOMPARE(d.btn_ok->text(), QString("OK"));
-    QCOMPARE(d.btn_ok->toolTip(), QString("Schliessen "));
-    QCOMPARE(d.btn_ok->statusTip(), QString("Dialog schliessen"));
+    QCOMPARE(Element<QLabel>(&d, "lbl_name")->text(), QString("Tivar"));
+    QCOMPARE(Element<QLabel>(&d, "lbl_name")->font().pointSize(), 12);
+    QVERIFY(Element<QLabel>(&d, "lbl_name")->font().bold());
+    QCOMPARE(Element<QLabel>(&d, "lbl_version")->text(), QString("V1.6.24"));
+    QCOMPARE(Element<QLabel>(&d, "lbl_beschreibung")->text(), QString("Berechnet den Sonnenaufgang und den Sonnenuntergang."));
+    QCOMPARE(Element<QLabel>(&d, "Label1")->text(), QString("Weitere Informationen :"));
+    QVERIFY(!Element<QLabel>(&d, "img_info")->pixmap().isNull());
+    QCOMPARE(Element<QPushButton>(&d, "btn_ok")->text(), QString("OK"));
+    QCOMPARE(Element<QPushButton>(&d, "btn_ok")->toolTip(), QString("Schliessen "));
+    QCOMPARE(Element<QPushButton>(&d, "btn_ok")->statusTip(), QString("Dialog schliessen"));
 }
 
 // A click on the link hands the address to the browser; the dialog stays open.
@@ -41,7 +42,7 @@ void TstInfoDlg::verweisOeffnen()
     Tdlg_info d;
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
-    QLabel* link = d.link_lbl_info;
+    QLabel* link = Element<QLabel>(&d, "link_lbl_info");
     QVERIFY(link->text().contains("https://velmarik.example/"));
     const QPoint p(link->fontMetrics().averageCharWidth() * 3, link->height() / 2);
     QTest::mouseClick(link, Qt::LeftButton, {}, p);
@@ -53,7 +54,7 @@ void TstInfoDlg::okSchliesst()
 {
     Tdlg_info d;
     d.show();
-    QTest::mouseClick(d.btn_ok, Qt::LeftButton);
+    QTest::mouseClick(Element<QPushButton>(&d, "btn_ok"), Qt::LeftButton);
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QVERIFY(!d.isVisible());
 }
@@ -73,7 +74,7 @@ void TstInfoDlg::modalUndZentriert()
             gesehen << d;
             const QPoint abstand = d->frameGeometry().center() - haupt.frameGeometry().center();
             QVERIFY2(abstand.manhattanLength() <= 4, qPrintable(QString("%1,%2").arg(abstand.x()).arg(abstand.y())));
-            d->btn_ok->click();
+            Element<QPushButton>(&*d, "btn_ok")->click();
         });
         Tdlg_info::Zeige(&haupt);
     }
@@ -88,8 +89,8 @@ void TstInfoDlg::hilfeTaste()
     InstalliereHilfeTaste();
     Tdlg_info d;
     d.show();
-    QTest::keyClick(d.btn_ok, Qt::Key_F1);
-    QTest::keyClick(d.link_lbl_info, Qt::Key_F1);
+    QTest::keyClick(Element<QPushButton>(&d, "btn_ok"), Qt::Key_F1);
+    QTest::keyClick(Element<QLabel>(&d, "link_lbl_info"), Qt::Key_F1);
     QCOMPARE(anfragen, (QList<int>{100, 100}));
     SetzeHilfeHandler({});
 }

@@ -18,6 +18,7 @@ unerwartet=$(printf '%s\n' "$bericht" | grep -v \
     -e '^$' \
     -e '^I: tivar: package-contains-documentation-outside-usr-share-doc \[usr/share/tivar/tivar_hilfe\.html\]$' \
     -e '^I: tivar: spelling-error-in-binary Programm Program \[usr/bin/tivar[a-z-]*\]$' \
+    -e '^I: tivar: spelling-error-in-binary Tage Stage \[usr/bin/tivar\]$' \
     -e '^I: tivar: typo-in-manual-page Programm Program \[usr/share/man/man1/tivar[a-z-]*\.1\.gz:[0-9]*\]$')
 [ -z "$unerwartet" ] || { echo "unerwartet:"; printf '%s\n' "$unerwartet"; fehler=1; }
 

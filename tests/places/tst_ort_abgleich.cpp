@@ -6,14 +6,12 @@
 #include "ort_befehle.h"
 #include "ort_datei.h"
 #include "ort_dlg.h"
+#include "ort_editor.h"
 #include "ort_tabelle.h"
 
-#include <QComboBox>
 #include <QDialog>
 #include <QFile>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -25,25 +23,23 @@ const QList<Standort> kDrei{{"Bern", "46.95", "7.45", "1"}, {"Thun", "46.76", "7
 const Standort kOlten{"Olten", "47.35", "7.9", "1"};
 const Standort kBasel{"Basel", "47.56", "7.59", "1"};
 
-QStringList eintraege(const QComboBox& cmb)
-{
-    QStringList e;
-    for (int i = 0; i < cmb.count(); ++i) e << cmb.itemText(i);
-    return e;
-}
-
 QByteArray inhalt(const QString& pfad)
 {
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The main window's widgets that the editor command fills.
-struct Hauptfenster {
-    QComboBox cmb_ort;
-    QLineEdit edt_nord;
-    QLineEdit edt_ost;
-    QSlider trb_zone;
+// The main window as far as these steps reach it: it shows the places
+// list anew after a load, a written editor list and a list that followed the
+// file (Nachgefuehrt); `eintraege` is what its place box then holds.
+struct Hauptfenster : QWidget {
+    QStringList eintraege;
+    int angezeigt = 0;  // how often the list was shown anew
+    void ZeigeListe(const OrtTabelle& t)
+    {
+        eintraege = t.Namen();
+        ++angezeigt;
+    }
 };
 
 }  // namespace
@@ -82,7 +78,8 @@ void TstOrtAbgleich::init()
     SchreibeOrtDatei(pfad_, kDrei);
     dlg_ = std::make_unique<Tdlg_ort>(orte_);
     fenster_ = std::make_unique<Hauptfenster>();
-    QVERIFY(LadeOrte(dlg_->Tabelle(), daten_->path(), &fenster_->cmb_ort));
+    QVERIFY(LadeOrte(dlg_->Tabelle(), daten_->path()));
+    fenster_->ZeigeListe(dlg_->Tabelle());
 }
 
 bool TstOrtAbgleich::editor(const std::function<void()>& schritte)
@@ -91,14 +88,15 @@ bool TstOrtAbgleich::editor(const std::function<void()>& schritte)
         schritte();
         if (dlg_->isVisible()) dlg_->reject();  // a failed check must not leave the dialog open
     });
-    Hauptfenster& f = *fenster_;
-    return ZeigeOrtEditor(*dlg_, daten_->path(), &f.cmb_ort, &f.edt_nord, &f.edt_ost, &f.trb_zone);
+    if (!ZeigeOrtEditor(*dlg_, daten_->path())) return false;
+    fenster_->ZeigeListe(dlg_->Tabelle());
+    return true;
 }
 
 void TstOrtAbgleich::fuegeBaselHinzu()
 {
     OrtTabelle& t = dlg_->Tabelle();
-    dlg_->btn_plusClick();
+    teile(*dlg_).btn_plus->click();
     for (int spalte = 0; spalte < Standort::kFelder; ++spalte)
         t.SetzeZelle(spalte, t.rowCount() - 1, kBasel.Text(spalte));
 }
@@ -112,20 +110,20 @@ void TstOrtAbgleich::editorNimmtFremdeListeAuf()
     OrtFrage::Recorder fragen(true);
     const bool gespeichert = editor([&] {
         fuegeBaselHinzu();
-        QTest::mouseClick(dlg_->btn_ok, Qt::LeftButton);
+        QTest::mouseClick(teile(*dlg_).btn_ok, Qt::LeftButton);
         QCOMPARE(fragen.fragen.size(), 1);
         QVERIFY2(fragen.fragen[0].contains(pfad_), qPrintable(fragen.fragen[0]));
         QVERIFY(dlg_->isVisible());
         QCOMPARE(dlg_->Tabelle().Orte(), kDrei + QList<Standort>({kOlten, kBasel}));
         QCOMPARE(LeseOrtDatei(pfad_), kDrei + QList<Standort>{kOlten});
 
-        QTest::mouseClick(dlg_->btn_ok, Qt::LeftButton);
+        QTest::mouseClick(teile(*dlg_).btn_ok, Qt::LeftButton);
         QVERIFY(!dlg_->isVisible());
     });
     QVERIFY(gespeichert);
     QCOMPARE(fragen.fragen.size(), 1);
     QCOMPARE(LeseOrtDatei(pfad_), kDrei + QList<Standort>({kOlten, kBasel}));
-    QCOMPARE(eintraege(fenster_->cmb_ort), QStringList({"Bern", "Thun", "Sydney", "Olten", "Basel"}));
+    QCOMPARE(fenster_->eintraege, QStringList({"Bern", "Thun", "Sydney", "Olten", "Basel"}));
     QVERIFY(boxen.meldungen.isEmpty());
 }
 
@@ -139,10 +137,10 @@ void TstOrtAbgleich::editorAbgebrochenSchreibtNichts()
     OrtFrage::Recorder fragen(false);
     const bool gespeichert = editor([&] {
         fuegeBaselHinzu();
-        QTest::mouseClick(dlg_->btn_ok, Qt::LeftButton);
+        QTest::mouseClick(teile(*dlg_).btn_ok, Qt::LeftButton);
         QVERIFY(dlg_->isVisible());
         QCOMPARE(dlg_->Tabelle().Orte(), kDrei + QList<Standort>{kBasel});
-        QTest::mouseClick(dlg_->btn_cancel, Qt::LeftButton);
+        QTest::mouseClick(teile(*dlg_).btn_cancel, Qt::LeftButton);
     });
     QVERIFY(!gespeichert);
     QCOMPARE(fragen.fragen.size(), 1);
@@ -155,12 +153,12 @@ void TstOrtAbgleich::editorOhneFremdeAenderungFragtNicht()
     OrtFrage::Recorder fragen(false);
     QVERIFY(editor([&] {
         fuegeBaselHinzu();
-        QTest::mouseClick(dlg_->btn_ok, Qt::LeftButton);
+        QTest::mouseClick(teile(*dlg_).btn_ok, Qt::LeftButton);
     }));
     QVERIFY(fragen.fragen.isEmpty());
     QCOMPARE(LeseOrtDatei(pfad_), kDrei + QList<Standort>{kBasel});
     // The program's own save is no change from elsewhere.
-    QVERIFY(editor([&] { QTest::mouseClick(dlg_->btn_ok, Qt::LeftButton); }));
+    QVERIFY(editor([&] { QTest::mouseClick(teile(*dlg_).btn_ok, Qt::LeftButton); }));
     QVERIFY(fragen.fragen.isEmpty());
 }
 
@@ -169,10 +167,11 @@ void TstOrtAbgleich::editorOhneFremdeAenderungFragtNicht()
 // the file, which is newer.
 void TstOrtAbgleich::uebernommenDannAbgebrochen()
 {
-    QComboBox& cmb = fenster_->cmb_ort;
-    cmb.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&cmb));
-    new OrtNachfuehrung(dlg_->Tabelle(), &cmb, daten_->path());
+    Hauptfenster& f = *fenster_;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    auto* folge = new OrtNachfuehrung(dlg_->Tabelle(), &f, daten_->path());
+    connect(folge, &OrtNachfuehrung::Nachgefuehrt, &f, [&] { f.ZeigeListe(dlg_->Tabelle()); });
     OrtFrage::Recorder fragen(true);
     const QList<Standort> fremd = kDrei + QList<Standort>{kOlten};
     const bool gespeichert = editor([&] {
@@ -180,14 +179,14 @@ void TstOrtAbgleich::uebernommenDannAbgebrochen()
         QTest::qWait(300);  // seen while the editor is open: not followed yet
         QCOMPARE(dlg_->Tabelle().Orte(), kDrei);
         fuegeBaselHinzu();
-        QTest::mouseClick(dlg_->btn_ok, Qt::LeftButton);
+        QTest::mouseClick(teile(*dlg_).btn_ok, Qt::LeftButton);
         QCOMPARE(dlg_->Tabelle().Orte(), fremd + QList<Standort>{kBasel});
-        QTest::mouseClick(dlg_->btn_cancel, Qt::LeftButton);
+        QTest::mouseClick(teile(*dlg_).btn_cancel, Qt::LeftButton);
     });
     QVERIFY(!gespeichert);
     QCOMPARE(fragen.fragen.size(), 1);
     QTRY_COMPARE(dlg_->Tabelle().Orte(), fremd);
-    QCOMPARE(eintraege(cmb), QStringList({"Bern", "Thun", "Sydney", "Olten"}));
+    QTRY_COMPARE(f.eintraege, QStringList({"Bern", "Thun", "Sydney", "Olten"}));
     QCOMPARE(LeseOrtDatei(pfad_), fremd);
 }
 
@@ -196,21 +195,25 @@ void TstOrtAbgleich::uebernommenDannAbgebrochen()
 void TstOrtAbgleich::ortswahlFolgtDerDatei()
 {
     Meldungen::Recorder boxen;
-    QComboBox& cmb = fenster_->cmb_ort;
+    Hauptfenster& f = *fenster_;
     OrtTabelle& t = dlg_->Tabelle();
-    cmb.setCurrentIndex(1);
-    auto* folge = new OrtNachfuehrung(t, &cmb, daten_->path());
-    QCOMPARE(folge->parent(), &cmb);
+    auto* folge = new OrtNachfuehrung(t, &f, daten_->path());
+    connect(folge, &OrtNachfuehrung::Nachgefuehrt, &f, [&] { f.ZeigeListe(t); });
+    QCOMPARE(folge->parent(), &f);
+    const int vorher = f.angezeigt;
 
     QList<Standort> zweite = kDrei;
     zweite[0].name = QStringLiteral("Biel");
     zweite.append(kOlten);
     SchreibeOrtDatei(pfad_, zweite);
     QTRY_COMPARE(t.Orte(), zweite);
-    QCOMPARE(eintraege(cmb), QStringList({"Biel", "Thun", "Sydney", "Olten"}));
-    QCOMPARE(cmb.currentText(), QStringLiteral("Thun"));
+    QCOMPARE(f.eintraege, QStringList({"Biel", "Thun", "Sydney", "Olten"}));
+    // Told once, after the list was read: the window keeps its place then
+    // (row 1 is still Thun).
+    QCOMPARE(f.angezeigt, vorher + 1);
+    QCOMPARE(t.Namen().at(1), QStringLiteral("Thun"));
 
-    QDialog offen(&cmb);
+    QDialog offen(&f);
     offen.setModal(true);
     offen.show();
     QTRY_VERIFY(QApplication::activeModalWidget() == &offen);
@@ -219,7 +222,7 @@ void TstOrtAbgleich::ortswahlFolgtDerDatei()
     QCOMPARE(t.Orte(), zweite);
     offen.hide();
     QTRY_COMPARE(t.Orte(), kDrei);
-    QCOMPARE(eintraege(cmb), QStringList({"Bern", "Thun", "Sydney"}));
+    QCOMPARE(f.eintraege, QStringList({"Bern", "Thun", "Sydney"}));
 
     // A file that cannot be read is told once; the list stays as it was.
     QFile kaputt(pfad_);

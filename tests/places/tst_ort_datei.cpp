@@ -1,5 +1,6 @@
 #include "dateizugriff.h"
 #include "fehler.h"
+#include "kennung.h"
 #include "ort_datei.h"
 #include "ort_tabelle.h"
 
@@ -94,8 +95,7 @@ private:
 
 void TstOrtDatei::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("velmarik"));
-    QCoreApplication::setApplicationName(QStringLiteral("tivar"));
+    Kennung::Setze();
     QVERIFY(arbeit_.isValid());
     QVERIFY(QDir::setCurrent(arbeit_.path()));
 }

@@ -3,7 +3,9 @@
 #include "ort_datei.h"
 #include "hilfe.h"
 #include "ort_dlg.h"
+#include "ort_editor.h"
 #include "ort_tabelle.h"
+#include "ort_wahl.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -28,15 +30,15 @@ const QList<Standort> kAbc{{"A", "46.95", "7.45", "1"}, {"B", "47.37", "8.54", "
 
 void waehleZeile(Tdlg_ort& d, int zeile)
 {
-    d.stg_ort->setCurrentIndex(d.Tabelle().index(zeile, 0));
+    teile(d).stg_ort->setCurrentIndex(d.Tabelle().index(zeile, 0));
 }
 
-int zeile(const Tdlg_ort& d) { return d.stg_ort->currentIndex().row(); }
+int zeile(const Tdlg_ort& d) { return teile(d).stg_ort->currentIndex().row(); }
 
 // Types into the cell editor that is open at the current cell, then presses `taste`.
 void tippe(Tdlg_ort& d, const QString& text, Qt::Key taste)
 {
-    QWidget* editor = d.stg_ort->indexWidget(d.stg_ort->currentIndex());
+    QWidget* editor = teile(d).stg_ort->indexWidget(teile(d).stg_ort->currentIndex());
     QVERIFY(editor);
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, taste);
@@ -81,45 +83,45 @@ void TstOrtDlg::aufbau()
     QCOMPARE(d.objectName(), QStringLiteral("dlg_ort"));
     QCOMPARE(d.windowTitle(), QStringLiteral("Standorte bearbeiten"));
     QCOMPARE(d.size(), QSize(548, 349));  // 428 and the fifth column
-    QCOMPARE(d.btn_ok->text(), QStringLiteral("&OK"));
-    QCOMPARE(d.btn_cancel->text(), QStringLiteral("&Abbrechen"));
-    QCOMPARE(d.btn_hilfe->text(), QStringLiteral("&Hilfe"));
-    QVERIFY(d.btn_ok->isDefault());
-    QCOMPARE(d.btn_plus->toolTip(), QStringLiteral("Ort plus"));
-    QCOMPARE(d.btn_plus->statusTip(), QStringLiteral(" Einen Ort anfügen"));
-    QCOMPARE(d.btn_oben->statusTip(), QStringLiteral(" Standort nach oben verschieben"));
-    QCOMPARE(d.btn_cancel->statusTip(), QStringLiteral("Daten verwerfen und schliessen"));
-    QCOMPARE(d.btn_ok->toolTip(), QStringLiteral("Schliessen"));
-    for (QToolButton* b : {d.btn_plus, d.btn_minus, d.btn_unten, d.btn_oben}) QVERIFY(!b->icon().isNull());
-    QCOMPARE(d.tlb_ort->actions().size(), 5);
-    QVERIFY(d.tlb_ort->actions().at(2)->isSeparator());
+    QCOMPARE(teile(d).btn_ok->text(), QStringLiteral("&OK"));
+    QCOMPARE(teile(d).btn_cancel->text(), QStringLiteral("&Abbrechen"));
+    QCOMPARE(teile(d).btn_hilfe->text(), QStringLiteral("&Hilfe"));
+    QVERIFY(teile(d).btn_ok->isDefault());
+    QCOMPARE(teile(d).btn_plus->toolTip(), QStringLiteral("Ort plus"));
+    QCOMPARE(teile(d).btn_plus->statusTip(), QStringLiteral(" Einen Ort anfügen"));
+    QCOMPARE(teile(d).btn_oben->statusTip(), QStringLiteral(" Standort nach oben verschieben"));
+    QCOMPARE(teile(d).btn_cancel->statusTip(), QStringLiteral("Daten verwerfen und schliessen"));
+    QCOMPARE(teile(d).btn_ok->toolTip(), QStringLiteral("Schliessen"));
+    for (QToolButton* b : {teile(d).btn_plus, teile(d).btn_minus, teile(d).btn_unten, teile(d).btn_oben}) QVERIFY(!b->icon().isNull());
+    QCOMPARE(teile(d).tlb_ort->actions().size(), 5);
+    QVERIFY(teile(d).tlb_ort->actions().at(2)->isSeparator());
 
     const QStringList titel{"Ort", "Nord", "Ost", "Zone", "Region"};
-    for (int c = 0; c < 5; ++c) QCOMPARE(d.hdc_ort->model()->headerData(c, Qt::Horizontal).toString(), titel[c]);
-    QCOMPARE(d.stg_ort->model(), &d.Tabelle());
+    for (int c = 0; c < 5; ++c) QCOMPARE(teile(d).hdc_ort->model()->headerData(c, Qt::Horizontal).toString(), titel[c]);
+    QCOMPARE(teile(d).stg_ort->model(), &d.Tabelle());
     QCOMPARE(d.Tabelle().rowCount(), 1);
-    QCOMPARE(d.stg_ort->dragDropMode(), QAbstractItemView::InternalMove);
-    QVERIFY(d.stg_ort->tabKeyNavigation());
-    QVERIFY(d.stg_ort->editTriggers() & QAbstractItemView::AnyKeyPressed);
+    QCOMPARE(teile(d).stg_ort->dragDropMode(), QAbstractItemView::InternalMove);
+    QVERIFY(teile(d).stg_ort->tabKeyNavigation());
+    QVERIFY(teile(d).stg_ort->editTriggers() & QAbstractItemView::AnyKeyPressed);
 }
 
 void TstOrtDlg::spaltenbreiten()
 {
     OrtTabelle tabelle;
     Tdlg_ort d(tabelle);
-    QCOMPARE(d.stg_ort->columnWidth(0), 100);  // before the header's first size event
+    QCOMPARE(teile(d).stg_ort->columnWidth(0), 100);  // before the header's first size event
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     // Toolbar, header and table are stacked without gaps; the header stays a thin strip.
-    QCOMPARE(d.hdc_ort->y(), d.tlb_ort->geometry().bottom() + 1);
-    QCOMPARE(d.stg_ort->y(), d.hdc_ort->geometry().bottom() + 1);
-    QVERIFY(d.hdc_ort->height() < 30);
-    QVERIFY(d.stg_ort->height() > 200);
+    QCOMPARE(teile(d).hdc_ort->y(), teile(d).tlb_ort->geometry().bottom() + 1);
+    QCOMPARE(teile(d).stg_ort->y(), teile(d).hdc_ort->geometry().bottom() + 1);
+    QVERIFY(teile(d).hdc_ort->height() < 30);
+    QVERIFY(teile(d).stg_ort->height() > 200);
     const int breiten[] = {199, 59, 59, 49, 119};
-    for (int c = 0; c < 5; ++c) QCOMPARE(d.stg_ort->columnWidth(c), breiten[c]);
-    d.hdc_ort->resizeSection(0, 150);
-    QCOMPARE(d.stg_ort->columnWidth(0), 149);
-    QCOMPARE(d.stg_ort->columnWidth(1), 59);
+    for (int c = 0; c < 5; ++c) QCOMPARE(teile(d).stg_ort->columnWidth(c), breiten[c]);
+    teile(d).hdc_ort->resizeSection(0, 150);
+    QCOMPARE(teile(d).stg_ort->columnWidth(0), 149);
+    QCOMPARE(teile(d).stg_ort->columnWidth(1), 59);
 }
 
 // With the program's style sheet and a long list, the dialog can be made
@@ -142,7 +144,7 @@ void TstOrtDlg::vieleOrte()
 
     d.resize(700, 600);
     QCOMPARE(d.size(), QSize(700, 600));
-    QVERIFY(d.stg_ort->height() > 400);
+    QVERIFY(teile(d).stg_ort->height() > 400);
 
     // As wide as a table of Qt's own makes the column to show its texts whole.
     QTableView probe;
@@ -155,12 +157,12 @@ void TstOrtDlg::vieleOrte()
         return probe.columnWidth(c);
     };
     for (int c = 0; c < 4; ++c) {
-        QVERIFY2(d.stg_ort->columnWidth(c) >= noetig(c), qPrintable(QString::number(c)));
-        QCOMPARE(d.stg_ort->columnWidth(c), d.hdc_ort->sectionSize(c) - 1);
+        QVERIFY2(teile(d).stg_ort->columnWidth(c) >= noetig(c), qPrintable(QString::number(c)));
+        QCOMPARE(teile(d).stg_ort->columnWidth(c), teile(d).hdc_ort->sectionSize(c) - 1);
     }
     // A text typed later widens its column too.
     d.Tabelle().SetzeZelle(1, 3, QStringLiteral("-33,868812345"));
-    QVERIFY(d.stg_ort->columnWidth(1) >= noetig(1));
+    QVERIFY(teile(d).stg_ort->columnWidth(1) >= noetig(1));
     qApp->setStyleSheet(QString());
 }
 
@@ -171,37 +173,37 @@ void TstOrtDlg::verschieben()
     d.Tabelle().SetzeOrte(kAbc);
     d.show();
     QCOMPARE(zeile(d), 0);
-    QVERIFY(!d.btn_oben->isEnabled());
-    QVERIFY(d.btn_unten->isEnabled());
+    QVERIFY(!teile(d).btn_oben->isEnabled());
+    QVERIFY(teile(d).btn_unten->isEnabled());
 
-    d.btn_unten->click();
+    teile(d).btn_unten->click();
     QCOMPARE(d.Tabelle().Namen(), QStringList({"B", "A", "C"}));
     QCOMPARE(d.Tabelle().Zelle(3, 1), QStringLiteral("1"));  // the whole row moves
     QCOMPARE(zeile(d), 1);
-    QVERIFY(d.btn_oben->isEnabled());
-    QVERIFY(d.btn_unten->isEnabled());
+    QVERIFY(teile(d).btn_oben->isEnabled());
+    QVERIFY(teile(d).btn_unten->isEnabled());
 
-    d.btn_unten->click();
+    teile(d).btn_unten->click();
     QCOMPARE(d.Tabelle().Namen(), QStringList({"B", "C", "A"}));
     QCOMPARE(zeile(d), 2);
-    QVERIFY(!d.btn_unten->isEnabled());
-    d.btn_untenClick();  // no move leaves the table
+    QVERIFY(!teile(d).btn_unten->isEnabled());
+    teile(d).btn_unten->click();  // disabled: no move leaves the table
     QCOMPARE(d.Tabelle().Namen(), QStringList({"B", "C", "A"}));
     QCOMPARE(d.Tabelle().rowCount(), 3);
 
-    d.btn_oben->click();
+    teile(d).btn_oben->click();
     QCOMPARE(d.Tabelle().Namen(), QStringList({"B", "A", "C"}));
     QCOMPARE(zeile(d), 1);
     waehleZeile(d, 0);
-    QVERIFY(!d.btn_oben->isEnabled());
-    d.btn_obenClick();
+    QVERIFY(!teile(d).btn_oben->isEnabled());
+    teile(d).btn_oben->click();
     QCOMPARE(d.Tabelle().Namen(), QStringList({"B", "A", "C"}));
 
     // A dragged row takes the button states with it.
     waehleZeile(d, 1);
     d.Tabelle().moveRows(QModelIndex(), 1, 1, QModelIndex(), 3);
     QCOMPARE(zeile(d), 2);
-    QVERIFY(!d.btn_unten->isEnabled());
+    QVERIFY(!teile(d).btn_unten->isEnabled());
 }
 
 void TstOrtDlg::verschiebeKnoepfeBeimZeigen()
@@ -209,24 +211,24 @@ void TstOrtDlg::verschiebeKnoepfeBeimZeigen()
     OrtTabelle tabelle;
     Tdlg_ort d(tabelle);
     d.show();
-    QVERIFY(!d.btn_oben->isEnabled());
-    QVERIFY(!d.btn_unten->isEnabled());  // a single row cannot move
-    d.btn_plus->click();
+    QVERIFY(!teile(d).btn_oben->isEnabled());
+    QVERIFY(!teile(d).btn_unten->isEnabled());  // a single row cannot move
+    teile(d).btn_plus->click();
     QCOMPARE(d.Tabelle().rowCount(), 2);
     QCOMPARE(zeile(d), 0);  // the current cell stays
-    QVERIFY(d.btn_unten->isEnabled());
+    QVERIFY(teile(d).btn_unten->isEnabled());
     waehleZeile(d, 1);
-    d.btn_minus->click();
+    teile(d).btn_minus->click();
     QCOMPARE(zeile(d), 0);
-    QVERIFY(!d.btn_unten->isEnabled());
+    QVERIFY(!teile(d).btn_unten->isEnabled());
     d.hide();
 
     // Shown again with the current cell in the last row of a longer table.
     d.Tabelle().SetzeOrte(kAbc);
     waehleZeile(d, 2);
     d.show();
-    QVERIFY(d.btn_oben->isEnabled());
-    QVERIFY(!d.btn_unten->isEnabled());
+    QVERIFY(teile(d).btn_oben->isEnabled());
+    QVERIFY(!teile(d).btn_unten->isEnabled());
 }
 
 void TstOrtDlg::entfernen()
@@ -236,12 +238,12 @@ void TstOrtDlg::entfernen()
     d.Tabelle().SetzeOrte(kAbc);
     d.show();
     waehleZeile(d, 1);
-    d.btn_minus->click();
+    teile(d).btn_minus->click();
     QCOMPARE(d.Tabelle().Orte(), QList<Standort>({kAbc[0], kAbc[2]}));
     QCOMPARE(zeile(d), 1);
-    d.btn_minus->click();
+    teile(d).btn_minus->click();
     QCOMPARE(zeile(d), 0);
-    d.btn_minus->click();  // the only row is kept as it is
+    teile(d).btn_minus->click();  // the only row is kept as it is
     QCOMPARE(d.Tabelle().Orte(), QList<Standort>{kAbc[0]});
 }
 
@@ -261,12 +263,12 @@ void TstOrtDlg::abbrechen()
     d.Tabelle().SetzeOrte(kAbc);
     const int ergebnis = modal(d, [&] {
         d.Tabelle().SetzeZelle(0, 1, QStringLiteral("geändert"));
-        d.btn_unten->click();
-        d.btn_plus->click();
-        d.btn_plus->click();
+        teile(d).btn_unten->click();
+        teile(d).btn_plus->click();
+        teile(d).btn_plus->click();
         waehleZeile(d, 2);
-        d.btn_minus->click();
-        if (weg == 0) d.btn_cancel->click();
+        teile(d).btn_minus->click();
+        if (weg == 0) teile(d).btn_cancel->click();
         if (weg == 1) QTest::keyClick(&d, Qt::Key_Escape);
         if (weg == 2) d.close();
     });
@@ -281,31 +283,35 @@ void TstOrtDlg::abbrechenVerwirftOffeneZelle()
     d.Tabelle().SetzeOrte(kAbc);
     modal(d, [&] {
         waehleZeile(d, 1);
-        d.stg_ort->edit(d.stg_ort->currentIndex());
-        QWidget* editor = d.stg_ort->indexWidget(d.stg_ort->currentIndex());
+        teile(d).stg_ort->edit(teile(d).stg_ort->currentIndex());
+        QWidget* editor = teile(d).stg_ort->indexWidget(teile(d).stg_ort->currentIndex());
         QVERIFY(editor);
         QTest::keyClicks(editor, QStringLiteral("neu"));
         d.close();
     });
-    QCOMPARE(d.stg_ort->indexWidget(d.Tabelle().index(1, 0)), nullptr);
-    d.btn_ok->setFocus();  // a late focus change must not bring the text back
+    QCOMPARE(teile(d).stg_ort->indexWidget(d.Tabelle().index(1, 0)), nullptr);
+    teile(d).btn_ok->setFocus();  // a late focus change must not bring the text back
     QCOMPARE(d.Tabelle().Orte(), kAbc);
 }
 
-// The main window's widgets that the editor command updates.
+// What the main window shows after the editor command wrote the list: its
+// names in the place box, the row kept chosen (none was chosen here: the
+// first) in the fields.
 struct Hauptfenster {
-    QComboBox cmb_ort;
-    QLineEdit edt_nord;
-    QLineEdit edt_ost;
-    QSlider trb_zone;
-    Hauptfenster() { trb_zone.setRange(-12, 12); }
+    QStringList eintraege;
+    int zeile = -1;
+    std::optional<OrtWahl> gezeigt;
     bool zeigeEditor(Tdlg_ort& d, const QString& ordner, std::function<void()> schritte)
     {
         QTimer::singleShot(0, &d, [&d, schritte] {
             schritte();
             if (d.isVisible()) d.reject();
         });
-        return ZeigeOrtEditor(d, ordner, &cmb_ort, &edt_nord, &edt_ost, &trb_zone);
+        if (!ZeigeOrtEditor(d, ordner)) return false;
+        eintraege = d.Tabelle().Namen();
+        zeile = BehalteneZeile(d.Tabelle(), QString());
+        gezeigt = WaehleOrt(d.Tabelle(), zeile);
+        return true;
     }
 };
 
@@ -320,39 +326,40 @@ void TstOrtDlg::bestaetigen()
     d.Tabelle().SetzeOrte(kAbc);
 
     QVERIFY(f.zeigeEditor(d, ordner, [&] {
-        d.btn_plus->click();
+        teile(d).btn_plus->click();
         waehleZeile(d, 3);
-        d.stg_ort->edit(d.stg_ort->currentIndex());
+        teile(d).stg_ort->edit(teile(d).stg_ort->currentIndex());
         tippe(d, QStringLiteral("D"), Qt::Key_Tab);  // Tab goes on to the next cell
-        QCOMPARE(d.stg_ort->currentIndex(), d.Tabelle().index(3, 1));
+        QCOMPARE(teile(d).stg_ort->currentIndex(), d.Tabelle().index(3, 1));
         tippe(d, QStringLiteral("46,2"), Qt::Key_Tab);
         tippe(d, QStringLiteral("8.1"), Qt::Key_Tab);
         tippe(d, QStringLiteral("3"), Qt::Key_Return);
         waehleZeile(d, 0);
-        d.btn_unten->click();
-        d.btn_ok->click();
+        teile(d).btn_unten->click();
+        teile(d).btn_ok->click();
     }));
 
     const QList<Standort> erwartet{kAbc[1], kAbc[0], kAbc[2], {"D", "46,2", "8.1", "3"}};
     QCOMPARE(LeseOrtDatei(OrtDateiPfad(ordner)), erwartet);
     QCOMPARE(d.Tabelle().Orte(), erwartet);
-    QCOMPARE(f.cmb_ort.count(), 4);
-    QCOMPARE(f.cmb_ort.itemText(3), QStringLiteral("D"));
-    QCOMPARE(f.cmb_ort.currentIndex(), 0);
-    QCOMPARE(f.edt_nord.text(), QStringLiteral("47.37"));
-    QCOMPARE(f.edt_ost.text(), QStringLiteral("8.54"));
-    QCOMPARE(f.trb_zone.value(), 2);
+    QCOMPARE(f.eintraege.size(), 4);
+    QCOMPARE(f.eintraege.at(3), QStringLiteral("D"));
+    QCOMPARE(f.zeile, 0);
+    QVERIFY(f.gezeigt);
+    QCOMPARE(f.gezeigt->nord, QStringLiteral("47.37"));
+    QCOMPARE(f.gezeigt->ost, QStringLiteral("8.54"));
+    QCOMPARE(f.gezeigt->zone, 2);
     QVERIFY(boxen.meldungen.isEmpty());
 
     // Cancelled the next time: file, box and table stay as confirmed.
     QVERIFY(!f.zeigeEditor(d, ordner, [&] {
-        d.btn_plus->click();
+        teile(d).btn_plus->click();
         d.Tabelle().SetzeZelle(0, 0, QStringLiteral("verworfen"));
-        d.btn_cancel->click();
+        teile(d).btn_cancel->click();
     }));
     QCOMPARE(LeseOrtDatei(OrtDateiPfad(ordner)), erwartet);
     QCOMPARE(d.Tabelle().Orte(), erwartet);
-    QCOMPARE(f.cmb_ort.itemText(0), QStringLiteral("B"));
+    QCOMPARE(f.eintraege.at(0), QStringLiteral("B"));
 }
 
 void TstOrtDlg::bestaetigenMitOffenerZelle()
@@ -366,14 +373,14 @@ void TstOrtDlg::bestaetigenMitOffenerZelle()
 
     QVERIFY(f.zeigeEditor(d, daten.path(), [&] {
         waehleZeile(d, 0);
-        d.stg_ort->edit(d.stg_ort->currentIndex());
-        auto* editor = qobject_cast<QLineEdit*>(d.stg_ort->indexWidget(d.stg_ort->currentIndex()));
+        teile(d).stg_ort->edit(teile(d).stg_ort->currentIndex());
+        auto* editor = qobject_cast<QLineEdit*>(teile(d).stg_ort->indexWidget(teile(d).stg_ort->currentIndex()));
         QVERIFY(editor);
         editor->setText(QStringLiteral("Aarau"));
-        d.btn_ok->click();
+        teile(d).btn_ok->click();
     }));
     QCOMPARE(LeseOrtDatei(OrtDateiPfad(daten.path())).at(0).name, QStringLiteral("Aarau"));
-    QCOMPARE(f.cmb_ort.itemText(0), QStringLiteral("Aarau"));
+    QCOMPARE(f.eintraege.at(0), QStringLiteral("Aarau"));
 }
 
 // The region column completes the names the system knows, from any part of
@@ -388,15 +395,15 @@ void TstOrtDlg::region()
     d.Tabelle().SetzeOrte(kAbc);
 
     QVERIFY(f.zeigeEditor(d, daten.path(), [&] {
-        d.stg_ort->setCurrentIndex(d.Tabelle().index(1, OrtTabelle::SpalteRegion));
-        d.stg_ort->edit(d.stg_ort->currentIndex());
-        auto* editor = qobject_cast<QLineEdit*>(d.stg_ort->indexWidget(d.stg_ort->currentIndex()));
+        teile(d).stg_ort->setCurrentIndex(d.Tabelle().index(1, OrtTabelle::SpalteRegion));
+        teile(d).stg_ort->edit(teile(d).stg_ort->currentIndex());
+        auto* editor = qobject_cast<QLineEdit*>(teile(d).stg_ort->indexWidget(teile(d).stg_ort->currentIndex()));
         QVERIFY(editor && editor->completer());
         QTest::keyClicks(editor, QStringLiteral("zuric"));
         QCOMPARE(editor->completer()->currentCompletion(), QStringLiteral("Europe/Zurich"));
         editor->setText(editor->completer()->currentCompletion());
         QTest::keyClick(editor, Qt::Key_Return);
-        d.btn_ok->click();
+        teile(d).btn_ok->click();
     }));
     QCOMPARE(LeseOrtDatei(OrtDateiPfad(daten.path())).at(1).region, QStringLiteral("Europe/Zurich"));
     QVERIFY(boxen.meldungen.isEmpty());
@@ -412,7 +419,7 @@ void TstOrtDlg::neueZeileInDerRegionDesSystems()
         Tdlg_ort d(tabelle);
         d.Tabelle().SetzeOrte(kAbc);
         d.show();
-        d.btn_plus->click();
+        teile(d).btn_plus->click();
         QCOMPARE(d.Tabelle().Zelle(OrtTabelle::SpalteRegion, 3), QString::fromLatin1(tz == QByteArray("UTC0") ? "" : tz));
         QCOMPARE(d.Tabelle().Zelle(OrtTabelle::SpalteName, 3), QString());
     }
@@ -438,11 +445,11 @@ void TstOrtDlg::unbekannteRegion()
 
     QVERIFY(f.zeigeEditor(d, daten.path(), [&] {
         d.Tabelle().SetzeZelle(OrtTabelle::SpalteRegion, 0, QStringLiteral(" Asia/Kolkata "));
-        d.stg_ort->setCurrentIndex(d.Tabelle().index(2, OrtTabelle::SpalteRegion));
-        d.stg_ort->edit(d.stg_ort->currentIndex());
+        teile(d).stg_ort->setCurrentIndex(d.Tabelle().index(2, OrtTabelle::SpalteRegion));
+        teile(d).stg_ort->edit(teile(d).stg_ort->currentIndex());
         tippe(d, QStringLiteral("Mars/Olympus_Mons"), Qt::Key_Return);
         waehleZeile(d, 0);
-        d.btn_ok->click();
+        teile(d).btn_ok->click();
         QVERIFY(d.isVisible());
         QCOMPARE(boxen.meldungen.size(), 1);
         QCOMPARE(boxen.meldungen[0].titel, QStringLiteral("Fehler"));
@@ -450,16 +457,16 @@ void TstOrtDlg::unbekannteRegion()
         QVERIFY2(text.contains(QStringLiteral("'Mars/Olympus_Mons'")) && text.contains(QStringLiteral("'C'")) &&
                      text.contains(QStringLiteral("nicht gespeichert")),
                  qPrintable(text));
-        QCOMPARE(d.stg_ort->currentIndex(), d.Tabelle().index(2, OrtTabelle::SpalteRegion));
+        QCOMPARE(teile(d).stg_ort->currentIndex(), d.Tabelle().index(2, OrtTabelle::SpalteRegion));
         QFile gespeichert(pfad);
         QVERIFY(gespeichert.open(QIODevice::ReadOnly));
         QCOMPARE(gespeichert.readAll(), datei);
 
-        d.stg_ort->edit(d.stg_ort->currentIndex());
-        auto* editor = qobject_cast<QLineEdit*>(d.stg_ort->indexWidget(d.stg_ort->currentIndex()));
+        teile(d).stg_ort->edit(teile(d).stg_ort->currentIndex());
+        auto* editor = qobject_cast<QLineEdit*>(teile(d).stg_ort->indexWidget(teile(d).stg_ort->currentIndex()));
         QVERIFY(editor);
         editor->setText(QStringLiteral("Australia/Sydney"));
-        d.btn_ok->click();
+        teile(d).btn_ok->click();
     }));
     QList<Standort> erwartet = kAbc;
     erwartet[0].region = QStringLiteral("Asia/Kolkata");
@@ -475,10 +482,10 @@ void TstOrtDlg::hilfe()
     QList<int> angefordert;
     SetzeHilfeHandler([&](int kontext) { angefordert << kontext; });
     d.show();
-    d.btn_hilfe->click();
+    teile(d).btn_hilfe->click();
     // F1 on the table asks for the table's topic, elsewhere for the editor's.
-    QCOMPARE(GefundenerHilfeKontext(d.stg_ort), 104);
-    QCOMPARE(GefundenerHilfeKontext(d.btn_ok), 3);
+    QCOMPARE(GefundenerHilfeKontext(teile(d).stg_ort), 104);
+    QCOMPARE(GefundenerHilfeKontext(teile(d).btn_ok), 3);
     SetzeHilfeHandler(nullptr);
     QCOMPARE(angefordert, QList<int>{104});
     QVERIFY(d.isVisible());

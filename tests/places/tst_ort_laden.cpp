@@ -1,4 +1,5 @@
 #include "datum.h"
+#include "kennung.h"
 #include "meldung.h"
 #include "ort_befehle.h"
 #include "ort_datei.h"
@@ -11,9 +12,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QSignalSpy>
-#include <QSlider>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -40,17 +39,10 @@ const QStringList kDreiZeilen{"Bern|46.95|7.45|1", "Thun|46.76|7.63|1", "Sydney|
 const char* const kLeseSatz = ". Daten konnten nicht gelesen werden.";
 const char* const kSchreibSatz = ". Daten konnten nicht geschrieben werden.";
 
-// The main window's widgets that the places steps touch.
+// The main window's place box, which the window fills with FuelleOrtAuswahl.
 struct Hauptfenster {
     QComboBox cmb_ort;
-    QLineEdit edt_nord;
-    QLineEdit edt_ost;
-    QSlider trb_zone;
-    Hauptfenster()
-    {
-        cmb_ort.setEditable(true);
-        trb_zone.setRange(-12, 12);
-    }
+    Hauptfenster() { cmb_ort.setEditable(true); }
 };
 
 }  // namespace
@@ -86,8 +78,7 @@ private:
 
 void TstOrtLaden::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("velmarik"));
-    QCoreApplication::setApplicationName(QStringLiteral("tivar"));
+    Kennung::Setze();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     SetzeBenutzerFormat(FormatSettings{','});
     QVERIFY(QDir::setCurrent(arbeit_.path()));
@@ -187,7 +178,8 @@ void TstOrtLaden::ladeFehler()
     OrtTabelle t;
     Hauptfenster f;
 
-    QVERIFY(!LadeOrte(t, daten_->path(), &f.cmb_ort));
+    QVERIFY(!LadeOrte(t, daten_->path()));
+    FuelleOrtAuswahl(&f.cmb_ort, t);
     QCOMPARE(boxen_.meldungen.size(), 1);
     QCOMPARE(boxen_.meldungen[0].art, Meldung::Art::Fehler);
     QCOMPARE(boxen_.meldungen[0].titel, QStringLiteral("Fehler"));
@@ -225,7 +217,9 @@ void TstOrtLaden::nimmOrtAuf()
     t.SetzeOrte({{"A", "1", "2", "3"}, {"B", "4", "5", "6"}});
     Hauptfenster f;
     QSignalSpy ortWechsel(&f.cmb_ort, &QComboBox::currentIndexChanged);
-    NimmOrtAuf(t, 2, {"Chur", "46,8500", "9,5300", ""}, &f.cmb_ort);
+    NimmOrtAuf(t, 2, {"Chur", "46,8500", "9,5300", ""});
+    // As the window then shows the list, no place having been chosen.
+    FuelleOrtAuswahl(&f.cmb_ort, t, BehalteneZeile(t, QString()));
     QCOMPARE(zeilen(t), QStringList({"A|1|2|3", "B|4|5|6", "Chur|46,8500|9,5300| "}));
     QCOMPARE(eintraege(f.cmb_ort), QStringList({"A", "B", "Chur"}));
     QCOMPARE(f.cmb_ort.currentIndex(), 0);
@@ -261,17 +255,17 @@ void TstOrtLaden::waehleOrt_data()
     QTest::addColumn<double>("breite");
     QTest::addColumn<double>("laenge");
     QTest::addColumn<int>("zoneZahl");
-    QTest::addColumn<int>("regler");
 
     // The user's separator here is the comma; stored places may use either.
-    QTest::newRow("Punkt") << "46.95" << "7.45" << "1" << 46.95 << 7.45 << 1 << 1;
-    QTest::newRow("Komma") << "46,95" << "7,45" << "-1" << 46.95 << 7.45 << -1 << -1;
-    QTest::newRow("Zone über dem Bereich") << "-33.87" << "151.21" << "14" << -33.87 << 151.21 << 14 << 12;
-    QTest::newRow("Zone unter dem Bereich") << "0" << "0" << "-13" << 0.0 << 0.0 << -13 << -12;
-    QTest::newRow("keine Zahlen") << "Nord" << "" << "2,5" << 47.0 << 7.5 << 0 << 0;
-    QTest::newRow("Leerzeichen") << " " << " " << " " << 47.0 << 7.5 << 0 << 0;
+    // The window shows such places too (tst_tivar_main, ortZeigen).
+    QTest::newRow("Punkt") << "46.95" << "7.45" << "1" << 46.95 << 7.45 << 1;
+    QTest::newRow("Komma") << "46,95" << "7,45" << "-1" << 46.95 << 7.45 << -1;
+    QTest::newRow("Zone über dem Bereich") << "-33.87" << "151.21" << "14" << -33.87 << 151.21 << 14;
+    QTest::newRow("Zone unter dem Bereich") << "0" << "0" << "-13" << 0.0 << 0.0 << -13;
+    QTest::newRow("keine Zahlen") << "Nord" << "" << "2,5" << 47.0 << 7.5 << 0;
+    QTest::newRow("Leerzeichen") << " " << " " << " " << 47.0 << 7.5 << 0;
     // A file written by hand with each value on a line of its own.
-    QTest::newRow("eingerückt") << "\n  46.95\n" << "\n  7.45\n" << "\n 1 \n" << 46.95 << 7.45 << 1 << 1;
+    QTest::newRow("eingerückt") << "\n  46.95\n" << "\n  7.45\n" << "\n 1 \n" << 46.95 << 7.45 << 1;
 }
 
 void TstOrtLaden::waehleOrt()
@@ -282,7 +276,6 @@ void TstOrtLaden::waehleOrt()
     QFETCH(double, breite);
     QFETCH(double, laenge);
     QFETCH(int, zoneZahl);
-    QFETCH(int, regler);
 
     OrtTabelle t;
     t.SetzeOrte({{"erster", "1", "2", "3"}, {"gewählt", nord, ost, zone}});
@@ -294,13 +287,6 @@ void TstOrtLaden::waehleOrt()
     QCOMPARE(w->zone, zoneZahl);
     QCOMPARE(w->breite, breite);
     QCOMPARE(w->laenge, laenge);
-
-    Hauptfenster f;
-    f.trb_zone.setValue(5);
-    ZeigeOrt(*w, &f.edt_nord, &f.edt_ost, &f.trb_zone);
-    QCOMPARE(f.edt_nord.text(), nord.trimmed());
-    QCOMPARE(f.edt_ost.text(), ost.trimmed());
-    QCOMPARE(f.trb_zone.value(), regler);
 }
 
 void TstOrtLaden::waehleOrtOhneEintrag()
@@ -362,20 +348,16 @@ void TstOrtLaden::editorBestaetigt()
     const QString ordner = daten_->filePath(QStringLiteral("velmarik/tivar"));  // not there yet
     OrtTabelle t;
     t.SetzeOrte({{"A", "46.95", "7.45", "2,5"}, {"B", "1", "2", "3"}});
-    Hauptfenster f;
-    f.trb_zone.setValue(4);
-    QSignalSpy regler(&f.trb_zone, &QSlider::valueChanged);
-    QSignalSpy ortWechsel(&f.cmb_ort, &QComboBox::currentIndexChanged);
-
-    QVERIFY(UebernimmOrtEditor(QDialog::Accepted, t, ordner, &f.cmb_ort, &f.edt_nord, &f.edt_ost, &f.trb_zone));
+    QVERIFY(UebernimmOrtEditor(QDialog::Accepted, t, ordner));
     QCOMPARE(LeseOrtDatei(OrtDateiPfad(ordner)), t.Orte());
-    QCOMPARE(eintraege(f.cmb_ort), QStringList({"A", "B"}));
-    QCOMPARE(f.cmb_ort.currentIndex(), 0);
-    QCOMPARE(ortWechsel.count(), 0);
-    QCOMPARE(f.edt_nord.text(), QStringLiteral("46.95"));
-    QCOMPARE(f.edt_ost.text(), QStringLiteral("7.45"));
-    QCOMPARE(f.trb_zone.value(), 0);  // "2,5" is no integer
-    QCOMPARE(regler.count(), 1);      // the zone field follows the slider
+    // What the window then shows, no place having been chosen: the first row,
+    // with the zone 0 for "2,5", which is no integer.
+    QCOMPARE(t.Namen(), QStringList({"A", "B"}));
+    const int zeile = BehalteneZeile(t, QString());
+    QCOMPARE(zeile, 0);
+    QCOMPARE(WaehleOrt(t, zeile)->nord, QStringLiteral("46.95"));
+    QCOMPARE(WaehleOrt(t, zeile)->ost, QStringLiteral("7.45"));
+    QCOMPARE(WaehleOrt(t, zeile)->uhr.Am(EncodeDate(2024, 6, 21)).minuten, 0);
     QVERIFY(boxen_.meldungen.isEmpty());
 }
 
@@ -383,23 +365,14 @@ void TstOrtLaden::editorAbgebrochen()
 {
     OrtTabelle t;
     t.SetzeOrte({{"A", "1", "2", "3"}});
-    Hauptfenster f;
-    f.cmb_ort.addItems({"alt"});
-    QVERIFY(!UebernimmOrtEditor(QDialog::Rejected, t, daten_->path(), &f.cmb_ort, &f.edt_nord, &f.edt_ost, &f.trb_zone));
+    QVERIFY(!UebernimmOrtEditor(QDialog::Rejected, t, daten_->path()));
     QVERIFY(QDir(daten_->path()).isEmpty());
-    QCOMPARE(eintraege(f.cmb_ort), QStringList{"alt"});
 }
 
 void TstOrtLaden::editorSchreibfehler()
 {
     OrtTabelle t;
     t.SetzeOrte({{"A", "1", "2", "3"}});
-    Hauptfenster f;
-    f.cmb_ort.addItems({"alt1", "alt2"});
-    f.cmb_ort.setCurrentIndex(1);
-    f.edt_nord.setText(QStringLiteral("50"));
-    f.trb_zone.setValue(7);
-
     // The old file stays whole when its backup cannot be written.
     const QString pfad = OrtDateiPfad(daten_->path());
     QVERIFY(QFile::copy(fixture("orte_drei.xml"), pfad));
@@ -409,14 +382,10 @@ void TstOrtLaden::editorSchreibfehler()
 
     for (const QString& ordner : {daten_->path(), keinOrdner}) {
         boxen_.clear();
-        QVERIFY(!UebernimmOrtEditor(QDialog::Accepted, t, ordner, &f.cmb_ort, &f.edt_nord, &f.edt_ost, &f.trb_zone));
+        QVERIFY(!UebernimmOrtEditor(QDialog::Accepted, t, ordner));
         QCOMPARE(boxen_.meldungen.size(), 1);
         QCOMPARE(boxen_.meldungen[0].titel, QStringLiteral("Fehler"));
         QVERIFY2(boxen_.meldungen[0].text.endsWith(QString::fromUtf8(kSchreibSatz)), qPrintable(boxen_.meldungen[0].text));
-        QCOMPARE(eintraege(f.cmb_ort), QStringList({"alt1", "alt2"}));
-        QCOMPARE(f.cmb_ort.currentIndex(), 1);
-        QCOMPARE(f.edt_nord.text(), QStringLiteral("50"));
-        QCOMPARE(f.trb_zone.value(), 7);
         QCOMPARE(LeseOrtDatei(pfad).size(), 3);
     }
 }

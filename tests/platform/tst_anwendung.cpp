@@ -7,7 +7,11 @@
 #include "schutz.h"
 
 #include <QEvent>
+#include <QDir>
 #include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -50,6 +54,7 @@ private slots:
     void stilGefunden();
     void stilFehlt();
     void deutscheTexte();
+    void eigeneUebersetzung();
 
 private:
     std::unique_ptr<Meldungen::Recorder> rec;
@@ -176,6 +181,42 @@ void TstAnwendung::deutscheTexte()
     QVERIFY(TAnwendung::Instanz()->LadeDeutscheTexte());
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Close"), QStringLiteral("Schließen"));
+}
+
+// The program's own translation for the desktop's language, from
+// "translations" beside the program; none for German, the texts' own language.
+void TstAnwendung::eigeneUebersetzung()
+{
+    TAnwendung* app = TAnwendung::Instanz();
+    QVERIFY(!app->LadeUebersetzung());
+    QCOMPARE(QCoreApplication::translate("Tfrm_main_tivar", "Berechnen"), QStringLiteral("Berechnen"));
+
+    // A language no other test speaks, so that no other test program finds the file.
+    QTemporaryDir quelle;
+    const QString ts = quelle.filePath(QStringLiteral("tivar_eo.ts"));
+    QFile datei(ts);
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    datei.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
+                "<TS version=\"2.1\" language=\"eo\" sourcelanguage=\"de\"><context><name>Tfrm_main_tivar</name>"
+                "<message><source>Berechnen</source><translation>Kalkuli</translation></message>"
+                "</context></TS>\n");
+    datei.close();
+    const QDir ordner(QCoreApplication::applicationDirPath() + QStringLiteral("/translations"));
+    QVERIFY(ordner.mkpath(QStringLiteral(".")));
+    const QString qm = ordner.filePath(QStringLiteral("tivar_eo.qm"));
+    QProcess lrelease;
+    lrelease.start(QStringLiteral(TIVAR_LRELEASE), {QStringLiteral("-silent"), ts, QStringLiteral("-qm"), qm});
+    QVERIFY(lrelease.waitForFinished(60000));
+    QCOMPARE(lrelease.exitCode(), 0);
+
+    QLocale::setDefault(QLocale(QLocale::Esperanto));
+    const bool geladen = app->LadeUebersetzung();
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QFile::remove(qm);
+    QDir().rmdir(ordner.path());
+    QVERIFY(geladen);
+    QCOMPARE(QCoreApplication::translate("Tfrm_main_tivar", "Berechnen"), QStringLiteral("Kalkuli"));
+    QCOMPARE(QCoreApplication::translate("Tfrm_main_tivar", "Stunden"), QStringLiteral("Stunden"));
 }
 
 int main(int argc, char* argv[])
