@@ -111,7 +111,7 @@ struct Reihe {
 // its own phase, whose sine and cosine are fixed. Radians per Julian
 // millennium, from the same table.
 constexpr double kGrundfrequenzen[] = {6283.07585, 529.6910, 3930.2097, 398.149, 775.523,
-                                       1577.3435, 77713.7715, 26.298, 3.5231, 0.067};
+                                       1577.3435, 77713.7715, 26.298, 3.5231, 0.067, 213.299};
 constexpr int kGrundAnzahl = static_cast<int>(std::size(kGrundfrequenzen));
 
 class Frequenzen {
