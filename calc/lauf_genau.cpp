@@ -32,11 +32,10 @@ double Umgelegt(double x) { return x - kPi2 * std::nearbyint(x / kPi2); }
 // The sine of the altitude changes by sin(latitude) d(sin delta)/dt through
 // the declination and by up to cos(latitude) cos(delta) dH/dt through the
 // hour angle. Where the first is more than this share of the second, the
-// altitude has turning points away from the culminations and the half day
-// arc no longer guides a search: within about 1.5 degrees of a pole around
-// the equinoxes, within 0.1 degrees nearly all year. There the crossings are
-// found on the altitude itself.
-
+// altitude may turn away from the culminations and the half day arc no
+// longer guides a search reliably: within about three degrees of a pole
+// around the equinoxes, and within 0.1 degrees all year but the days around
+// the solstices. There the crossings are found on the altitude itself.
 constexpr double kPolnah = 0.02;
 // Newton's method on a turning point, from the estimate with the day's
 // coefficients held at the transit.

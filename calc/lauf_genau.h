@@ -7,9 +7,12 @@
 #include "lage.h"
 #include "sonnenort.h"
 
-// Both crossings of one altitude. Times count days from the middle time of
-// the day's Sonnenlauf; NaN where the sun does not cross on that side, the
-// side's Lage then telling whether it stays above or below.
+// Both crossings of one altitude: morgen the sun rising through it, abend
+// the sun sinking through it. Times count days from the middle time of the
+// day's Sonnenlauf; NaN where the sun does not cross on that side, the
+// side's Lage then telling whether it stays above or below. Near the poles
+// a crossing may lie on the other side of the transit (see HoeheAmPol in
+// lauf_genau.cpp).
 struct Durchgang {
     double morgen;
     double abend;
