@@ -10,11 +10,6 @@ namespace {
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// The sun's equatorial horizontal parallax at one astronomical unit, 8.794
-// arc seconds (IAU 1976; Meeus ch. 40). Its change with the distance, below
-// 0.2 arc seconds, is left out.
-constexpr double kParallaxe = 8.794 / 3600.0 * kRad;
-
 // A crossing is taken as found when the last correction was below this many
 // days (about 0.01 s); more than kDurchlaeufe passes only happen on days
 // where the sun just grazes the altitude.
@@ -34,6 +29,20 @@ constexpr double kNachbarGenug = 0.02;
 // Reduced into (-pi, pi].
 double Umgelegt(double x) { return x - kPi2 * std::nearbyint(x / kPi2); }
 
+// The sine of the altitude changes by sin(latitude) d(sin delta)/dt through
+// the declination and by up to cos(latitude) cos(delta) dH/dt through the
+// hour angle. Where the first is more than this share of the second, the
+// altitude may turn away from the culminations and the half day arc no
+// longer guides a search reliably: within about three degrees of a pole
+// around the equinoxes, and within 0.1 degrees all year but the days around
+// the solstices. There the crossings are found on the altitude itself.
+constexpr double kPolnah = 0.02;
+// Newton's method on a turning point, from the estimate with the day's
+// coefficients held at the transit.
+constexpr int kWendeSchritte = 4;
+// Safeguarded Newton's method on the altitude: far more than it ever needs.
+constexpr int kNullstelleSchritte = 60;
+
 }  // namespace
 
 double GenauerTag::ZielSinus(double hoeheGrad)
@@ -41,7 +50,7 @@ double GenauerTag::ZielSinus(double hoeheGrad)
     // Seen from the place, the sun stands lower by the parallax times the
     // cosine of its altitude.
     const double h = hoeheGrad * kRad;
-    return std::sin(h + kParallaxe * std::cos(h));
+    return std::sin(h + kSonnenparallaxe * std::cos(h));
 }
 
 GenauerTag::GenauerTag(double sinBreite, double cosBreite, double laengeGrad, double tag)
@@ -69,6 +78,10 @@ GenauerTag::GenauerTag(double sinBreite, double cosBreite, double laengeGrad, do
         const double tief = x + seite * halberTag_;
         sinTief_[seite > 0] = sinBreite_ * lauf_.SinDeklination(tief) - cosBreite_ * lauf_.CosDeklination(tief);
     }
+    const double durchDeklination = std::fabs(sinBreite_ * lauf_.SinDeklinationRate(x));
+    const double durchStundenwinkel = std::fabs(cosBreite_) * lauf_.CosDeklination(x) * Sonnenlauf::kSternTag;
+    polnah_ = durchDeklination > kPolnah * durchStundenwinkel;
+    if (polnah_) TeileDenTag();
 }
 
 double GenauerTag::Stundenwinkel(double x) const
@@ -78,6 +91,7 @@ double GenauerTag::Stundenwinkel(double x) const
 
 Durchgang GenauerTag::Hoehe(double zielSinus, const Durchgang* nachbar) const
 {
+    if (polnah_) return HoeheAmPol(zielSinus);
     Durchgang d{kNaN, kNaN, Lage::normal, Lage::normal};
     if (sinHoch_ < zielSinus) {
         d.lageMorgen = d.lageAbend = Lage::immer_darunter;
@@ -150,4 +164,146 @@ double GenauerTag::Seite(double zielSinus, int seite, double x, double grob) con
         grob = kNaheGenug;
     }
     return x;
+}
+
+double GenauerTag::SinHoehe(double x) const
+{
+    return sinBreite_ * lauf_.SinDeklination(x) + cosBreite_ * lauf_.CosDeklination(x) * std::cos(Stundenwinkel(x));
+}
+
+double GenauerTag::SinHoeheRate(double x) const
+{
+    const double h = Stundenwinkel(x);
+    const double hRate = Sonnenlauf::kSternTag - lauf_.RektaszensionRate(x);
+    return sinBreite_ * lauf_.SinDeklinationRate(x) +
+           cosBreite_ * (lauf_.CosDeklinationRate(x) * std::cos(h) - lauf_.CosDeklination(x) * std::sin(h) * hRate);
+}
+
+double GenauerTag::SinHoeheBeschl(double x) const
+{
+    const double h = Stundenwinkel(x);
+    const double sinH = std::sin(h);
+    const double cosH = std::cos(h);
+    const double hRate = Sonnenlauf::kSternTag - lauf_.RektaszensionRate(x);
+    const double hBeschl = -lauf_.RektaszensionBeschl();
+    const double c = lauf_.CosDeklination(x);
+    const double cRate = lauf_.CosDeklinationRate(x);
+    return sinBreite_ * lauf_.SinDeklinationBeschl() +
+           cosBreite_ * (lauf_.CosDeklinationBeschl() * cosH - 2.0 * cRate * sinH * hRate - c * cosH * hRate * hRate -
+                         c * sinH * hBeschl);
+}
+
+// The day from the lower culmination before the transit to the one after
+// it, cut at the turning points of the altitude. With the day's
+// coefficients held at the transit, the rate of the altitude's sine is
+// A + B cos H - D sin H (A from the declination, B and D from the hour
+// angle), which is zero where cos(H + psi) = -A / R: at two hour angles or
+// none. Newton's method on the rate then puts each where it really is. The
+// declination's own turning point at a solstice is left out: the sun then
+// stands 23.4 degrees from the horizon at the poles, far from every
+// altitude asked for.
+void GenauerTag::TeileDenTag()
+{
+    const double m = mittag_;
+    const double hRate = Sonnenlauf::kSternTag - lauf_.RektaszensionRate(m);
+    const double a = sinBreite_ * lauf_.SinDeklinationRate(m);
+    const double b = cosBreite_ * lauf_.CosDeklinationRate(m);
+    const double dd = cosBreite_ * lauf_.CosDeklination(m) * hRate;
+    const double r = std::hypot(b, dd);
+    const double links = m - halberTag_;
+    const double rechts = m + halberTag_;
+    double wende[2];
+    int wenden = 0;
+    if (std::fabs(a) < r) {
+        const double psi = std::atan2(dd, b);
+        const double w = std::acos(-a / r);
+        for (const double u : {-psi - w, -psi + w}) {
+            double x = m + Umgelegt(u) / hRate;
+            for (int i = 0; i < kWendeSchritte; ++i) {
+                const double beschl = SinHoeheBeschl(x);
+                if (beschl == 0.0) break;
+                x -= SinHoeheRate(x) / beschl;
+            }
+            // Two turning points that meet leave no room for a crossing between them.
+            if (x > links && x < rechts && !(wenden == 1 && std::fabs(x - wende[0]) < kGenugGenau)) wende[wenden++] = x;
+        }
+        if (wenden == 2 && wende[1] < wende[0]) std::swap(wende[0], wende[1]);
+    }
+    stuecke_ = wenden + 1;
+    grenze_[0] = links;
+    for (int i = 0; i < wenden; ++i) grenze_[i + 1] = wende[i];
+    grenze_[stuecke_] = rechts;
+    for (int i = 0; i <= stuecke_; ++i) sinGrenze_[i] = SinHoehe(grenze_[i]);
+}
+
+// The crossing between two times whose altitudes lie on either side of it:
+// Newton's method, falling back to halving where a step would leave the
+// bracket.
+double GenauerTag::Nullstelle(double zielSinus, double links, double rechts) const
+{
+    double fLinks = SinHoehe(links) - zielSinus;
+    const double fRechts = SinHoehe(rechts) - zielSinus;
+    double x = links + (rechts - links) * fLinks / (fLinks - fRechts);
+    for (int i = 0; i < kNullstelleSchritte; ++i) {
+        const double f = SinHoehe(x) - zielSinus;
+        if ((f < 0) == (fLinks < 0)) {
+            links = x;
+            fLinks = f;
+        } else {
+            rechts = x;
+        }
+        const double rate = SinHoeheRate(x);
+        double neu = rate != 0.0 ? x - f / rate : links;
+        if (!(neu > links && neu < rechts)) neu = 0.5 * (links + rechts);
+        const double weite = std::fabs(neu - x);
+        x = neu;
+        if (weite < kGenugGenau) break;
+    }
+    return x;
+}
+
+// Near the poles the sun may rise or set only once in a day, and on either
+// side of the transit. Every crossing of the day is found; the morning
+// event is the sun rising through the altitude before the transit, the
+// evening event the sun sinking through it after the transit. Where the
+// sun rises or sets only on the other side, that crossing counts, as long
+// as the morning comes before the evening: the evening event is then the
+// last sinking before the transit after the morning event, and the morning
+// event the first rising after the transit before the evening event. As
+// elsewhere, an altitude crossed only once counts as one the sun stays
+// above, and one never crossed as one it stays above or below all day.
+Durchgang GenauerTag::HoeheAmPol(double zielSinus) const
+{
+    double steigend[kStueckeMax];
+    double sinkend[kStueckeMax];
+    int nSteigend = 0;
+    int nSinkend = 0;
+    for (int i = 0; i < stuecke_; ++i) {
+        const bool untenLinks = sinGrenze_[i] < zielSinus;
+        const bool untenRechts = sinGrenze_[i + 1] < zielSinus;
+        if (untenLinks == untenRechts) continue;
+        const double x = Nullstelle(zielSinus, grenze_[i], grenze_[i + 1]);
+        if (untenLinks)
+            steigend[nSteigend++] = x;
+        else
+            sinkend[nSinkend++] = x;
+    }
+    Durchgang d{kNaN, kNaN, Lage::normal, Lage::normal};
+    for (int i = 0; i < nSteigend && std::isnan(d.morgen); ++i)
+        if (steigend[i] < mittag_) d.morgen = steigend[i];
+    for (int i = 0; i < nSinkend && std::isnan(d.abend); ++i)
+        if (sinkend[i] >= mittag_) d.abend = sinkend[i];
+    for (int i = nSinkend - 1; i >= 0 && std::isnan(d.abend); --i)
+        if (sinkend[i] < mittag_ && !(sinkend[i] <= d.morgen)) d.abend = sinkend[i];
+    for (int i = 0; i < nSteigend && std::isnan(d.morgen); ++i)
+        if (steigend[i] >= mittag_ && !(steigend[i] >= d.abend)) d.morgen = steigend[i];
+
+    const bool morgen = !std::isnan(d.morgen);
+    const bool abend = !std::isnan(d.abend);
+    if (morgen != abend) {
+        (morgen ? d.lageAbend : d.lageMorgen) = Lage::immer_darueber;
+    } else if (!morgen) {
+        d.lageMorgen = d.lageAbend = sinHoch_ < zielSinus ? Lage::immer_darunter : Lage::immer_darueber;
+    }
+    return d;
 }

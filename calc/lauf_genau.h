@@ -7,9 +7,12 @@
 #include "lage.h"
 #include "sonnenort.h"
 
-// Both crossings of one altitude. Times count days from the middle time of
-// the day's Sonnenlauf; NaN where the sun does not cross on that side, the
-// side's Lage then telling whether it stays above or below.
+// Both crossings of one altitude: morgen the sun rising through it, abend
+// the sun sinking through it. Times count days from the middle time of the
+// day's Sonnenlauf; NaN where the sun does not cross on that side, the
+// side's Lage then telling whether it stays above or below. Near the poles
+// a crossing may lie on the other side of the transit (see HoeheAmPol in
+// lauf_genau.cpp).
 struct Durchgang {
     double morgen;
     double abend;
@@ -48,6 +51,15 @@ private:
     double Seite(double zielSinus, int seite, double x, double grob) const;
     double Stundenwinkel(double x) const;  // since the transit, continuous
 
+    // Near the poles (see Polnah in lauf_genau.cpp): the crossings found on
+    // the altitude itself, between the turning points of its course.
+    void TeileDenTag();
+    Durchgang HoeheAmPol(double zielSinus) const;
+    double SinHoehe(double x) const;      // of the sun's centre, from the earth's centre
+    double SinHoeheRate(double x) const;  // per day
+    double SinHoeheBeschl(double x) const;
+    double Nullstelle(double zielSinus, double links, double rechts) const;
+
     double sinBreite_;
     double cosBreite_;
     double mitteSeitMitternacht_;
@@ -57,4 +69,12 @@ private:
     double halberTag_;   // transit to lower culmination, days
     double sinHoch_;     // sine of the altitude at the transit
     double sinTief_[2];  // at the lower culmination before and after it
+
+    // Near the poles: the day from one lower culmination to the next, cut
+    // where the altitude turns, so that each piece rises or sinks throughout.
+    static constexpr int kStueckeMax = 3;
+    bool polnah_ = false;
+    int stuecke_ = 0;
+    double grenze_[kStueckeMax + 1] = {};
+    double sinGrenze_[kStueckeMax + 1] = {};
 };

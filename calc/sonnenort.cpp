@@ -3,6 +3,7 @@
 #include "kreis.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 
 namespace {
@@ -21,12 +22,12 @@ struct Glied {
     double c;
 };
 
-// The earth's heliocentric ecliptic longitude and distance referred to the
-// mean equinox of date, VSOP87D (Bretagnon and Francou 1988), in the
-// truncation of Meeus, Astronomical Algorithms (2nd ed. 1998), appendix III,
-// keeping the terms of at least 3e-6 radians (0.6 arc seconds): together the
-// terms left out stay below about one arc second. The earth's latitude,
-// below 1.2 arc seconds, is left out with them.
+// The earth's heliocentric ecliptic longitude, latitude and distance
+// referred to the mean equinox of date, VSOP87D (Bretagnon and Francou
+// 1988), in the truncation of Meeus, Astronomical Algorithms (2nd ed. 1998),
+// appendix III, keeping in L0 the terms of at least 1.2e-6 radians (0.25
+// arc seconds) and in L1 and L2 those of at least 3e-6 radians: together
+// the terms left out stay below about half an arc second.
 constexpr Glied kL0[] = {
     {175347046.0, 0.0, 0.0},
     {3341656.0, 4.6692568, 6283.0758500},
@@ -48,6 +49,14 @@ constexpr Glied kL0[] = {
     {492.0, 4.205, 775.523},
     {357.0, 2.920, 0.067},
     {317.0, 5.849, 11790.629},
+    {284.0, 1.899, 796.298},
+    {271.0, 0.315, 10977.079},
+    {243.0, 0.345, 5486.778},
+    {206.0, 4.806, 2544.314},
+    {205.0, 1.869, 5573.143},
+    {202.0, 2.458, 6069.777},
+    {156.0, 0.833, 213.299},
+    {126.0, 1.083, 20.775},
 };
 constexpr Glied kL1[] = {
     {628331966747.0, 0.0, 0.0},
@@ -70,6 +79,22 @@ constexpr Glied kR0[] = {
 constexpr Glied kR1[] = {
     {103019.0, 1.107490, 6283.075850},
 };
+// The latitude stays below 1.2 arc seconds, mostly the moon's pull on the
+// earth's centre (the first term, 0.58"), yet it moves the declination by
+// as much, which at the poles moves an event by up to a minute: all of B0
+// and B1 in that table.
+// The frequencies that L0 gives with more digits are taken from there.
+constexpr Glied kB0[] = {
+    {280.0, 3.199, 84334.662},
+    {102.0, 5.422, 5507.553},
+    {80.0, 3.88, 5223.694},
+    {44.0, 3.70, 2352.87},
+    {32.0, 4.00, 1577.3435},
+};
+constexpr Glied kB1[] = {
+    {9.0, 3.90, 5507.553},
+    {6.0, 1.73, 5223.694},
+};
 
 // A series and its first two derivatives with respect to tau.
 struct Reihe {
@@ -86,12 +111,12 @@ struct Reihe {
 // its own phase, whose sine and cosine are fixed. Radians per Julian
 // millennium, from the same table.
 constexpr double kGrundfrequenzen[] = {6283.07585, 529.6910, 3930.2097, 398.149, 775.523,
-                                       1577.3435, 77713.7715, 26.298, 3.5231, 0.067};
+                                       1577.3435, 77713.7715, 26.298, 3.5231, 0.067, 213.299};
 constexpr int kGrundAnzahl = static_cast<int>(std::size(kGrundfrequenzen));
 
 class Frequenzen {
 public:
-    static constexpr int kMax = 32;
+    static constexpr int kMax = 40;
 
     // The index of frequency c. Where c is k1 f1 + k2 f2 of two fundamental
     // ones with small whole k (within 0.001 radians per millennium, below the
@@ -100,6 +125,9 @@ public:
     {
         for (int i = 0; i < anzahl_; ++i)
             if (std::fabs(c_[i] - c) < kGleich) return i;
+        // More distinct frequencies than room is an error in the tables
+        // above; it shows at the first calculation of any run.
+        if (anzahl_ == kMax) std::abort();
         Summe& z = summe_[anzahl_];
         z = {0, 0, 0, 0};
         if (c != 0.0) z = Zerlegung(c);
@@ -213,11 +241,13 @@ struct Reihen {
     Serie<std::size(kL2)> l2 = Drehe(kL2, f);
     Serie<std::size(kR0)> r0 = Drehe(kR0, f);
     Serie<std::size(kR1)> r1 = Drehe(kR1, f);
+    Serie<std::size(kB0)> b0 = Drehe(kB0, f);
+    Serie<std::size(kB1)> b1 = Drehe(kB1, f);
 };
 
-// L = L0 + L1 tau + L2 tau^2 with its derivatives, in radians and tau, and
-// the distance R = R0 + R1 tau.
-void LaengeUndAbstand(double tau, Reihe& l, double& r)
+// L = L0 + L1 tau + L2 tau^2 with its derivatives, in radians and tau, the
+// latitude B = B0 + B1 tau with its rate, and the distance R = R0 + R1 tau.
+void LaengeBreiteAbstand(double tau, Reihe& l, Reihe& b, double& r)
 {
     static const Reihen reihen;
     double cs[Frequenzen::kMax];
@@ -231,6 +261,10 @@ void LaengeUndAbstand(double tau, Reihe& l, double& r)
     l.beschl = (l0.beschl + 2.0 * l1.rate + tau * l1.beschl + 2.0 * l2.wert + 4.0 * tau * l2.rate +
                 tau * tau * l2.beschl) * 1e-8;
     r = (Summe(reihen.r0, cs, sn).wert + tau * Summe(reihen.r1, cs, sn).wert) * 1e-8;
+    const Reihe b0 = Summe(reihen.b0, cs, sn);
+    const Reihe b1 = Summe(reihen.b1, cs, sn);
+    b.wert = (b0.wert + tau * b1.wert) * 1e-8;
+    b.rate = (b0.rate + b1.wert + tau * b1.rate) * 1e-8;
 }
 
 // Reduced into [0, 2 pi).
@@ -240,13 +274,14 @@ double Umlauf(double x)
     return x < 0 ? x + kPi2 : x;
 }
 
-// Right ascension and the sine of the declination of a point of the
-// ecliptic (latitude 0) at this longitude, under this obliquity.
-void Aequatorial(double laenge, double schiefe, double& alpha, double& sinDelta)
+// Right ascension and the sine of the declination of a point at this
+// ecliptic longitude and latitude, under this obliquity (Meeus eq. 13.3,
+// 13.4).
+void Aequatorial(double laenge, double breite, double schiefe, double& alpha, double& sinDelta)
 {
     const double sl = std::sin(laenge);
-    alpha = std::atan2(std::cos(schiefe) * sl, std::cos(laenge));
-    sinDelta = std::sin(schiefe) * sl;
+    alpha = std::atan2(std::cos(schiefe) * sl - std::tan(breite) * std::sin(schiefe), std::cos(laenge));
+    sinDelta = std::sin(breite) * std::cos(schiefe) + std::cos(breite) * std::sin(schiefe) * sl;
 }
 
 }  // namespace
@@ -345,8 +380,9 @@ SonnenOrt ScheinbarerOrt(double tt)
     const double tau = tt / kTageJahrtausend;
     const double jh = tt / kTageJahrhundert;
     Reihe l;
+    Reihe b;
     SonnenOrt o;
-    LaengeUndAbstand(tau, l, o.abstand);
+    LaengeBreiteAbstand(tau, l, b, o.abstand);
     const Nutation n = NutationAm(jh);
     o.nutation = n.laenge;
     // Mean obliquity, IAU 1980 (Meeus eq. 22.2): 23 deg 26' 21.448" and arc
@@ -359,8 +395,13 @@ SonnenOrt ScheinbarerOrt(double tt)
     o.laenge = Umlauf(l.wert + kPi + (-0.09033 - 20.4898 / o.abstand) * kBogensekunde + n.laenge);
     o.laengeRate = l.rate / kTageJahrtausend;
     o.laengeBeschl = l.beschl / (kTageJahrtausend * kTageJahrtausend);
+    // The sun's geocentric latitude is the earth's heliocentric one turned
+    // round; the frame's correction to it (Meeus eq. 25.9, below 0.06") is
+    // left out.
+    o.breite = -b.wert;
+    o.breiteRate = -b.rate / kTageJahrtausend;
     double sinDelta = 0;
-    Aequatorial(o.laenge, o.schiefe, o.rektaszension, sinDelta);
+    Aequatorial(o.laenge, o.breite, o.schiefe, o.rektaszension, sinDelta);
     o.deklination = std::asin(sinDelta);
     return o;
 }
@@ -374,7 +415,8 @@ Sonnenlauf::Sonnenlauf(double utMitte)
     // Taylor series in x of the right ascension and of the sine and cosine
     // of the declination, from the longitude's: l(x) = l0 + l1 x + l2 x^2 / 2.
     // Nutation, aberration and obliquity change too little within the day to
-    // be followed. The third-order terms left out stay below 0.1 arc seconds
+    // be followed, the latitude only at its rate (its curvature adds below
+    // 0.01"). The third-order terms left out stay below 0.1 arc seconds
     // within three quarters of a day either side.
     const double l1 = o.laengeRate;
     const double l2 = o.laengeBeschl;
@@ -382,10 +424,12 @@ Sonnenlauf::Sonnenlauf(double utMitte)
     const double cosEps = std::cos(o.schiefe);
     const double sinL = std::sin(o.laenge);
     const double cosL = std::cos(o.laenge);
-    // sin delta = sin eps sin l
-    const double s0 = sinEps * sinL;
-    const double s1 = sinEps * cosL * l1;
-    const double s2 = 0.5 * sinEps * (cosL * l2 - sinL * l1 * l1);
+    const double sinB = std::sin(o.breite);
+    const double cosB = std::cos(o.breite);
+    // sin delta = sin b cos eps + cos b sin eps sin l
+    const double s0 = sinB * cosEps + cosB * sinEps * sinL;
+    const double s1 = cosB * sinEps * cosL * l1 + (cosB * cosEps - sinB * sinEps * sinL) * o.breiteRate;
+    const double s2 = 0.5 * cosB * sinEps * (cosL * l2 - sinL * l1 * l1);
     sinDelta_[0] = s0;
     sinDelta_[1] = s1;
     sinDelta_[2] = s2;
@@ -395,10 +439,14 @@ Sonnenlauf::Sonnenlauf(double utMitte)
     cosDelta_[0] = c0;
     cosDelta_[1] = c1;
     cosDelta_[2] = -(s1 * s1 + 2.0 * s0 * s2 + c1 * c1) / (2.0 * c0);
-    // tan alpha = cos eps tan l, so d alpha / d l = cos eps / cos^2 delta.
+    // tan alpha = (sin l cos eps - tan b sin eps) / cos l, so d alpha / d l =
+    // k / cos^2 delta with k = cos^2 b (cos eps - tan b sin eps sin l); the
+    // latitude's share of the rate (below 0.05" a day) and k's change within
+    // the day are left out.
+    const double k = cosB * (cosB * cosEps - sinB * sinEps * sinL);
     alpha_[0] = o.rektaszension;
-    alpha_[1] = cosEps * l1 / (c0 * c0);
-    alpha_[2] = 0.5 * cosEps * (l2 / (c0 * c0) + 2.0 * l1 * s0 * s1 / (c0 * c0 * c0 * c0));
+    alpha_[1] = k * l1 / (c0 * c0);
+    alpha_[2] = 0.5 * k * (l2 / (c0 * c0) + 2.0 * l1 * s0 * s1 / (c0 * c0 * c0 * c0));
 
     // Apparent sidereal time: mean plus the equation of the equinoxes.
     theta0_ = MittlereSternzeit(utMitte) + o.nutation * std::cos(o.schiefe);

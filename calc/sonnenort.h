@@ -9,8 +9,16 @@
 // universal time (ut) or in terrestrial time (tt = ut + DeltaT).
 #pragma once
 
+#include "kreis.h"
+
 // The date value (days since 30 December 1899) of J2000.0.
 constexpr double kJ2000Datum = 36526.5;
+
+// The sun's equatorial horizontal parallax at one astronomical unit, 8.794
+// arc seconds (IAU 1976; Meeus ch. 40), in radians: seen from the place the
+// sun stands lower by it times the cosine of its altitude. Its change with
+// the distance, below 0.2 arc seconds, is left out.
+constexpr double kSonnenparallaxe = 8.794 / 3600.0 * kRad;
 
 // TT - UT in seconds for a year with fraction (2025.5 is the middle of 2025).
 double DeltaT(double jahr);
@@ -29,6 +37,8 @@ struct SonnenOrt {
     double laenge;        // apparent ecliptic longitude of date, radians
     double laengeRate;    // its rate, radians per day
     double laengeBeschl;  // its second derivative, radians per day squared
+    double breite;        // ecliptic latitude, radians (below 1.2 arc seconds)
+    double breiteRate;    // its rate, radians per day
     double abstand;       // distance from the earth, astronomical units
     double schiefe;       // true obliquity of the ecliptic, radians
     double nutation;      // nutation in longitude, radians
@@ -52,6 +62,10 @@ public:
     double SinDeklinationRate(double x) const { return sinDelta_[1] + 2.0 * x * sinDelta_[2]; }
     double CosDeklination(double x) const { return cosDelta_[0] + x * (cosDelta_[1] + x * cosDelta_[2]); }
     double CosDeklinationRate(double x) const { return cosDelta_[1] + 2.0 * x * cosDelta_[2]; }
+    // The second derivatives, per day squared; constant over the span.
+    double RektaszensionBeschl() const { return 2.0 * alpha_[2]; }
+    double SinDeklinationBeschl() const { return 2.0 * sinDelta_[2]; }
+    double CosDeklinationBeschl() const { return 2.0 * cosDelta_[2]; }
     // Greenwich apparent sidereal time, radians, continuous over the span.
     double Sternzeit(double x) const { return theta0_ + kSternTag * x; }
 

@@ -1,16 +1,20 @@
 // Both solar models against the reference times in tests/data/sonne_referenz.csv
 // (astronomy-engine 2.1.19, see sonne_referenz.js beside it): the clock texts
 // a user sees, as whole minutes, against the reference time rounded to the
-// minute. The precise model must give the same minute for at least 99 % of
-// the events up to 60 degrees of latitude, be at most one minute off for
-// 99.9 %, never more than two minutes off and never disagree on whether an
-// event exists, except on days where the sun only grazes the altitude; and
-// before rounding its times must be good to well under a second. The
-// compact model's figures are printed for comparison.
+// minute. From -65 to 66 degrees (the table's part "breiten") the precise
+// model must give the same minute for at least 99 % of the events up to 60
+// degrees of latitude, be at most one minute off for 99.9 %, never more than
+// two minutes off and never disagree on whether an event exists, except on
+// days where the sun only grazes the altitude; and before rounding its times
+// must be good to well under a second. The compact model's figures are
+// printed for comparison. The other parts: the last degree around both
+// poles, the years 1 to 9999, and place-days around a change of the local
+// clock, each with figures of its own.
 #include "datum.h"
 #include "kreis.h"
 #include "lauf_genau.h"
 #include "modell.h"
+#include "sonnenstand.h"
 #include "zeittext.h"
 
 #include <QtTest>
@@ -18,9 +22,11 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TstGenauigkeit : public QObject {
@@ -30,6 +36,9 @@ private slots:
     void genau();
     void sekunden();
     void kompakt();
+    void pole();
+    void jahre();
+    void uhren();
 };
 
 namespace {
@@ -50,7 +59,10 @@ struct Referenz {
     bool vorhanden;
     double minuten;  // after 0:00 UT of the date, unrounded
     std::string lage;
+    double rand;  // degrees between the altitude and the nearer culmination on that side
     bool streifend;
+    std::string teil;  // breiten, pole, jahre, uhren
+    std::string schluessel;  // breite,laenge,datum,ereignis,hoehe as in the file
 };
 
 // The result of each reference event: which side, which altitude.
@@ -85,6 +97,30 @@ bool Zuordnung(const std::string& ereignis, const std::string& hoehe, Ergebnis& 
     return false;
 }
 
+// Near the poles the sun's altitude changes by at most 0.4 degrees a day
+// (an arc second of its place is a minute of time there) and turns away
+// from the culminations, so the table's margin to them says little. An
+// event whose altitude changes by less than half that is grazed: its time
+// is as uncertain as a turning point. A missing one is grazed where the
+// margin is below 0.002 degrees (some seven minutes at the pole).
+void MarkiereStreifendeAmPol(std::vector<Referenz>& zeilen)
+{
+    constexpr double kLangsam = 0.2;  // degrees a day
+    constexpr double kRand = 0.002;   // degrees
+    constexpr double kSchritt = 2.5 / 1440.0;
+    for (Referenz& r : zeilen) {
+        if (r.teil != "pole" || r.ergebnis == Ergebnis::Mittag) continue;
+        if (!r.vorhanden) {
+            r.streifend = std::fabs(r.rand) < kRand;
+            continue;
+        }
+        const double t = r.datum + r.minuten / 1440.0;
+        const Sonnenbahn bahn(Rechenort(r.breite, r.laenge), t);
+        const double rate = (bahn.Am(t + kSchritt).hoeheGeometrisch - bahn.Am(t - kSchritt).hoeheGeometrisch) / (2 * kSchritt);
+        r.streifend = std::fabs(rate) < kLangsam;
+    }
+}
+
 std::vector<Referenz> LeseReferenz(QString& fehler)
 {
     std::ifstream datei(TIVAR_TEST_DATA "/sonne_referenz.csv");
@@ -93,7 +129,7 @@ std::vector<Referenz> LeseReferenz(QString& fehler)
     while (std::getline(datei, zeile)) {
         if (zeile.empty() || zeile[0] == '#' || zeile.rfind("breite,", 0) == 0) continue;
         std::stringstream s(zeile);
-        std::string f[8];
+        std::string f[9];
         for (std::string& feld : f) std::getline(s, feld, ',');
         Referenz r;
         r.breite = std::stod(f[0]);
@@ -108,10 +144,43 @@ std::vector<Referenz> LeseReferenz(QString& fehler)
         r.vorhanden = !f[5].empty();
         r.minuten = r.vorhanden ? std::stod(f[5]) : 0.0;
         r.lage = f[6];
-        r.streifend = !f[7].empty() && std::stod(f[7]) < kStreifend;
+        r.rand = f[7].empty() ? NAN : std::stod(f[7]);
+        r.streifend = r.rand < kStreifend;
+        r.teil = f[8];
+        r.schluessel = f[0] + ',' + f[1] + ',' + f[2] + ',' + f[3] + ',' + f[4];
         zeilen.push_back(r);
     }
+    MarkiereStreifendeAmPol(zeilen);
     return zeilen;
+}
+
+// The same events with the times of the second reference for the poles
+// (sonne_pole_erfa.csv); an event it does not have is left out.
+std::vector<Referenz> MitErfa(const std::vector<Referenz>& pole)
+{
+    std::ifstream datei(TIVAR_TEST_DATA "/sonne_pole_erfa.csv");
+    std::map<std::string, double> minuten;
+    std::string zeile;
+    while (std::getline(datei, zeile)) {
+        if (zeile.empty() || zeile[0] == '#' || zeile.rfind("breite,", 0) == 0) continue;
+        const size_t komma = zeile.rfind(',');
+        minuten[zeile.substr(0, komma)] = std::stod(zeile.substr(komma + 1));
+    }
+    std::vector<Referenz> aus;
+    for (const Referenz& r : pole) {
+        const auto it = minuten.find(r.schluessel);
+        if (it == minuten.end()) continue;
+        aus.push_back(r);
+        aus.back().minuten = it->second;
+    }
+    return aus;
+}
+
+std::vector<Referenz> Teil(const std::vector<Referenz>& alle, const std::string& teil)
+{
+    std::vector<Referenz> aus;
+    std::copy_if(alle.begin(), alle.end(), std::back_inserter(aus), [&](const Referenz& r) { return r.teil == teil; });
+    return aus;
 }
 
 // Minutes of a clock text such as "5:34" or "-2:33" (two hours back, then 33 minutes on).
@@ -122,7 +191,7 @@ int Minuten(std::string_view text)
 }
 
 struct Bilanz {
-    int ereignisse = 0;      // both exist, |latitude| <= 60
+    int ereignisse = 0;      // both exist, up to the latitude compared (60 degrees in the main part)
     int gleich = 0;          // of those on the same minute
     int hoechstensEine = 0;  // at most one minute off
     std::vector<int> fehler; // |minutes off| of every event both have, grazing days included
@@ -138,7 +207,7 @@ struct Bilanz {
     }
     QString Text(const char* modell) const
     {
-        return QStringLiteral("%1: %2 Ereignisse bis 60°: gleiche Minute %3 %, höchstens 1 min daneben %4 %; "
+        return QStringLiteral("%1: %2 Ereignisse bis %11°: gleiche Minute %3 %, höchstens 1 min daneben %4 %; "
                               "alle %5: 95. Perzentil %6 min, größter Fehler %7 min (ohne streifende Tage %8 min); "
                               "Existenz falsch %9, Lage falsch %10")
             .arg(modell)
@@ -150,13 +219,16 @@ struct Bilanz {
             .arg(fehler.empty() ? 0 : *std::max_element(fehler.begin(), fehler.end()))
             .arg(groesstNichtStreifend)
             .arg(existenzFalsch)
-            .arg(lageFalsch);
+            .arg(lageFalsch)
+            .arg(bisBreite);
     }
+    double bisBreite = 60.0;
 };
 
-Bilanz Vergleiche(const std::vector<Referenz>& referenz, Modell modell)
+Bilanz Vergleiche(const std::vector<Referenz>& referenz, Modell modell, double bisBreite = 60.0)
 {
     Bilanz b;
+    b.bisBreite = bisBreite;
     double letzterOrt[3] = {NAN, NAN, NAN};
     Tagesergebnis tag;
     Tagestexte texte;
@@ -180,7 +252,7 @@ Bilanz Vergleiche(const std::vector<Referenz>& referenz, Modell modell)
         const int ab = std::abs(Minuten(text.Text()) - static_cast<int>(std::floor(r.minuten + 0.5)));
         b.fehler.push_back(ab);
         if (!r.streifend) b.groesstNichtStreifend = std::max(b.groesstNichtStreifend, ab);
-        if (std::fabs(r.breite) <= 60.0) {
+        if (std::fabs(r.breite) <= bisBreite) {
             ++b.ereignisse;
             b.gleich += ab == 0;
             b.hoechstensEine += ab <= 1;
@@ -189,41 +261,15 @@ Bilanz Vergleiche(const std::vector<Referenz>& referenz, Modell modell)
     return b;
 }
 
-std::vector<Referenz> gReferenz;
-
-}  // namespace
-
-void TstGenauigkeit::initTestCase()
-{
-    QString fehler;
-    gReferenz = LeseReferenz(fehler);
-    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
-    // The table covers thousands of events, grazing days and missing ones.
-    QVERIFY(gReferenz.size() > 10000);
-    QVERIFY(std::any_of(gReferenz.begin(), gReferenz.end(), [](const Referenz& r) { return r.streifend; }));
-    QVERIFY(std::any_of(gReferenz.begin(), gReferenz.end(), [](const Referenz& r) { return !r.vorhanden; }));
-}
-
-void TstGenauigkeit::genau()
-{
-    const Bilanz b = Vergleiche(gReferenz, Modell::genau);
-    qInfo().noquote() << b.Text("genau");
-    QVERIFY(b.gleich >= 0.99 * b.ereignisse);
-    QVERIFY(b.hoechstensEine >= 0.999 * b.ereignisse);
-    QVERIFY(b.groesstNichtStreifend <= 2);
-    QCOMPARE(b.existenzFalsch, 0);
-    QCOMPARE(b.lageFalsch, 0);
-}
-
 // Before rounding: the precise model's times against the reference's, in
-// seconds. Same minutes need times good to well under a second; here the
-// solver is asked directly, so that a worse sun cannot hide behind lucky
-// rounding.
-void TstGenauigkeit::sekunden()
+// seconds, sorted; without grazing days and, where asked, without noon.
+// The solver is asked directly, so that a worse sun cannot hide behind
+// lucky rounding.
+std::vector<double> Sekundenfehler(const std::vector<Referenz>& referenz, bool mitMittag)
 {
     std::vector<double> fehler;
-    for (const Referenz& r : gReferenz) {
-        if (!r.vorhanden || r.streifend) continue;
+    for (const Referenz& r : referenz) {
+        if (!r.vorhanden || r.streifend || (!mitMittag && r.ergebnis == Ergebnis::Mittag)) continue;
         const double breite = r.breite * kRad;
         const GenauerTag tag(std::sin(breite), std::cos(breite), r.laenge, std::floor(r.datum) - kJ2000Datum);
         double x = tag.Mittag();
@@ -234,14 +280,58 @@ void TstGenauigkeit::sekunden()
         fehler.push_back(std::fabs(tag.SeitMitternacht(x) * 1440.0 - r.minuten) * 60.0);
     }
     std::sort(fehler.begin(), fehler.end());
-    const auto anteil = [&](double p) { return fehler[static_cast<size_t>(p * (fehler.size() - 1))]; };
-    qInfo().noquote() << QStringLiteral("genau vor dem Runden, %1 Ereignisse ohne streifende Tage: Median %2 s, "
-                                        "99. Perzentil %3 s, größter Fehler %4 s")
-                             .arg(fehler.size())
-                             .arg(anteil(0.5), 0, 'f', 3)
-                             .arg(anteil(0.99), 0, 'f', 3)
-                             .arg(fehler.back(), 0, 'f', 3);
-    QVERIFY(anteil(0.99) < 0.5);
+    return fehler;
+}
+
+double Anteil(const std::vector<double>& sortiert, double p)
+{
+    return sortiert.empty() ? 0.0 : sortiert[static_cast<size_t>(p * (sortiert.size() - 1))];
+}
+
+QString SekundenText(const std::vector<double>& f)
+{
+    return QStringLiteral("%1 Ereignisse ohne streifende Tage: Median %2 s, 99. Perzentil %3 s, größter Fehler %4 s")
+        .arg(f.size())
+        .arg(Anteil(f, 0.5), 0, 'f', 3)
+        .arg(Anteil(f, 0.99), 0, 'f', 3)
+        .arg(f.empty() ? 0.0 : f.back(), 0, 'f', 3);
+}
+
+std::vector<Referenz> gReferenz;
+std::vector<Referenz> gBreiten;
+
+}  // namespace
+
+void TstGenauigkeit::initTestCase()
+{
+    QString fehler;
+    gReferenz = LeseReferenz(fehler);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    gBreiten = Teil(gReferenz, "breiten");
+    // The table covers thousands of events, grazing days and missing ones.
+    QVERIFY(gBreiten.size() > 10000);
+    QVERIFY(std::any_of(gBreiten.begin(), gBreiten.end(), [](const Referenz& r) { return r.streifend; }));
+    QVERIFY(std::any_of(gBreiten.begin(), gBreiten.end(), [](const Referenz& r) { return !r.vorhanden; }));
+    for (const char* teil : {"pole", "jahre", "uhren"}) QVERIFY2(Teil(gReferenz, teil).size() > 300, teil);
+}
+
+void TstGenauigkeit::genau()
+{
+    const Bilanz b = Vergleiche(gBreiten, Modell::genau);
+    qInfo().noquote() << b.Text("genau");
+    QVERIFY(b.gleich >= 0.99 * b.ereignisse);
+    QVERIFY(b.hoechstensEine >= 0.999 * b.ereignisse);
+    QVERIFY(b.groesstNichtStreifend <= 2);
+    QCOMPARE(b.existenzFalsch, 0);
+    QCOMPARE(b.lageFalsch, 0);
+}
+
+// Before rounding. Same minutes need times good to well under a second.
+void TstGenauigkeit::sekunden()
+{
+    const std::vector<double> fehler = Sekundenfehler(gBreiten, true);
+    qInfo().noquote() << QStringLiteral("genau vor dem Runden, ") + SekundenText(fehler);
+    QVERIFY(Anteil(fehler, 0.99) < 0.5);
     QVERIFY(fehler.back() < 2.0);
 }
 
@@ -249,9 +339,88 @@ void TstGenauigkeit::sekunden()
 // sunrise and sunset and times cut to the minute.
 void TstGenauigkeit::kompakt()
 {
-    const Bilanz b = Vergleiche(gReferenz, Modell::kompakt);
+    const Bilanz b = Vergleiche(gBreiten, Modell::kompakt);
     qInfo().noquote() << b.Text("kompakt");
     QVERIFY(b.ereignisse > 0);
+}
+
+// The last degree around both poles, the poles themselves included, in the
+// seasons in which the sun passes the altitudes. There the sun's altitude
+// changes by at most 0.4 degrees a day, so an arc second of its place is a
+// minute of time. astronomy-engine's series leave out the earth's latitude
+// (up to 0.6"), which the model keeps: against it the model is at most two
+// minutes off; against the second reference (ERFA, the IAU's routines), at
+// most one. Noon, which at a pole only names the longitude's meridian, is
+// left out.
+void TstGenauigkeit::pole()
+{
+    std::vector<Referenz> pole = Teil(gReferenz, "pole");
+    pole.erase(std::remove_if(pole.begin(), pole.end(), [](const Referenz& r) { return r.ergebnis == Ergebnis::Mittag; }),
+               pole.end());
+    const std::vector<Referenz> erfa = MitErfa(pole);
+    const Bilanz b = Vergleiche(pole, Modell::genau, 90.0);
+    const Bilanz e = Vergleiche(erfa, Modell::genau, 90.0);
+    const std::vector<double> fehler = Sekundenfehler(pole, false);
+    const std::vector<double> fehlerErfa = Sekundenfehler(erfa, false);
+    qInfo().noquote() << QStringLiteral("Pole, astronomy-engine, ") + b.Text("genau");
+    qInfo().noquote() << QStringLiteral("Pole, astronomy-engine, vor dem Runden, ") + SekundenText(fehler);
+    qInfo().noquote() << QStringLiteral("Pole, ERFA, ") + e.Text("genau");
+    qInfo().noquote() << QStringLiteral("Pole, ERFA, vor dem Runden, ") + SekundenText(fehlerErfa);
+    QVERIFY(b.ereignisse > 500 && e.ereignisse > 500);
+    QVERIFY(b.groesstNichtStreifend <= 2);
+    QCOMPARE(b.existenzFalsch, 0);
+    QCOMPARE(b.lageFalsch, 0);
+    QVERIFY(e.groesstNichtStreifend <= 1);
+    QVERIFY(e.gleich >= 0.9 * e.ereignisse);
+}
+
+// The years 1 to 9999: a line per year, and the span of years around today
+// in which every event (grazing days aside) is at most one minute off.
+void TstGenauigkeit::jahre()
+{
+    std::map<int, std::vector<Referenz>> jeJahr;
+    for (const Referenz& r : Teil(gReferenz, "jahre")) jeJahr[DecodeDate(r.datum).jahr].push_back(r);
+    std::map<int, bool> eineMinute;
+    for (const auto& [jahr, zeilen] : jeJahr) {
+        const Bilanz b = Vergleiche(zeilen, Modell::genau, 90.0);
+        const std::vector<double> fehler = Sekundenfehler(zeilen, false);
+        eineMinute[jahr] = b.groesstNichtStreifend <= 1 && b.existenzFalsch == 0;
+        qInfo().noquote() << QStringLiteral("Jahr %1: %2 Ereignisse, gleiche Minute %3 %, größter Fehler %4 min; "
+                                            "vor dem Runden Median %5 s, größter Fehler %6 s")
+                                 .arg(jahr, 4)
+                                 .arg(b.ereignisse)
+                                 .arg(100.0 * b.gleich / b.ereignisse, 0, 'f', 1)
+                                 .arg(b.groesstNichtStreifend)
+                                 .arg(Anteil(fehler, 0.5), 0, 'f', 1)
+                                 .arg(fehler.back(), 0, 'f', 1);
+    }
+    // From today outward, as far as every year holds.
+    const std::vector<std::pair<int, bool>> jahre(eineMinute.begin(), eineMinute.end());
+    const auto heute = std::lower_bound(jahre.begin(), jahre.end(), std::make_pair(2000, false));
+    QVERIFY(heute != jahre.begin() && heute != jahre.end() && heute->second && std::prev(heute)->second);
+    auto unten = heute;
+    while (unten != jahre.begin() && std::prev(unten)->second) --unten;
+    auto oben = heute;
+    while (oben != jahre.end() && oben->second) ++oben;
+    const int erstes = unten->first;
+    const int letztes = std::prev(oben)->first;
+    qInfo().noquote() << QStringLiteral("Höchstens eine Minute daneben von Jahr %1 bis Jahr %2").arg(erstes).arg(letztes);
+    QCOMPARE(erstes, 1);
+    QVERIFY(letztes >= 5000);
+}
+
+// Place-days around a change of the local clock (Tromsø, Nuuk, Troll,
+// McMurdo, Apia): their events in universal time, which any clock reading
+// is taken from.
+void TstGenauigkeit::uhren()
+{
+    const std::vector<Referenz> uhren = Teil(gReferenz, "uhren");
+    const Bilanz b = Vergleiche(uhren, Modell::genau, 90.0);
+    qInfo().noquote() << QStringLiteral("Uhrwechsel, ") + b.Text("genau");
+    QVERIFY(b.gleich >= 0.99 * b.ereignisse);
+    QVERIFY(b.groesstNichtStreifend <= 1);
+    QCOMPARE(b.existenzFalsch, 0);
+    QCOMPARE(b.lageFalsch, 0);
 }
 
 QTEST_APPLESS_MAIN(TstGenauigkeit)

@@ -4,6 +4,7 @@
 // shown, the nine alone, and dates it refuses.
 #include "datum.h"
 #include "modell.h"
+#include "sonnenstand.h"
 #include "zeittext.h"
 
 #include <QtTest>
@@ -24,6 +25,9 @@ private slots:
     void tageszeit();
     void ungueltig_data();
     void ungueltig();
+    void pol_data();
+    void pol();
+    void polTrifftHoehe();
 };
 
 namespace {
@@ -57,6 +61,9 @@ int Minuten(const QString& text)
 }
 
 }  // namespace
+
+// The altitudes of the precise model, degrees, in the order of Hoehe.
+constexpr double kHoehen[HoeheAnzahlErweitert] = {-0.833, -6.0, -18.0, -12.0, 6.0, -4.0, -8.0};
 
 // Every result of a day in the order of Ergebnis: the nine of the main window,
 // noon, nautical twilight, golden hour morning and evening, blue hour morning
@@ -207,6 +214,77 @@ void TstModellGenau::ungueltig()
     QVERIFY(!BerechneTag(Modell::genau, Rechenort(breite, 7.0), datum, 60, Umfang::Alle, tag));
     QCOMPARE(Texte(tag), Texte(vorher));
     QCOMPARE(tag.modell, vorher.modell);
+}
+
+// Near the poles the search once stopped at its limits: sunset at the
+// south pole on 22 March 2025 came out as 24:02 (UTC+10), golden hour's
+// evening start at 89.99° N as noon + 12 h. The sun sets there at 11:30:44
+// UT by ERFA (the IAU's routines; sonne_pole_erfa.csv), 21:31 on the
+// clock; 89.99° N sinks through 6° at 2:21:37 UT (astronomy-engine:
+// 2:21:52). Each pole has one longitude, which only names the meridian whose
+// noon counts; the other crossings of those days do not exist and say why.
+void TstModellGenau::pol_data()
+{
+    QTest::addColumn<double>("breite");
+    QTest::addColumn<double>("laenge");
+    QTest::addColumn<double>("datum");
+    QTest::addColumn<int>("versatz");
+    QTest::addColumn<Ergebnis>("ergebnis");
+    QTest::addColumn<double>("referenz");  // clock minutes, unrounded
+    QTest::newRow("Suedpol Sonnenuntergang") << -90.0 << 151.214 << EncodeDate(2025, 3, 22) << 600 << Ergebnis::Untergang
+                                             << 21 * 60 + 30.738;
+    QTest::newRow("89.99 Nord goldene Stunde") << 89.99 << 0.0 << EncodeDate(2025, 9, 7) << 0 << Ergebnis::GoldAbendBeginn
+                                               << 2 * 60 + 21.614;
+}
+
+void TstModellGenau::pol()
+{
+    QFETCH(double, breite);
+    QFETCH(double, laenge);
+    QFETCH(double, datum);
+    QFETCH(int, versatz);
+    QFETCH(Ergebnis, ergebnis);
+    QFETCH(double, referenz);
+    const Tagesergebnis tag = Genau(breite, laenge, datum, versatz);
+    const QStringList texte = Texte(tag).split(' ');
+    const QString text = texte[static_cast<int>(ergebnis)];
+    QVERIFY2(std::abs(Minuten(text) - std::lround(referenz)) <= 1, qPrintable(text));
+    if (std::fabs(referenz - std::floor(referenz) - 0.5) > 0.2) QCOMPARE(Minuten(text), static_cast<int>(std::lround(referenz)));
+    const Hoehe h = ErgebnisHoehe(tag, ergebnis);
+    QCOMPARE(tag.GetLage(h), Lage::immer_darueber);  // crossed once only
+    for (int i = 0; i < ErgebnisAnzahlErweitert; ++i) {
+        const Ergebnis e = ErgebnisNr(i);
+        if (std::isnan(tag.Wert(e))) QVERIFY(std::strlen(ErgebnisGrund(tag, e)) > 0);
+    }
+}
+
+// Wherever the model gives a time within 0.5 degrees of a pole, the sun
+// stands at that event's altitude then, to what rounding to the minute
+// allows: no time is a search limit. Over the seasons in which the sun
+// passes the altitudes, at both poles, 0.01, 0.1 and 0.5 degrees from them.
+void TstModellGenau::polTrifftHoehe()
+{
+    int ereignisse = 0;
+    for (const double breite : {90.0, 89.99, 89.9, 89.5, -89.5, -89.9, -90.0})
+        for (const double laenge : {0.0, 151.214, -100.5})
+            for (const double beginn : {EncodeDate(2025, 1, 20), EncodeDate(2025, 3, 1), EncodeDate(2025, 7, 20), EncodeDate(2025, 9, 1)})
+                for (double datum = beginn; datum < beginn + 82; ++datum) {
+                    const Rechenort ort(breite, laenge);
+                    const Tagesergebnis tag = Genau(breite, laenge, datum, 0);
+                    for (int i = 0; i < ErgebnisAnzahlErweitert; ++i) {
+                        const Ergebnis e = ErgebnisNr(i);
+                        if (e == Ergebnis::Mittag || e == Ergebnis::Tageslaenge || e == Ergebnis::Morgen ||
+                            e == Ergebnis::Abend || std::isnan(tag.Wert(e)))
+                            continue;
+                        const double hoehe = SonnenstandAm(ort, datum + tag.Wert(e) / 24.0).hoeheGeometrisch;
+                        const double soll = kHoehen[static_cast<int>(ErgebnisHoehe(tag, e))];
+                        QVERIFY2(std::fabs(hoehe - soll) < 0.01,
+                                 qPrintable(QStringLiteral("%1 %2 %3 %4: %5°").arg(breite).arg(laenge)
+                                                .arg(QString::fromStdString(IsoDatum(datum)), ErgebnisName(e)).arg(hoehe)));
+                        ++ereignisse;
+                    }
+                }
+    QVERIFY(ereignisse > 500);
 }
 
 QTEST_APPLESS_MAIN(TstModellGenau)

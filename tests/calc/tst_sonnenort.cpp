@@ -87,9 +87,10 @@ void TstSonnenort::deltaTStetig()
     }
 }
 
-// Meeus example 25.b, 1992 October 13.0 TD: alpha 13h 13m 30.749s, delta
-// -7 deg 47' 01.74", R 0.99760775. The ecliptic latitude (0.72" there) is
-// left out here, which moves the declination by 0.7".
+// Meeus example 25.b, 1992 October 13.0 TD, from the whole of VSOP87:
+// alpha 13h 13m 30.749s, delta -7 deg 47' 01.74", R 0.99760775. The
+// truncated series, the ecliptic latitude included (0.72" there), come
+// within 0.1".
 void TstSonnenort::ort()
 {
     const SonnenOrt o = ScheinbarerOrt(2448908.5 - kJD2000);
@@ -97,7 +98,7 @@ void TstSonnenort::ort()
     const double delta = -(7 * 3600 + 47 * 60 + 1.74) / 3600.0 * kRad;
     const double dAlpha = Bogensekunden(o.rektaszension - alpha);
     const double dDelta = Bogensekunden(o.deklination - delta);
-    QVERIFY2(std::fabs(dAlpha) < 0.3 && std::fabs(dDelta) < 1.0, qPrintable(QStringLiteral("%1\" %2\"").arg(dAlpha).arg(dDelta)));
+    QVERIFY2(std::fabs(dAlpha) < 0.1 && std::fabs(dDelta) < 0.1, qPrintable(QStringLiteral("%1\" %2\"").arg(dAlpha).arg(dDelta)));
     QVERIFY(std::fabs(o.abstand - 0.99760775) < 1e-4);
 }
 

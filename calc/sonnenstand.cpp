@@ -1,0 +1,119 @@
+#include "sonnenstand.h"
+
+#include "kreis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// Sæmundsson's formula runs wild towards -5.11 degrees; below this the
+// refraction shrinks linearly to the nadir (see Refraktion).
+constexpr double kRefraktionUnten = -1.0;
+
+const char* const kStriche[16] = {"N", "NNO", "NO", "ONO", "O", "OSO", "SO", "SSO",
+                                  "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"};
+
+// Day length and the lengths of morning and evening twilight are spans,
+// not moments.
+bool IstDauer(Ergebnis e)
+{
+    return e == Ergebnis::Tageslaenge || e == Ergebnis::Morgen || e == Ergebnis::Abend;
+}
+
+double Umlauf360(double grad)
+{
+    const double g = std::fmod(grad, 360.0);
+    return g < 0 ? g + 360.0 : g;
+}
+
+}  // namespace
+
+double Refraktion(double hoeheGeometrischGrad)
+{
+    const double h = std::max(hoeheGeometrischGrad, kRefraktionUnten);
+    double r = 1.02 / std::tan((h + 10.3 / (h + 5.11)) * kRad) / 60.0;
+    if (hoeheGeometrischGrad < kRefraktionUnten) r *= (hoeheGeometrischGrad + 90.0) / (kRefraktionUnten + 90.0);
+    return r;
+}
+
+const char* Himmelsrichtung(double azimutGrad)
+{
+    if (!std::isfinite(azimutGrad)) return "";
+    const int strich = static_cast<int>(std::floor(Umlauf360(azimutGrad) / 22.5 + 0.5)) % 16;
+    return kStriche[strich];
+}
+
+double Schattenlaenge(const Sonnenstand& stand)
+{
+    if (!(stand.hoehe > 0.0)) return std::isnan(stand.hoehe) ? kNaN : std::numeric_limits<double>::infinity();
+    return 1.0 / std::tan(stand.hoehe * kRad);
+}
+
+Sonnenbahn::Sonnenbahn(const Rechenort& ort, double mitteUtDatum)
+    : sinBreite_(ort.sinBreite),
+      cosBreite_(ort.cosBreite),
+      laenge_(ort.laengeGrad * kRad),
+      mitte_(mitteUtDatum),
+      lauf_(mitteUtDatum - kJ2000Datum)
+{
+}
+
+Sonnenstand Sonnenbahn::Am(double utDatum) const
+{
+    const double x = utDatum - mitte_;
+    const double stundenwinkel = lauf_.Sternzeit(x) + laenge_ - lauf_.Rektaszension(x);
+    const double sinH = std::sin(stundenwinkel);
+    const double cosH = std::cos(stundenwinkel);
+    const double sinDelta = lauf_.SinDeklination(x);
+    const double cosDelta = lauf_.CosDeklination(x);
+    // The sun's direction in the place's horizon: east, north, up.
+    const double ost = -cosDelta * sinH;
+    const double nord = sinDelta * cosBreite_ - cosDelta * cosH * sinBreite_;
+    const double oben = sinDelta * sinBreite_ + cosDelta * cosH * cosBreite_;
+    const double geozentrisch = std::atan2(oben, std::hypot(ost, nord));
+    Sonnenstand s;
+    s.hoeheGeometrisch = (geozentrisch - kSonnenparallaxe * std::cos(geozentrisch)) / kRad;
+    s.hoehe = s.hoeheGeometrisch + Refraktion(s.hoeheGeometrisch);
+    s.azimut = Umlauf360(std::atan2(ost, nord) / kRad);
+    return s;
+}
+
+Sonnenstand SonnenstandAm(const Rechenort& ort, double utDatum) { return Sonnenbahn(ort, utDatum).Am(utDatum); }
+
+void Tagesverlauf(const Rechenort& ort, double datum, int versatzMinuten, int schrittMinuten,
+                  std::vector<Sonnenstand>& aus)
+{
+    const int schritt = std::max(schrittMinuten, 1);
+    const double mitternacht = std::floor(datum) - versatzMinuten / 1440.0;
+    const Sonnenbahn bahn(ort, mitternacht + 0.5);
+    aus.resize(static_cast<size_t>(1440 / schritt + 1));
+    for (size_t i = 0; i < aus.size(); ++i) aus[i] = bahn.Am(mitternacht + static_cast<double>(i) * schritt / 1440.0);
+}
+
+void StaendeDerErgebnisse(const Rechenort& ort, const Tagesergebnis& tag, int versatzMinuten,
+                          std::array<Sonnenstand, ErgebnisAnzahlErweitert>& aus)
+{
+    // The times of one day lie within a day of each other, but a clock far
+    // from the sun's own puts them anywhere from -12:00 to 42:00: the series
+    // is taken about their middle.
+    double frueh = std::numeric_limits<double>::infinity();
+    double spaet = -frueh;
+    for (int i = 0; i < ErgebnisAnzahlErweitert; ++i) {
+        const Ergebnis e = ErgebnisNr(i);
+        if (IstDauer(e) || std::isnan(tag.Wert(e))) continue;
+        frueh = std::min(frueh, tag.Wert(e));
+        spaet = std::max(spaet, tag.Wert(e));
+    }
+    aus.fill(Sonnenstand{kNaN, kNaN, kNaN});
+    if (frueh > spaet) return;
+    const double mitternacht = std::floor(tag.datum) - versatzMinuten / 1440.0;
+    const Sonnenbahn bahn(ort, mitternacht + (frueh + spaet) / 48.0);
+    for (int i = 0; i < ErgebnisAnzahlErweitert; ++i) {
+        const Ergebnis e = ErgebnisNr(i);
+        if (!IstDauer(e) && !std::isnan(tag.Wert(e))) aus[static_cast<size_t>(i)] = bahn.Am(mitternacht + tag.Wert(e) / 24.0);
+    }
+}
