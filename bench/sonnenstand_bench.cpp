@@ -6,6 +6,7 @@
 // same day in Bern.
 #include "datum.h"
 #include "modell.h"
+#include "ortstag.h"
 #include "sonnenstand.h"
 
 #include <benchmark/benchmark.h>
@@ -44,10 +45,10 @@ BENCHMARK(BM_SonnenstandAm);
 void BM_StaendeDerErgebnisse(benchmark::State& state)
 {
     Tagesergebnis tag;
-    BerechneTag(Modell::genau, kBern, EncodeDate(2024, 6, 21), 120, Umfang::Alle, tag);
+    BerechneTagAm(Ort{kBern, Uhr::Fest(120)}, EncodeDate(2024, 6, 21), Modell::genau, Umfang::Alle, tag);
     std::array<Sonnenstand, ErgebnisAnzahlErweitert> staende;
     for (auto _ : state) {
-        StaendeDerErgebnisse(kBern, tag, 120, staende);
+        StaendeDerErgebnisse(kBern, tag, staende);
         benchmark::DoNotOptimize(staende.data());
     }
 }

@@ -1,5 +1,7 @@
 #include "sonnenstand.h"
 
+#include "ereignis.h"
+
 #include "kreis.h"
 
 #include <algorithm>
@@ -19,11 +21,6 @@ const char* const kStriche[16] = {"N", "NNO", "NO", "ONO", "O", "OSO", "SO", "SS
 
 // Day length and the lengths of morning and evening twilight are spans,
 // not moments.
-bool IstDauer(Ergebnis e)
-{
-    return e == Ergebnis::Tageslaenge || e == Ergebnis::Morgen || e == Ergebnis::Abend;
-}
-
 double Umlauf360(double grad)
 {
     const double g = std::fmod(grad, 360.0);
@@ -94,26 +91,28 @@ void Tagesverlauf(const Rechenort& ort, double datum, int versatzMinuten, int sc
     for (size_t i = 0; i < aus.size(); ++i) aus[i] = bahn.Am(mitternacht + static_cast<double>(i) * schritt / 1440.0);
 }
 
-void StaendeDerErgebnisse(const Rechenort& ort, const Tagesergebnis& tag, int versatzMinuten,
+void StaendeDerErgebnisse(const Rechenort& ort, const Tagesergebnis& tag,
                           std::array<Sonnenstand, ErgebnisAnzahlErweitert>& aus)
 {
-    // The times of one day lie within a day of each other, but a clock far
-    // from the sun's own puts them anywhere from -12:00 to 42:00: the series
-    // is taken about their middle.
+    // The moment of each time: its clock reading less the offset it was
+    // read on. The times of one day lie within a day of each other, but a
+    // clock far from the sun's own puts them anywhere from -12:00 to 42:00:
+    // the series is taken about their middle.
+    std::array<double, ErgebnisAnzahlErweitert> moment;
+    moment.fill(kNaN);
     double frueh = std::numeric_limits<double>::infinity();
     double spaet = -frueh;
     for (int i = 0; i < ErgebnisAnzahlErweitert; ++i) {
         const Ergebnis e = ErgebnisNr(i);
-        if (IstDauer(e) || std::isnan(tag.Wert(e))) continue;
-        frueh = std::min(frueh, tag.Wert(e));
-        spaet = std::max(spaet, tag.Wert(e));
+        if (!IstZeitpunkt(e) || std::isnan(tag.Wert(e))) continue;
+        const double m = std::floor(tag.datum) + tag.Wert(e) / 24.0 - tag.Ablesung(e).minuten / 1440.0;
+        moment[static_cast<size_t>(i)] = m;
+        frueh = std::min(frueh, m);
+        spaet = std::max(spaet, m);
     }
     aus.fill(Sonnenstand{kNaN, kNaN, kNaN});
     if (frueh > spaet) return;
-    const double mitternacht = std::floor(tag.datum) - versatzMinuten / 1440.0;
-    const Sonnenbahn bahn(ort, mitternacht + (frueh + spaet) / 48.0);
-    for (int i = 0; i < ErgebnisAnzahlErweitert; ++i) {
-        const Ergebnis e = ErgebnisNr(i);
-        if (!IstDauer(e) && !std::isnan(tag.Wert(e))) aus[static_cast<size_t>(i)] = bahn.Am(mitternacht + tag.Wert(e) / 24.0);
-    }
+    const Sonnenbahn bahn(ort, (frueh + spaet) / 2.0);
+    for (size_t i = 0; i < moment.size(); ++i)
+        if (!std::isnan(moment[i])) aus[i] = bahn.Am(moment[i]);
 }

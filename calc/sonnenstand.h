@@ -75,10 +75,10 @@ private:
 void Tagesverlauf(const Rechenort& ort, double datum, int versatzMinuten, int schrittMinuten,
                   std::vector<Sonnenstand>& aus);
 
-// The position at each time of a day's result whose hours count from 0:00
-// of tag.datum on a clock running versatzMinuten ahead of UT: the azimuths
+// The position at each time of a day of BerechneTagAm, each at the moment
+// its clock reading stands for (on the offset it was read on): the azimuths
 // of sunrise and sunset, the altitude at noon, and so on. NaN in all three
-// fields where the time is missing and for the durations (day length,
+// fields where the time is missing and for the lengths of time (day length,
 // morning and evening twilight).
-void StaendeDerErgebnisse(const Rechenort& ort, const Tagesergebnis& tag, int versatzMinuten,
+void StaendeDerErgebnisse(const Rechenort& ort, const Tagesergebnis& tag,
                           std::array<Sonnenstand, ErgebnisAnzahlErweitert>& aus);

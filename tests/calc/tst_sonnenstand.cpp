@@ -4,7 +4,9 @@
 // words, the shadow, the day's course at one-minute steps and the positions
 // at the times of a day's result.
 #include "datum.h"
+#include "ereignis.h"
 #include "modell.h"
+#include "ortstag.h"
 #include "sonnenstand.h"
 
 #include <QtTest>
@@ -265,14 +267,12 @@ void TstSonnenstand::ergebnisse()
     QFETCH(double, laenge);
     QFETCH(int, versatz);
     QFETCH(Modell, modell);
-    // The altitudes of the precise model, in the order of Hoehe.
-    constexpr double kHoehen[HoeheAnzahlErweitert] = {-0.833, -6.0, -18.0, -12.0, 6.0, -4.0, -8.0};
     const Rechenort ort(breite, laenge);
     const double datum = EncodeDate(2025, 6, 21);
     Tagesergebnis tag;
-    QVERIFY(BerechneTag(modell, ort, datum, versatz, Umfang::Alle, tag));
+    QVERIFY(BerechneTagAm(Ort{ort, Uhr::Fest(versatz)}, datum, modell, Umfang::Alle, tag));
     std::array<Sonnenstand, ErgebnisAnzahlErweitert> staende;
-    StaendeDerErgebnisse(ort, tag, versatz, staende);
+    StaendeDerErgebnisse(ort, tag, staende);
     const Sonnenstand& mittag = staende[static_cast<size_t>(Ergebnis::Mittag)];
     QVERIFY2(Winkelabstand(mittag.azimut, breite > 23.44 ? 180.0 : 0.0) < 1.0, qPrintable(QString::number(mittag.azimut)));
     int gesehen = 0;
@@ -280,8 +280,7 @@ void TstSonnenstand::ergebnisse()
         const Ergebnis e = ErgebnisNr(i);
         const Sonnenstand& s = staende[static_cast<size_t>(i)];
         const QString name = QString::fromUtf8(ErgebnisName(e));
-        const bool dauer = e == Ergebnis::Tageslaenge || e == Ergebnis::Morgen || e == Ergebnis::Abend;
-        if (dauer || std::isnan(tag.Wert(e))) {
+        if (!IstZeitpunkt(e) || std::isnan(tag.Wert(e))) {
             QVERIFY2(std::isnan(s.hoehe) && std::isnan(s.hoeheGeometrisch) && std::isnan(s.azimut), qPrintable(name));
             continue;
         }
@@ -289,7 +288,7 @@ void TstSonnenstand::ergebnisse()
         QVERIFY2(s.hoeheGeometrisch <= mittag.hoeheGeometrisch + 1e-9, qPrintable(name));
         if (e == Ergebnis::Mittag) continue;
         if (modell == Modell::genau) {
-            const double soll = kHoehen[static_cast<int>(ErgebnisHoehe(tag, e))];
+            const double soll = HoehenangabeVon(ErgebnisHoehe(tag, e)).genauGrad;
             QVERIFY2(std::fabs(s.hoeheGeometrisch - soll) < 0.15, qPrintable(name + ": " + QString::number(s.hoeheGeometrisch)));
         }
         const bool morgens = tag.Wert(e) < tag.Wert(Ergebnis::Mittag);
