@@ -7,6 +7,7 @@
 #include "modell.h"
 #include "ortsuche.h"
 #include "region.h"
+#include "stadtoptionen.h"
 #include "systemfehler.h"
 
 #include <csignal>
@@ -33,6 +34,7 @@ int Rechne(const Auftrag& auftrag)
     Berichtschreiber schreiber(std::cout, auftrag.format, auftrag.bis > auftrag.von, auftrag.erweitert, uhr.has_value());
     Uhrangabe angabe;
     angabe.region = auftrag.region;
+    angabe.ort = auftrag.stadt;
     for (double datum = auftrag.von; datum <= auftrag.bis; datum += 1.0) {
         int versatz = auftrag.zone * 60;
         if (uhr) {
@@ -56,7 +58,7 @@ int Lauf(int argc, char* argv[])
 {
     try {
         const std::vector<std::string> argumente(argv + 1, argv + argc);
-        const Auftrag auftrag = LeseAufruf(argumente, Heute(), SucheGespeichertenOrt);
+        const Auftrag auftrag = LeseAufruf(argumente, Heute(), SucheGespeichertenOrt, SucheStadt);
         if (auftrag.hilfe) {
             std::cout << Gebrauch();
             return 0;
@@ -69,6 +71,7 @@ int Lauf(int argc, char* argv[])
             for (const std::string& name : GespeicherteOrtNamen()) std::cout << name << "\n";
             return std::cout.flush() ? 0 : 1;
         }
+        if (!auftrag.suchtext.empty()) return ZeigeStaedte(auftrag.suchtext, auftrag.format);
         if (auftrag.zonennamen) {
             for (const QString& name : BekannteRegionen()) std::cout << name.toStdString() << "\n";
             return std::cout.flush() ? 0 : 1;

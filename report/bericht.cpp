@@ -124,7 +124,7 @@ std::string TextBlock(const Tagesergebnis& tag, bool erweitert, const Uhrangabe*
 {
     const Tagestexte texte = TexteVon(tag);
     std::string block;
-    if (uhr) block += "Zeitzone " + uhr->beschreibung + "\n";
+    if (uhr) block += (uhr->ort.empty() ? std::string("Zeitzone ") : uhr->ort + " · ") + uhr->beschreibung + "\n";
     for (int i = 0; i < Spalten(erweitert); ++i) {
         const Ergebnis e = ErgebnisNr(i);
         const Uhrtext& zeit = texte.Text(e);

@@ -18,6 +18,7 @@ struct Uhrangabe {
     int versatzMinuten = 0;    // "utc_offset": "+02:00"
     std::string region;        // "zeitzone": "Europe/Zurich", a name the system knows (no quotes to escape); empty: the offset alone
     std::string beschreibung;  // the text form's line: "Europe/Zurich · Sommerzeit · UTC+2"
+    std::string ort;           // a city the line names instead of "Zeitzone": "Zürich, Kanton Zürich, Schweiz"
 };
 
 // The clock text of an hour value, or nothing for a value that has none (NaN).
@@ -42,7 +43,7 @@ std::string JsonObjekt(const Tagesergebnis& tag, const Uhrangabe* uhr = nullptr)
 // One line per result, "Sonnenaufgang 5:34", each ending in '\n'; "--:--" for
 // a result that does not exist, followed by the reason in brackets when its
 // altitude was not crossed. With uhr, a line "Zeitzone " and its description
-// comes first.
+// comes first, or the city and " · " where uhr names one.
 std::string TextBlock(const Tagesergebnis& tag, bool erweitert = false, const Uhrangabe* uhr = nullptr);
 
 // Header and one row per day, each line ending in '\n'. With uhren (one per
