@@ -69,8 +69,13 @@ void Tdlg_ortsuche::Aufbauen()
     lst_treffer->setUniformRowHeights(true);
     lst_treffer->setSelectionMode(QAbstractItemView::SingleSelection);
     lst_treffer->setAccessibleName(tr("Gefundene Städte"));
+    // The names share the room and are cut short where they must; the
+    // numbers and the region are always shown whole.
     lst_treffer->header()->setStretchLastSection(false);
-    lst_treffer->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    for (const int spalte : {SpalteName, SpalteGebiet, SpalteLand})
+        lst_treffer->header()->setSectionResizeMode(spalte, QHeaderView::Stretch);
+    for (const int spalte : {SpalteNord, SpalteOst, SpalteRegion})
+        lst_treffer->header()->setSectionResizeMode(spalte, QHeaderView::ResizeToContents);
 
     lbl_zustand = Beschriftung(this, "lbl_zustand", QString());
 
@@ -170,9 +175,12 @@ void Tdlg_ortsuche::ZeigeTreffer(const QString& suchtext, const Staedte& treffer
         for (const Stadt& s : treffer)
             zeilen << new QTreeWidgetItem(QStringList{s.name, s.gebiet, s.land, Grad(s.breite), Grad(s.laenge), s.region});
         lst_treffer->addTopLevelItems(zeilen);
-        for (QTreeWidgetItem* z : zeilen) {
-            z->setTextAlignment(SpalteNord, Qt::AlignRight | Qt::AlignVCenter);
-            z->setTextAlignment(SpalteOst, Qt::AlignRight | Qt::AlignVCenter);
+        for (int i = 0; i < zeilen.size(); ++i) {
+            zeilen[i]->setTextAlignment(SpalteNord, Qt::AlignRight | Qt::AlignVCenter);
+            zeilen[i]->setTextAlignment(SpalteOst, Qt::AlignRight | Qt::AlignVCenter);
+            // The whole name where the column cuts it short.
+            for (const int spalte : {SpalteName, SpalteGebiet, SpalteLand})
+                zeilen[i]->setToolTip(spalte, treffer[i].Anzeige());
         }
     }
     AuswahlGeaendert();
