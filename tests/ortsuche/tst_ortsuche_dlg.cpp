@@ -9,7 +9,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSemaphore>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -55,23 +54,6 @@ bool Tippe(Tdlg_ortsuche& dlg, const QString& text)
     Tasten(Feld(dlg), text);
     return QTest::qWaitFor([&] { return !dlg.SucheLaeuft(); }, kWarten);
 }
-
-// A source that answers only when the test lets it.
-struct Schleuse {
-    std::shared_ptr<QSemaphore> frei = std::make_shared<QSemaphore>();
-    std::shared_ptr<QSemaphore> gefragt = std::make_shared<QSemaphore>();
-    std::shared_ptr<QStringList> texte = std::make_shared<QStringList>();
-
-    Stadtquelle Quelle() const
-    {
-        return [frei = frei, gefragt = gefragt, texte = texte](const QString& text) {
-            texte->append(text);
-            gefragt->release();
-            frei->acquire();
-            return Staedte{Probestadt(text, 1000)};
-        };
-    }
-};
 
 }  // namespace
 
@@ -240,7 +222,7 @@ void TstOrtsucheDlg::tippenWaehrendDerSuche()
     Tdlg_ortsuche dlg(nullptr, schleuse.Quelle());
     dlg.show();
     Tasten(Feld(dlg), QStringLiteral("Be"));
-    QVERIFY(schleuse.gefragt->tryAcquire(1, kWarten));
+    QVERIFY(schleuse.Gefragt());
     Tasten(Feld(dlg), QStringLiteral("rn"));
     QCOMPARE(dlg.Eingabe(), QStringLiteral("Bern"));
     QVERIFY(dlg.Treffer().isEmpty());

@@ -1,11 +1,14 @@
-// A city source for tests: answers from a fixed table and notes every text it
-// was asked, so that a test sees which queries a search made.
+// City sources for tests: one answers from a fixed table, one only when the
+// test lets it; both note every text they were asked, so that a test sees
+// which queries a search made.
 #pragma once
 
 #include "stadtsuche.h"
 
 #include <QMap>
+#include <QSemaphore>
 #include <QStringList>
+#include <QTest>
 
 #include <memory>
 
@@ -23,7 +26,31 @@ struct QuelleProbe {
     }
 };
 
-inline Stadt Probestadt(const QString& name, quint32 einwohner, const QString& region = QStringLiteral("Europe/Zurich"))
+inline Stadt Probestadt(const QString& name, quint32 einwohner, const QString& region = QStringLiteral("Europe/Zurich"));
+
+// A source that answers each query (with one city of the text's name) only
+// after a release of `frei`, as a slow database would.
+struct Schleuse {
+    std::shared_ptr<QSemaphore> frei = std::make_shared<QSemaphore>();
+    std::shared_ptr<QSemaphore> gefragt = std::make_shared<QSemaphore>();
+    std::shared_ptr<QStringList> texte = std::make_shared<QStringList>();
+
+    // Waits for the next query, the event loop running meanwhile: the end of
+    // the query before it is reported through it.
+    bool Gefragt() const { return QTest::qWaitFor([this] { return gefragt->tryAcquire(); }, 20000); }
+
+    Stadtquelle Quelle() const
+    {
+        return [frei = frei, gefragt = gefragt, texte = texte](const QString& text) {
+            texte->append(text);
+            gefragt->release();
+            frei->acquire();
+            return Staedte{Probestadt(text, 1000)};
+        };
+    }
+};
+
+inline Stadt Probestadt(const QString& name, quint32 einwohner, const QString& region)
 {
     Stadt s;
     s.name = name;

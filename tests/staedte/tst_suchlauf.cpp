@@ -6,36 +6,10 @@
 
 #include "fehler.h"
 
-#include <QSemaphore>
 #include <QThreadPool>
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-// A source that answers only when the test lets it, one query per release.
-struct Schleuse {
-    std::shared_ptr<QSemaphore> frei = std::make_shared<QSemaphore>();
-    std::shared_ptr<QSemaphore> gefragt = std::make_shared<QSemaphore>();
-    std::shared_ptr<QStringList> texte = std::make_shared<QStringList>();
-
-    // Waits for the next query, the event loop running meanwhile: the
-    // worker's end is reported through it.
-    bool Gefragt() const { return QTest::qWaitFor([this] { return gefragt->tryAcquire(); }, 20000); }
-
-    Stadtquelle Quelle() const
-    {
-        return [frei = frei, gefragt = gefragt, texte = texte](const QString& text) {
-            texte->append(text);
-            gefragt->release();
-            frei->acquire();
-            return Staedte{Probestadt(text, 1000)};
-        };
-    }
-};
-
-}  // namespace
 
 class TstSuchlauf : public QObject {
     Q_OBJECT
