@@ -34,12 +34,13 @@ Tdlg_ortsuche::Tdlg_ortsuche(QWidget* parent, Stadtquelle quelle)
     SetzeHinweise();
     connect(edt_suche, &QLineEdit::textChanged, this, &Tdlg_ortsuche::EingabeGeaendert);
     connect(suchlauf_, &Suchlauf::Gefunden, this, &Tdlg_ortsuche::ZeigeTreffer);
-    connect(suchlauf_, &Suchlauf::Fehlgeschlagen, this, [this](const QString& suchtext, const QString& meldung) {
+    connect(suchlauf_, &Suchlauf::Fehlgeschlagen, this, [this](const QString&, const QString& meldung) {
+        // The reason stands where the cities would.
         treffer_.clear();
         ZeigeHinweiszeile(meldung);
         lbl_zustand->clear();
+        AuswahlGeaendert();
         emit TrefferGezeigt(0);
-        Q_UNUSED(suchtext);
     });
     connect(lst_treffer, &QTreeWidget::currentItemChanged, this, &Tdlg_ortsuche::AuswahlGeaendert);
     connect(lst_treffer, &QTreeWidget::itemDoubleClicked, this, [this] { Geschuetzt([this] { Waehlen(); }); });

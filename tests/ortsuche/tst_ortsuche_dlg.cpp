@@ -3,6 +3,7 @@
 #include "ortsuche_dlg.h"
 #include "quelle_probe.h"
 
+#include "fehler.h"
 #include "meldung.h"
 #include "region.h"
 #include "zahlformat.h"
@@ -69,6 +70,7 @@ private slots:
     void unbekannteRegion_data();
     void unbekannteRegion();
     void tippenWaehrendDerSuche();
+    void datenbankFehlt();
 
 private:
     std::unique_ptr<Meldungen::Recorder> recorder;
@@ -232,6 +234,19 @@ void TstOrtsucheDlg::tippenWaehrendDerSuche()
     QCOMPARE(gezeigt.count(), 1);
     QCOMPARE(dlg.Treffer().front().name, QStringLiteral("Bern"));
     QCOMPARE(*schleuse.texte, (QStringList{"Be", "Bern"}));
+}
+
+// A database that cannot be searched: its reason stands in the list, and
+// nothing can be chosen.
+void TstOrtsucheDlg::datenbankFehlt()
+{
+    Tdlg_ortsuche dlg(nullptr, [](const QString&) -> Staedte { throw Exception("Die Städtedatenbank fehlt"); });
+    dlg.show();
+    QVERIFY(Tippe(dlg, QStringLiteral("Bern")));
+    QVERIFY(IstHinweiszeile(dlg));
+    QCOMPARE(Zeilen(dlg).front().front(), QStringLiteral("Die Städtedatenbank fehlt"));
+    QVERIFY(dlg.Treffer().isEmpty());
+    QVERIFY(!dlg.findChild<QPushButton*>(QStringLiteral("btn_waehlen"))->isEnabled());
 }
 
 QTEST_MAIN(TstOrtsucheDlg)
