@@ -26,6 +26,7 @@ package: build
 bench: build
 	./$(BUILD)/bin/tivar_bench
 	./$(BUILD)/bin/tivar_orte_bench
+	./$(BUILD)/bin/tivar_staedte_bench
 
 clean:
 	rm -rf $(BUILD)

@@ -46,6 +46,7 @@ const Option kOptionen[] = {
     {"--lat", "GRAD", "Breite in Grad, Nord positiv, -90 bis 90"},
     {"--lon", "GRAD", "Länge in Grad, Ost positiv, -180 bis 180"},
     {"--place", "NAME", "gespeicherter Ort: Breite, Länge, Zone und Zeitzone aus der Ortsliste"},
+    {"--city", "NAME", "Stadt der Städtedatenbank: Breite, Länge und Zeitzone, siehe unten"},
     {"--zone", "STUNDEN", "Zeitzone in ganzen Stunden zu UTC, " + kZonenBereich + " (Vorgabe 0)"},
     {"--tz", "REGION", "Zeitzone als Region wie Europe/Zurich, mit Sommerzeit, siehe unten"},
     {"--date", "JJJJ-MM-TT", "erster Tag (Vorgabe heute)"},
@@ -53,6 +54,7 @@ const Option kOptionen[] = {
     {"--format", "text|csv|json", "Ausgabeform (Vorgabe text)", "Das Format", WaehleFormat},
     {"--erweitert", nullptr, "auch Mittag, nautische Dämmerung, goldene und blaue Stunde"},
     {"--modell", "kompakt|genau", "Sonnenmodell (Vorgabe kompakt), siehe unten", "Das Modell", WaehleModell},
+    {"--search", "TEXT", "die Städte, die zum Text passen, eine je Zeile (Text oder JSON)"},
     {"--list-places", nullptr, "die Namen der gespeicherten Orte, einer je Zeile"},
     {"--list-zones", nullptr, "die Zeitzonen, die das System kennt, eine je Zeile"},
     {"--help", nullptr, "diese Hilfe"},
@@ -119,6 +121,41 @@ std::optional<Standort> LeseOrt(const Rohwerte& roh, const OrtSuche& suche)
     auto ort = suche ? suche(name) : std::nullopt;
     if (!ort) throw Aufruffehler("Den Ort '" + name + "' bei --place gibt es in der Ortsliste nicht.");
     return ort;
+}
+
+// --city: the best match of the city database, a place whose values the
+// options given as well replace, as with --place. A region the system does
+// not know is refused with the places editor's message unless --tz or
+// --zone stands for it.
+std::optional<Standort> LeseStadt(const Rohwerte& roh, const OrtSuche& stadtsuche)
+{
+    const auto it = roh.find("--city");
+    if (it == roh.end()) return std::nullopt;
+    if (roh.count("--place"))
+        throw Aufruffehler("Die Optionen --place und --city schließen einander aus; bitte nur eine angeben.");
+    const std::string& name = it->second;
+    if (name.empty()) throw Aufruffehler("Bei der Option --city fehlt der Name der Stadt.");
+    if (!stadtsuche) throw std::logic_error("no city lookup for --city");
+    auto stadt = stadtsuche(name);
+    if (!stadt) throw Aufruffehler("Eine Stadt '" + name + "' bei --city gibt es in der Städtedatenbank nicht.");
+    if (!roh.count("--tz") && !roh.count("--zone") && !RegionBekannt(stadt->region))
+        throw Ortslistenfehler(UnbekannteRegionText(stadt->region, stadt->name).toStdString() +
+                               "; --tz oder --zone kann die Zeitzone angeben.");
+    return stadt;
+}
+
+// --search lists cities; of the other options only --format means something
+// with it. False without --search.
+bool LeseSuche(const Rohwerte& roh, Auftrag& auftrag)
+{
+    const auto it = roh.find("--search");
+    if (it == roh.end()) return false;
+    for (const auto& [name, wert] : roh)
+        if (name != "--search" && name != "--format")
+            throw Aufruffehler("Die Option " + name + " passt nicht zu --search; dazu gehört nur --format.");
+    if (it->second.empty()) throw Aufruffehler("Bei der Option --search fehlt der Suchtext.");
+    auftrag.suchtext = it->second;
+    return true;
 }
 
 std::string Grenzen(long long grenze) { return "-" + IntToStr(grenze) + " bis " + IntToStr(grenze); }
@@ -234,7 +271,8 @@ void LeseWahlen(const Rohwerte& roh, Auftrag& auftrag)
 
 }  // namespace
 
-Auftrag LeseAufruf(const std::vector<std::string>& argumente, double heute, const OrtSuche& suche)
+Auftrag LeseAufruf(const std::vector<std::string>& argumente, double heute, const OrtSuche& suche,
+                   const OrtSuche& stadtsuche)
 {
     Auftrag auftrag;
     // Asking for help, the version or the names needs no valid rest.
@@ -251,6 +289,10 @@ Auftrag LeseAufruf(const std::vector<std::string>& argumente, double heute, cons
     if (auftrag.version || auftrag.ortsnamen || auftrag.zonennamen) return auftrag;
 
     const Rohwerte roh = Sammle(argumente);
+    if (LeseSuche(roh, auftrag)) {
+        LeseWahlen(roh, auftrag);
+        return auftrag;
+    }
     // The dates and the choices are checked first, so that a wrong call is
     // told as such before the places list is read.
     auftrag.von = LeseDatum(roh, "--date", heute);
@@ -260,7 +302,9 @@ Auftrag LeseAufruf(const std::vector<std::string>& argumente, double heute, cons
                            IsoDatum(auftrag.von) + ").");
     LeseWahlen(roh, auftrag);
     auftrag.erweitert = roh.count("--erweitert") > 0;
-    const std::optional<Standort> gespeichert = LeseOrt(roh, suche);
+    const std::optional<Standort> stadt = LeseStadt(roh, stadtsuche);
+    if (stadt) auftrag.stadt = stadt->name.toStdString();
+    const std::optional<Standort> gespeichert = stadt ? stadt : LeseOrt(roh, suche);
     const std::optional<OrtAngaben> ort =
         gespeichert ? std::optional<OrtAngaben>(LiesOrtAngaben(*gespeichert)) : std::nullopt;
     auftrag.breite = LeseGrad(roh, kBreite, ort);
@@ -272,9 +316,10 @@ Auftrag LeseAufruf(const std::vector<std::string>& argumente, double heute, cons
 std::string Gebrauch()
 {
     std::string text =
-        "Aufruf: tivar-cli (--lat GRAD --lon GRAD | --place NAME) [--zone STUNDEN | --tz REGION]\n"
-        "                  [--date JJJJ-MM-TT] [--to JJJJ-MM-TT] [--format text|csv|json]\n"
-        "                  [--erweitert] [--modell kompakt|genau]\n"
+        "Aufruf: tivar-cli (--lat GRAD --lon GRAD | --place NAME | --city NAME)\n"
+        "                  [--zone STUNDEN | --tz REGION] [--date JJJJ-MM-TT] [--to JJJJ-MM-TT]\n"
+        "                  [--format text|csv|json] [--erweitert] [--modell kompakt|genau]\n"
+        "        tivar-cli --search TEXT [--format text|json]\n"
         "        tivar-cli --list-places | --list-zones | --help | --version\n"
         "\n"
         "Berechnet Sonnenaufgang, Sonnenuntergang, Tageslänge, bürgerliche und\n"
@@ -321,15 +366,29 @@ std::string Gebrauch()
         "Zahl, bei der Zeitzone keine, die das System kennt), ist ein Fehler, es sei denn,\n"
         "eine Option gibt ihn an.\n"
         "\n"
+        "Die Suche mit --search geht durch die Städtedatenbank des Systems (libgeonames,\n"
+        "etwa 24 000 Städte) nach Namen, deren Wörter mit denen des Textes beginnen, ab\n"
+        "zwei Zeichen, ohne Unterschied von Groß- und Kleinbuchstaben; ü darf auch ue\n"
+        "heißen. Je Stadt eine Zeile: Name, Gebiet, Land, Breite, Länge, Zeitzone, die\n"
+        "größte zuerst; mit --format json eine Liste von Objekten (name, gebiet, land,\n"
+        "breite, laenge, einwohner, zeitzone). Passt keine Stadt, ist der Rückgabewert 1.\n"
+        "Mit --city rechnet das Programm für die Stadt, die der Name meint: die größte\n"
+        "der Städte genau dieses Namens, sonst die größte aller Treffer, mit ihrer\n"
+        "Zeitzone wie bei --tz; die erste Zeile des Textes nennt sie. Mit --city\n"
+        "angegebene --lat, --lon, --zone oder --tz gehen ihren Werten vor.\n"
+        "\n"
         "Beispiele:\n"
         "  tivar-cli --lat 46.95 --lon 7.45 --zone 2 --date 2000-06-21\n"
         "  tivar-cli --lat 46,95 --lon 7,45 --zone 1 --date 2024-01-01 --to 2024-12-31 --format csv\n"
         "  tivar-cli --place Bern --zone 2 --date 2000-06-21\n"
         "  tivar-cli --lat 46.95 --lon 7.45 --tz Europe/Zurich --date 2024-03-30 --to 2024-04-01\n"
+        "  tivar-cli --search Zür\n"
+        "  tivar-cli --city Zürich --date 2024-06-21\n"
         "\n"
-        "Rückgabewert: 0 bei Erfolg; 1, wenn die Ortsliste nicht gelesen werden kann oder der\n"
-        "Ort unbrauchbare Werte hat; 2 bei einem fehlerhaften Aufruf, auch bei einem\n"
-        "unbekannten Ort; 3, wenn die Ausgabe nicht geschrieben werden kann (Datenträger\n"
-        "voll, Empfänger einer Pipe beendet).\n";
+        "Rückgabewert: 0 bei Erfolg; 1, wenn die Ortsliste nicht gelesen werden kann, der\n"
+        "Ort unbrauchbare Werte hat, die Stadt eine Zeitzone, die das System nicht kennt,\n"
+        "oder --search nichts findet; 2 bei einem fehlerhaften Aufruf, auch bei einem\n"
+        "unbekannten Ort oder einer unbekannten Stadt; 3, wenn die Ausgabe nicht\n"
+        "geschrieben werden kann (Datenträger voll, Empfänger einer Pipe beendet).\n";
     return text;
 }

@@ -32,6 +32,8 @@ struct Auftrag {
     Berichtsformat format = Berichtsformat::Text;
     bool erweitert = false;  // CSV and text also give noon, nautical twilight, golden and blue hour
     Modell modell = Modell::kompakt;
+    std::string suchtext;  // --search: list the cities matching it instead of computing
+    std::string stadt;     // --city: the city as shown, "Zürich, Kanton Zürich, Schweiz"
 };
 
 // A command line that cannot be carried out; the message is one German
@@ -53,8 +55,11 @@ public:
 using OrtSuche = std::function<std::optional<Standort>(const std::string& name)>;
 
 // argumente without the program name; heute is the date value of today.
-// suche is asked only when the call names a place. Blanks before and after a
-// value do not count, in every option and in the stored values of a place.
-Auftrag LeseAufruf(const std::vector<std::string>& argumente, double heute, const OrtSuche& suche = {});
+// suche is asked only when the call names a place, stadtsuche only when it
+// names a city (--city; the place it gives is named as the city is shown).
+// Blanks before and after a value do not count, in every option and in the
+// stored values of a place.
+Auftrag LeseAufruf(const std::vector<std::string>& argumente, double heute, const OrtSuche& suche = {},
+                   const OrtSuche& stadtsuche = {});
 
 std::string Gebrauch();

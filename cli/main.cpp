@@ -7,6 +7,7 @@
 #include "ortstag.h"
 #include "ortsuche.h"
 #include "region.h"
+#include "stadtoptionen.h"
 #include "systemfehler.h"
 
 #include <csignal>
@@ -27,7 +28,8 @@ int Rechne(const Auftrag& auftrag)
 {
     const Ort ort{Rechenort(auftrag.breite, auftrag.laenge), auftrag.uhr};
     const Umfang umfang = BenoetigterUmfang(auftrag.format, auftrag.erweitert);
-    Berichtschreiber schreiber(std::cout, auftrag.format, auftrag.bis > auftrag.von, auftrag.erweitert, &ort.uhr);
+    Berichtschreiber schreiber(std::cout, auftrag.format, auftrag.bis > auftrag.von, auftrag.erweitert, &ort.uhr,
+                               auftrag.stadt);
     for (double datum = auftrag.von; datum <= auftrag.bis; datum += 1.0) {
         // A day the model cannot compute is written without times.
         Tagesergebnis tag;
@@ -45,7 +47,7 @@ int Lauf(int argc, char* argv[])
 {
     try {
         const std::vector<std::string> argumente(argv + 1, argv + argc);
-        const Auftrag auftrag = LeseAufruf(argumente, Heute(), SucheGespeichertenOrt);
+        const Auftrag auftrag = LeseAufruf(argumente, Heute(), SucheGespeichertenOrt, SucheStadt);
         if (auftrag.hilfe) {
             std::cout << Gebrauch();
             return 0;
@@ -58,6 +60,7 @@ int Lauf(int argc, char* argv[])
             for (const std::string& name : GespeicherteOrtNamen()) std::cout << name << "\n";
             return std::cout.flush() ? 0 : 1;
         }
+        if (!auftrag.suchtext.empty()) return ZeigeStaedte(auftrag.suchtext, auftrag.format);
         if (auftrag.zonennamen) {
             for (const QString& name : BekannteRegionen()) std::cout << name.toStdString() << "\n";
             return std::cout.flush() ? 0 : 1;

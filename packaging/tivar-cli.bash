@@ -1,6 +1,7 @@
 # bash completion for tivar-cli: its options, the values of --format, the
 # names of the stored places for --place, as tivar-cli --list-places gives them,
-# and the time zones for --tz, as tivar-cli --list-zones gives them.
+# and the time zones for --tz, as tivar-cli --list-zones gives them; nothing
+# for --city and --search, whose texts are searched in the city database.
 
 _tivar_cli_orte()
 {
@@ -48,7 +49,8 @@ _tivar_cli()
             COMPREPLY=($(compgen -W '$("$1" --list-zones 2>/dev/null)' -- "$cur"))
             return
             ;;
-        --lat | --lon | --zone | --date | --to)
+        # A city and a search text are free text: nothing to offer.
+        --lat | --lon | --zone | --date | --to | --city | --search)
             return
             ;;
     esac

@@ -145,13 +145,17 @@ std::string JsonObjekt(const Tagesergebnis& tag, const Uhr* uhr)
     return objekt + "}";
 }
 
-std::string TextBlock(const Tagesergebnis& tag, bool erweitert, const Uhr* uhr)
+std::string TextBlock(const Tagesergebnis& tag, bool erweitert, const Uhr* uhr, const std::string& ortsname)
 {
     uhr = Genannt(uhr);
     if (uhr && tag.bestand != Tagesbestand::einmal) return OhneTag(tag, *uhr) + "\n";
     const Tagestexte texte = TexteVon(tag);
     std::string block;
-    if (uhr) block += std::string(BerichtText(QT_TRANSLATE_NOOP("Bericht", "Zeitzone"))) + " " + uhr->Beschreibung(tag.versatz) + "\n";
+    if (uhr) {
+        const std::string kopf = ortsname.empty() ? std::string(BerichtText(QT_TRANSLATE_NOOP("Bericht", "Zeitzone"))) + " "
+                                                  : ortsname + " · ";
+        block += kopf + uhr->Beschreibung(tag.versatz) + "\n";
+    }
     for (int i = 0; i < Spalten(erweitert); ++i) {
         const Ergebnis e = ErgebnisNr(i);
         const Uhrtext& zeit = texte.Text(e);
@@ -183,8 +187,8 @@ Umfang BenoetigterUmfang(Berichtsformat format, bool erweitert)
 }
 
 Berichtschreiber::Berichtschreiber(std::ostream& out, Berichtsformat format, bool datumZeilen, bool erweitert,
-                                   const Uhr* uhr)
-    : out(out), format(format), datumZeilen(datumZeilen), erweitert(erweitert), uhr(uhr)
+                                   const Uhr* uhr, std::string ortsname)
+    : out(out), format(format), datumZeilen(datumZeilen), erweitert(erweitert), uhr(uhr), ortsname(std::move(ortsname))
 {
 }
 
@@ -195,7 +199,7 @@ void Berichtschreiber::Tag(const Tagesergebnis& tag)
         if (datumZeilen)
             out << (tage > 0 ? "\n" : "") << BerichtText(QT_TRANSLATE_NOOP("Bericht", "Datum")) << ' '
                 << IsoDatum(tag.datum) << "\n";
-        out << TextBlock(tag, erweitert, uhr);
+        out << TextBlock(tag, erweitert, uhr, ortsname);
         break;
     case Berichtsformat::Csv:
         if (tage == 0) out << CsvKopf(erweitert, uhr) << "\n";

@@ -45,10 +45,12 @@ std::string JsonObjekt(const Tagesergebnis& tag, const Uhr* uhr = nullptr);
 // One line per result, "Sonnenaufgang 5:34", each ending in '\n'; "--:--" for
 // a result that does not exist, followed by the reason in brackets when its
 // altitude was not crossed. A region's clock adds a first line "Zeitzone "
-// with its description, and a moment read on another offset than the day's
-// its kind or offset in brackets ("0:32 (Normalzeit)"). A date the clock
-// never showed, or showed twice, is one line that says so.
-std::string TextBlock(const Tagesergebnis& tag, bool erweitert = false, const Uhr* uhr = nullptr);
+// with its description ("Zürich, Kanton Zürich, Schweiz · " in place of
+// "Zeitzone " where ortsname names the place), and a moment read on another
+// offset than the day's its kind or offset in brackets ("0:32 (Normalzeit)").
+// A date the clock never showed, or showed twice, is one line that says so.
+std::string TextBlock(const Tagesergebnis& tag, bool erweitert = false, const Uhr* uhr = nullptr,
+                      const std::string& ortsname = std::string());
 
 // Header and one row per day, each line ending in '\n'.
 std::string Csv(const std::vector<Tagesergebnis>& tage, bool erweitert = false, const Uhr* uhr = nullptr);
@@ -66,9 +68,10 @@ const char* BerichtText(const char* text);
 class Berichtschreiber {
 public:
     // datumZeilen: in text form, a line "Datum YYYY-MM-DD" before each block
-    // and an empty line between blocks. uhr: the clock of every day.
+    // and an empty line between blocks. uhr: the clock of every day;
+    // ortsname: the place the text form names beside it.
     Berichtschreiber(std::ostream& out, Berichtsformat format, bool datumZeilen, bool erweitert = false,
-                     const Uhr* uhr = nullptr);
+                     const Uhr* uhr = nullptr, std::string ortsname = std::string());
     void Tag(const Tagesergebnis& tag);
     void Ende();  // closes the JSON array; a CSV without days still gets its header
 
@@ -78,5 +81,6 @@ private:
     bool datumZeilen;
     bool erweitert;
     const Uhr* uhr;
+    std::string ortsname;
     long tage = 0;
 };

@@ -1,7 +1,7 @@
 #!/bin/bash
 # The bash completion of tivar-cli, called as bash calls it while the user
-# types: options, the values of --format, the stored places for --place and
-# the time zones for --tz.
+# types: options, the values of --format, the stored places for --place, the
+# time zones for --tz, and nothing for the free texts of --city and --search.
 set -u
 skript=$1
 cli=$2
@@ -53,6 +53,12 @@ pruefe "tivar-cli --place Atl" "" --place Atl
 pruefe "tivar-cli --tz Europe/Zu" "Europe/Zurich" --tz Europe/Zu
 pruefe "tivar-cli --tz=Asia/Kolk" "Asia/Kolkata" --tz = Asia/Kolk
 pruefe "tivar-cli --tz Mars/" "" --tz Mars/
+pruefe "tivar-cli --c" "--city" --c
+pruefe "tivar-cli --se" "--search" --se
+pruefe "tivar-cli --city " "" --city ""
+pruefe "tivar-cli --city Zü" "" --city Zü
+pruefe "tivar-cli --city=Ber" "" --city = Ber
+pruefe "tivar-cli --search Zü" "" --search Zü
 
 if [ $fehler -eq 0 ]; then echo "1 passed, 0 failed"; else echo "0 passed, 1 failed"; fi
 exit $fehler

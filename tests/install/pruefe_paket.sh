@@ -22,9 +22,10 @@ unerwartet=$(printf '%s\n' "$bericht" | grep -v \
     -e '^I: tivar: typo-in-manual-page Programm Program \[usr/share/man/man1/tivar[a-z-]*\.1\.gz:[0-9]*\]$')
 [ -z "$unerwartet" ] || { echo "unerwartet:"; printf '%s\n' "$unerwartet"; fehler=1; }
 
-# What the programs load at run time and shlibdeps cannot see.
+# What the programs load at run time and shlibdeps cannot see, and the city
+# database, which it finds.
 abhaengig=$(dpkg-deb -f "$deb" Depends)
-for paket in qt6-qpa-plugins libqt6svg6 tzdata; do
+for paket in qt6-qpa-plugins libqt6svg6 tzdata libgeonames0 libgeonames-common; do
     printf '%s\n' "$abhaengig" | grep -qE "(^|, )$paket( |,|\$)" || { echo "Depends ohne $paket"; fehler=1; }
 done
 [ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-translations-l10n" ] || { echo "Recommends falsch"; fehler=1; }

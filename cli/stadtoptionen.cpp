@@ -1,0 +1,75 @@
+#include "stadtoptionen.h"
+
+#include "stadtsuche.h"
+#include "zahlen.h"
+
+#include <iostream>
+
+namespace {
+
+// "\"" and "\\" escaped, control characters as \u00XX.
+std::string JsonText(const QString& text)
+{
+    std::string aus = "\"";
+    for (const char c : text.toStdString()) {
+        if (c == '"' || c == '\\') {
+            aus += '\\';
+            aus += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            static const char kZiffern[] = "0123456789abcdef";
+            aus += "\\u00";
+            aus += kZiffern[(c >> 4) & 0xF];
+            aus += kZiffern[c & 0xF];
+        } else {
+            aus += c;
+        }
+    }
+    return aus + "\"";
+}
+
+std::string JsonObjekt(const Stadt& s)
+{
+    return "{\"name\": " + JsonText(s.name) + ", \"gebiet\": " + JsonText(s.gebiet) + ", \"land\": " +
+           JsonText(s.land) + ", \"breite\": " + Gradtext(s.breite).toStdString() +
+           ", \"laenge\": " + Gradtext(s.laenge).toStdString() + ", \"einwohner\": " + IntToStr(s.einwohner) +
+           ", \"zeitzone\": " + JsonText(s.region) + "}";
+}
+
+std::string Zeile(const Stadt& s)
+{
+    const FormatSettings punkt;
+    return s.Anzeige().toStdString() + ", " + FormatFloat("0.00", s.breite, punkt) + ", " +
+           FormatFloat("0.00", s.laenge, punkt) + ", " + s.region.toStdString();
+}
+
+}  // namespace
+
+std::optional<Standort> SucheStadt(const std::string& name)
+{
+    const std::optional<Stadt> stadt = BesteStadt(QString::fromStdString(name));
+    if (!stadt) return std::nullopt;
+    Standort ort = StadtAlsOrt(*stadt);
+    ort.name = stadt->Anzeige();
+    return ort;
+}
+
+int ZeigeStaedte(const std::string& text, Berichtsformat format)
+{
+    if (format == Berichtsformat::Csv)
+        throw Aufruffehler("Die Option --search gibt Text oder JSON aus, kein CSV; bitte --format text oder json angeben.");
+    if (Suchtext(QString::fromStdString(text)).isEmpty())
+        throw Aufruffehler("Der Suchtext '" + text + "' bei --search ist zu kurz; die Suche braucht mindestens " +
+                           IntToStr(kMindestZeichen) + " Zeichen.");
+    const Staedte treffer = SucheStaedte(QString::fromStdString(text));
+    if (treffer.isEmpty()) {
+        std::cerr << "tivar-cli: Keine Stadt der Städtedatenbank passt zu '" << text << "'.\n";
+        return 1;
+    }
+    if (format == Berichtsformat::Json) {
+        for (qsizetype i = 0; i < treffer.size(); ++i) std::cout << (i == 0 ? "[\n  " : ",\n  ") << JsonObjekt(treffer[i]);
+        std::cout << "\n]\n";
+    } else {
+        for (const Stadt& s : treffer) std::cout << Zeile(s) << "\n";
+    }
+    return std::cout.flush() ? 0 : 1;
+}

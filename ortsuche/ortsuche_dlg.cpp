@@ -1,0 +1,233 @@
+#include "ortsuche_dlg.h"
+
+#include "benannt.h"
+#include "hinweis.h"
+#include "meldung.h"
+#include "schutz.h"
+#include "suchlauf.h"
+#include "zahlformat.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Spalte { SpalteName, SpalteGebiet, SpalteLand, SpalteNord, SpalteOst, SpalteRegion, SpaltenAnzahl };
+
+QString Grad(double wert) { return QString::fromStdString(FormatFloat("0.00", wert, BenutzerFormat())); }
+
+}  // namespace
+
+Tdlg_ortsuche::Tdlg_ortsuche(QWidget* parent, Stadtquelle quelle)
+    : QDialog(parent), suchlauf_(new Suchlauf(std::move(quelle), this))
+{
+    setObjectName(QStringLiteral("dlg_ortsuche"));
+    setWindowTitle(tr("Ort suchen"));
+    Aufbauen();
+    SetzeHinweise();
+    connect(edt_suche, &QLineEdit::textChanged, this, &Tdlg_ortsuche::EingabeGeaendert);
+    connect(suchlauf_, &Suchlauf::Gefunden, this, &Tdlg_ortsuche::ZeigeTreffer);
+    connect(suchlauf_, &Suchlauf::Fehlgeschlagen, this, [this](const QString&, const QString& meldung) {
+        // The reason stands where the cities would.
+        treffer_.clear();
+        ZeigeHinweiszeile(meldung);
+        lbl_zustand->clear();
+        AuswahlGeaendert();
+        emit TrefferGezeigt(0);
+    });
+    connect(lst_treffer, &QTreeWidget::currentItemChanged, this, &Tdlg_ortsuche::AuswahlGeaendert);
+    connect(lst_treffer, &QTreeWidget::itemDoubleClicked, this, [this] { Geschuetzt([this] { Waehlen(); }); });
+    connect(btn_waehlen, &QPushButton::clicked, this, [this] { Geschuetzt([this] { Waehlen(); }); });
+    connect(btn_hinzufuegen, &QPushButton::clicked, this, [this] { Geschuetzt([this] { Hinzufuegen(); }); });
+    connect(btn_schliessen, &QPushButton::clicked, this, &QDialog::reject);
+    EingabeGeaendert(QString());
+}
+
+Tdlg_ortsuche::~Tdlg_ortsuche() = default;
+
+void Tdlg_ortsuche::Aufbauen()
+{
+    lbl_suche = Beschriftung(this, "lbl_suche", tr("&Stadt:"));
+    edt_suche = Benannt(new QLineEdit(this), "edt_suche");
+    edt_suche->setPlaceholderText(tr("Name der Stadt, etwa Zürich"));
+    edt_suche->setClearButtonEnabled(true);
+    lbl_suche->setBuddy(edt_suche);
+    // Up and down in the field move through the list, so that the hands
+    // stay on the keys.
+    edt_suche->installEventFilter(this);
+
+    lst_treffer = Benannt(new QTreeWidget(this), "lst_treffer");
+    lst_treffer->setColumnCount(SpaltenAnzahl);
+    lst_treffer->setHeaderLabels({tr("Name"), tr("Gebiet"), tr("Land"), tr("Nord"), tr("Ost"), tr("Region")});
+    lst_treffer->setRootIsDecorated(false);
+    lst_treffer->setUniformRowHeights(true);
+    lst_treffer->setSelectionMode(QAbstractItemView::SingleSelection);
+    lst_treffer->setAccessibleName(tr("Gefundene Städte"));
+    // The names share the room and are cut short where they must; the
+    // numbers and the region are always shown whole.
+    lst_treffer->header()->setStretchLastSection(false);
+    for (const int spalte : {SpalteName, SpalteGebiet, SpalteLand})
+        lst_treffer->header()->setSectionResizeMode(spalte, QHeaderView::Stretch);
+    for (const int spalte : {SpalteNord, SpalteOst, SpalteRegion})
+        lst_treffer->header()->setSectionResizeMode(spalte, QHeaderView::ResizeToContents);
+
+    lbl_zustand = Beschriftung(this, "lbl_zustand", QString());
+
+    btn_hinzufuegen = Benannt(new QPushButton(tr("Zur Ortsliste &hinzufügen"), this), "btn_hinzufuegen");
+    btn_waehlen = Benannt(new QPushButton(tr("&Wählen"), this), "btn_waehlen");
+    btn_waehlen->setDefault(true);
+    btn_schliessen = Benannt(new QPushButton(tr("Schließen"), this), "btn_schliessen");
+    btn_hinzufuegen->setEnabled(false);
+    btn_waehlen->setEnabled(false);
+
+    auto* zeile = new QHBoxLayout;
+    zeile->addWidget(lbl_suche);
+    zeile->addWidget(edt_suche, 1);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(btn_hinzufuegen);
+    knoepfe->addStretch(1);
+    knoepfe->addWidget(btn_waehlen);
+    knoepfe->addWidget(btn_schliessen);
+    auto* aussen = new QVBoxLayout(this);
+    aussen->addLayout(zeile);
+    aussen->addWidget(lst_treffer, 1);
+    aussen->addWidget(lbl_zustand);
+    aussen->addLayout(knoepfe);
+    resize(720, 380);
+
+    setTabOrder(edt_suche, lst_treffer);
+    setTabOrder(lst_treffer, btn_hinzufuegen);
+    setTabOrder(btn_hinzufuegen, btn_waehlen);
+    setTabOrder(btn_waehlen, btn_schliessen);
+}
+
+void Tdlg_ortsuche::SetzeHinweise()
+{
+    SetzeHinweis(edt_suche, tr("Stadt suchen|Den Namen einer Stadt eingeben; ab zwei Buchstaben erscheinen die "
+                               "passenden Städte, die größte zuerst"));
+    SetzeHinweis(lst_treffer, tr("Gefundene Städte|Mit den Pfeiltasten eine Stadt wählen, mit der Eingabetaste "
+                                 "übernehmen"));
+    SetzeHinweis(btn_waehlen, tr("Wählen|Die gewählte Stadt im Hauptfenster zeigen"));
+    SetzeHinweis(btn_hinzufuegen, tr("Zur Ortsliste hinzufügen|Die gewählte Stadt als Ort in die Ortsliste "
+                                     "aufnehmen"));
+    SetzeHinweis(btn_schliessen, tr("Schließen|Dialog verlassen"));
+}
+
+QString Tdlg_ortsuche::Eingabe() const { return edt_suche->text(); }
+
+void Tdlg_ortsuche::SetzeEingabe(const QString& text) { edt_suche->setText(text); }
+
+bool Tdlg_ortsuche::SucheLaeuft() const { return suchlauf_->Laeuft(); }
+
+void Tdlg_ortsuche::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    edt_suche->setFocus();
+    edt_suche->selectAll();
+}
+
+bool Tdlg_ortsuche::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != edt_suche || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    const auto* taste = static_cast<QKeyEvent*>(event);
+    switch (taste->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp:
+        // The first key down from the field lands on the first city.
+        if (!lst_treffer->currentItem() && !treffer_.isEmpty())
+            lst_treffer->setCurrentItem(lst_treffer->topLevelItem(0));
+        else
+            QCoreApplication::sendEvent(lst_treffer, event);
+        return true;
+    default:
+        return QDialog::eventFilter(watched, event);
+    }
+}
+
+void Tdlg_ortsuche::EingabeGeaendert(const QString& text)
+{
+    Geschuetzt([&] {
+        suchlauf_->Suche(text);
+        if (suchlauf_->Laeuft()) lbl_zustand->setText(tr("Suche läuft …"));
+    });
+}
+
+void Tdlg_ortsuche::ZeigeTreffer(const QString& suchtext, const Staedte& treffer)
+{
+    treffer_ = treffer;
+    lst_treffer->clear();
+    lbl_zustand->clear();
+    if (suchtext.isEmpty()) {
+        ZeigeHinweiszeile(tr("Bitte mindestens zwei Buchstaben eingeben."));
+    } else if (treffer.isEmpty()) {
+        ZeigeHinweiszeile(tr("Keine Stadt gefunden."));
+    } else {
+        QList<QTreeWidgetItem*> zeilen;
+        zeilen.reserve(treffer.size());
+        for (const Stadt& s : treffer)
+            zeilen << new QTreeWidgetItem(QStringList{s.name, s.gebiet, s.land, Grad(s.breite), Grad(s.laenge), s.region});
+        lst_treffer->addTopLevelItems(zeilen);
+        for (int i = 0; i < zeilen.size(); ++i) {
+            zeilen[i]->setTextAlignment(SpalteNord, Qt::AlignRight | Qt::AlignVCenter);
+            zeilen[i]->setTextAlignment(SpalteOst, Qt::AlignRight | Qt::AlignVCenter);
+            // The whole name where the column cuts it short.
+            for (const int spalte : {SpalteName, SpalteGebiet, SpalteLand})
+                zeilen[i]->setToolTip(spalte, treffer[i].Anzeige());
+        }
+    }
+    AuswahlGeaendert();
+    emit TrefferGezeigt(static_cast<int>(treffer.size()));
+}
+
+// A line that is no city: it spans the list and cannot be chosen.
+void Tdlg_ortsuche::ZeigeHinweiszeile(const QString& text)
+{
+    lst_treffer->clear();
+    auto* zeile = new QTreeWidgetItem(QStringList{text});
+    zeile->setFlags(Qt::NoItemFlags);
+    lst_treffer->addTopLevelItem(zeile);
+    zeile->setFirstColumnSpanned(true);
+}
+
+void Tdlg_ortsuche::AuswahlGeaendert()
+{
+    const bool stadt = !treffer_.isEmpty() && lst_treffer->currentItem();
+    btn_waehlen->setEnabled(stadt);
+    btn_hinzufuegen->setEnabled(stadt);
+}
+
+std::optional<Stadt> Tdlg_ortsuche::AnnehmbareStadt()
+{
+    const int zeile = lst_treffer->indexOfTopLevelItem(lst_treffer->currentItem());
+    if (zeile < 0 || zeile >= treffer_.size()) return std::nullopt;
+    const Stadt& stadt = treffer_[zeile];
+    const QString ablehnung = StadtAblehnung(stadt);
+    if (!ablehnung.isEmpty()) {
+        Meldungen::Fehler(ablehnung + tr(". Die Stadt wurde nicht übernommen."), this);
+        return std::nullopt;
+    }
+    return stadt;
+}
+
+void Tdlg_ortsuche::Waehlen()
+{
+    const std::optional<Stadt> stadt = AnnehmbareStadt();
+    if (!stadt) return;
+    gewaehlt_ = stadt;
+    emit StadtGewaehlt(*stadt);
+    accept();
+}
+
+void Tdlg_ortsuche::Hinzufuegen()
+{
+    if (const std::optional<Stadt> stadt = AnnehmbareStadt()) emit StadtHinzufuegen(*stadt);
+}
