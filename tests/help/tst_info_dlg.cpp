@@ -25,7 +25,7 @@ void TstInfoDlg::texte()
     QCOMPARE(d.lbl_name->text(), QString("Tivar"));
     QCOMPARE(d.lbl_name->font().pointSize(), 12);
     QVERIFY(d.lbl_name->font().bold());
-    QCOMPARE(d.lbl_version->text(), QString("V1.6.24"));
+    QCOMPARE(d.lbl_version->text(), QString("V" TIVAR_PROJEKT_VERSION));
     QCOMPARE(d.lbl_beschreibung->text(), QString("Berechnet den Sonnenaufgang und den Sonnenuntergang."));
     QCOMPARE(d.Label1->text(), QString("Weitere Informationen :"));
     QVERIFY(!d.img_info->pixmap().isNull());
