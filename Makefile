@@ -1,7 +1,8 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+VERSION := $(shell awk '/^project/ {print $$3}' CMakeLists.txt)
 
-.PHONY: all deps configure build run test bench package clean
+.PHONY: all deps configure build run test bench package dist clean
 
 all: build
 
@@ -27,6 +28,11 @@ bench: build
 	./$(BUILD)/bin/tivar_bench
 	./$(BUILD)/bin/tivar_orte_bench
 	./$(BUILD)/bin/tivar_staedte_bench
+
+# The release archive: the committed source, in a folder named after the version.
+dist:
+	@mkdir -p $(BUILD)
+	git archive --prefix=tivar-$(VERSION)/ -o $(BUILD)/tivar-$(VERSION).tar.gz HEAD
 
 clean:
 	rm -rf $(BUILD)

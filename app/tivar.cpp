@@ -1,6 +1,7 @@
 // Program entry of Tivar.
 #include "anwendung.h"
 #include "auskunft.h"
+#include "fensteraufruf.h"
 #include "kennung.h"
 #include "start.h"
 
@@ -22,6 +23,9 @@ int main(int argc, char* argv[])
 {
     // Answered on the terminal, before a window or a display is needed.
     if (const auto code = BeantworteAuskunft(argc, argv, "tivar", kGebrauch)) return *code;
+    // Refused before Qt takes the command line: Qt would pass over an unknown
+    // option in silence and end without a display in its plugin error.
+    if (const auto code = Fensteraufruf::PruefeStart(argc, argv, {QStringLiteral("tivar"), {}, 0})) return *code;
     // Before anything asks for a settings or data path.
     Kennung::Setze();
     TAnwendung app(argc, argv);

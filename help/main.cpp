@@ -1,6 +1,7 @@
 // tivar-hilfe: the help viewer of Tivar.
 //   tivar-hilfe -mapid <topic> <help file>
 #include "auskunft.h"
+#include "fensteraufruf.h"
 #include "hilfe_fenster.h"
 #include "hilfedatei.h"
 #include "kennung.h"
@@ -27,6 +28,8 @@ const char* const kGebrauch =
 int main(int argc, char* argv[])
 {
     if (const auto code = BeantworteAuskunft(argc, argv, "tivar-hilfe", kGebrauch)) return *code;
+    const Fensteraufruf::Regeln regeln{QStringLiteral("tivar-hilfe"), {QStringLiteral("mapid")}, 1};
+    if (const auto code = Fensteraufruf::PruefeStart(argc, argv, regeln)) return *code;
     QApplication app(argc, argv);
     Kennung::Setze("tivar-hilfe");
 

@@ -1,7 +1,8 @@
-# bash completion for tivar-cli: its options, the values of --format, the
-# names of the stored places for --place, as tivar-cli --list-places gives them,
-# and the time zones for --tz, as tivar-cli --list-zones gives them; nothing
-# for --city and --search, whose texts are searched in the city database.
+# bash completion for tivar-cli: its options, the values of --format and
+# --modell, the names of the stored places for --place, as tivar-cli
+# --list-places gives them, and the time zones for --tz, as tivar-cli
+# --list-zones gives them; nothing for --city and --search, whose texts are
+# searched in the city database.
 
 _tivar_cli_orte()
 {
@@ -41,6 +42,10 @@ _tivar_cli()
             COMPREPLY=($(compgen -W 'text csv json' -- "$cur"))
             return
             ;;
+        --modell)
+            COMPREPLY=($(compgen -W 'kompakt genau' -- "$cur"))
+            return
+            ;;
         --place)
             _tivar_cli_orte "$1" "$cur"
             return
@@ -57,7 +62,9 @@ _tivar_cli()
     $split && return
 
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W '$(_parse_help "$1")' -- "$cur"))
+        # --help names some options again in its explanations; each is
+        # offered once.
+        COMPREPLY=($(compgen -W '$(_parse_help "$1" | sort -u)' -- "$cur"))
         [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
     fi
 } &&

@@ -26,7 +26,7 @@ void TstInfoDlg::texte()
     QCOMPARE(Element<QLabel>(&d, "lbl_name")->text(), QString("Tivar"));
     QCOMPARE(Element<QLabel>(&d, "lbl_name")->font().pointSize(), 12);
     QVERIFY(Element<QLabel>(&d, "lbl_name")->font().bold());
-    QCOMPARE(Element<QLabel>(&d, "lbl_version")->text(), QString("V1.6.24"));
+    QCOMPARE(Element<QLabel>(&d, "lbl_version")->text(), QString("V" TIVAR_PROJEKT_VERSION));
     QCOMPARE(Element<QLabel>(&d, "lbl_beschreibung")->text(), QString("Berechnet den Sonnenaufgang und den Sonnenuntergang."));
     QCOMPARE(Element<QLabel>(&d, "Label1")->text(), QString("Weitere Informationen :"));
     QVERIFY(!Element<QLabel>(&d, "img_info")->pixmap().isNull());

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The bash completion of tivar-cli, called as bash calls it while the user
-# types: options, the values of --format, the stored places for --place, the
-# time zones for --tz, and nothing for the free texts of --city and --search.
+# types: options, each once, the values of --format and --modell, the stored
+# places for --place, the time zones for --tz, and nothing for the free texts
+# of --city and --search.
 set -u
 skript=$1
 cli=$2
@@ -22,8 +23,9 @@ fehler=0
 pruefe() {
     local zeile=$1 erwartet=$2
     shift 2
-    COMP_LINE=$zeile
-    COMP_POINT=${#zeile}
+    # The line begins with the program as it was called, like the first word.
+    COMP_LINE=${zeile/#tivar-cli/$cli}
+    COMP_POINT=${#COMP_LINE}
     COMP_WORDS=("$cli" "$@")
     COMP_CWORD=$#
     COMPREPLY=()
@@ -37,11 +39,18 @@ pruefe() {
     fi
 }
 
+# Every option of the list in --help, none twice, although the text after the
+# list names some of them again.
+optionen=$("$cli" --help | sed -n '/^Optionen:/,/^$/p' | grep -oE '^ +--?[a-z-]+' | tr -d ' ')
+pruefe "tivar-cli -" "$optionen" -
 pruefe "tivar-cli --fo" "--format" --fo
+pruefe "tivar-cli --mo" "--modell" --mo
 pruefe "tivar-cli --l" $'--lat\n--list-places\n--list-zones\n--lon' --l
 pruefe "tivar-cli --format " $'csv\njson\ntext' --format ""
 pruefe "tivar-cli --format=c" "csv" --format = c
 pruefe "tivar-cli --lat " "" --lat ""
+pruefe "tivar-cli --modell " $'kompakt\ngenau' --modell ""
+pruefe "tivar-cli --modell=g" "genau" --modell = g
 pruefe "tivar-cli --place " $'Bern\nBad Ragaz\nBad Zürich-Süd\nZürich\nAu & Berneck\nTromsø' --place ""
 pruefe "tivar-cli --place Ba" $'Bad Ragaz\nBad Zürich-Süd' --place Ba
 pruefe "tivar-cli --place Bad\\ Z" "Bad Zürich-Süd" --place "Bad\\ Z"

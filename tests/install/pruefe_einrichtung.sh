@@ -1,0 +1,84 @@
+#!/bin/sh
+# The set-up on a system that lacks packages, make among them: without root
+# rights install-deps names one command that runs there (sudo where there is
+# sudo, su otherwise), and that command installs exactly what is missing;
+# make.sh hands its arguments to make once nothing is missing. The system's
+# tools are stand-ins in a folder of their own; nothing is installed.
+set -u
+quelle=$1
+
+ordner=$(mktemp -d)
+trap 'rm -rf "$ordner"' EXIT
+bin=$ordner/bin
+mkdir "$bin"
+for werkzeug in sh grep dirname; do ln -s "$(command -v $werkzeug)" "$bin/$werkzeug"; done
+# Installed are the packages listed in $ordner/da; every call of apt-get,
+# make and su is written to $ordner/protokoll.
+cat > "$bin/dpkg-query" <<'STELLVERTRETER'
+#!/bin/sh
+for p; do :; done
+grep -qx "$p" "$ORDNER/da" && echo "install ok installed"
+exit 0
+STELLVERTRETER
+cat > "$bin/apt-get" <<'STELLVERTRETER'
+#!/bin/sh
+echo "apt-get $*" >> "$ORDNER/protokoll"
+STELLVERTRETER
+cat > "$bin/make" <<'STELLVERTRETER'
+#!/bin/sh
+echo "make $*" >> "$ORDNER/protokoll"
+STELLVERTRETER
+cat > "$bin/su" <<'STELLVERTRETER'
+#!/bin/sh
+[ "$1" = "-c" ] && [ $# -eq 2 ] || { echo "su $*: falscher Aufruf" >> "$ORDNER/protokoll"; exit 1; }
+sh -c "$2"
+STELLVERTRETER
+printf '#!/bin/sh\necho %s\n' 1000 > "$bin/id"
+# The German locale is there; the packages are what this test is about.
+printf '#!/bin/sh\necho de_DE.utf8\n' > "$bin/locale"
+chmod +x "$bin"/*
+export ORDNER=$ordner
+shell=$(command -v sh)
+# A command as it runs on that system.
+dort() { PATH=$bin "$shell" "$@"; }
+
+# Everything but make and xvfb is there.
+alle=$(sed -n 's/^PACKAGES="\(.*\)"$/\1/p' "$quelle/scripts/install-deps")
+printf '%s\n' $alle | grep -vx -e make -e xvfb > "$ordner/da"
+
+fehler=0
+falsch() { echo "$1"; fehler=1; }
+
+# Without sudo: su with the root password.
+meldung=$(dort "$quelle/scripts/install-deps" 2>&1) && falsch "install-deps endet ohne Fehler, obwohl Pakete fehlen"
+befehl=$(printf '%s\n' "$meldung" | sed -n 's/^  //p')
+case $befehl in
+    "su -c '"*"'") ;;
+    *) falsch "ohne sudo kein su -c: $meldung" ;;
+esac
+: > "$ordner/protokoll"
+dort -c "$befehl"
+soll=$(printf '%s\n' "apt-get update" "apt-get install -y --no-install-recommends make xvfb")
+[ "$(cat "$ordner/protokoll")" = "$soll" ] || falsch "der Befehl $befehl tut: $(cat "$ordner/protokoll")"
+
+# With sudo: sudo, for both steps.
+printf '#!/bin/sh\n"$@"\n' > "$bin/sudo"
+chmod +x "$bin/sudo"
+befehl=$(dort "$quelle/scripts/install-deps" 2>&1 | sed -n 's/^  //p')
+case $befehl in
+    "sudo apt-get update && sudo apt-get install "*) ;;
+    *) falsch "mit sudo: $befehl" ;;
+esac
+: > "$ordner/protokoll"
+dort -c "$befehl"
+[ "$(cat "$ordner/protokoll")" = "$soll" ] || falsch "der Befehl $befehl tut: $(cat "$ordner/protokoll")"
+
+# Nothing missing: make.sh says nothing of packages and runs make.
+printf '%s\n' $alle > "$ordner/da"
+: > "$ordner/protokoll"
+ausgabe=$(dort "$quelle/make.sh" test 2>&1) || falsch "make.sh test endet mit Fehler: $ausgabe"
+[ -z "$ausgabe" ] || falsch "make.sh test sagt: $ausgabe"
+[ "$(cat "$ordner/protokoll")" = "make test" ] || falsch "make.sh test ruft: $(cat "$ordner/protokoll")"
+
+if [ $fehler -eq 0 ]; then echo "1 passed, 0 failed"; else echo "0 passed, 1 failed"; fi
+exit $fehler
