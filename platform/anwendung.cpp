@@ -2,12 +2,17 @@
 
 #include "meldung.h"
 #include "schutz.h"
+#include "text.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+#include <map>
+#include <string>
+#include <utility>
 
 const char* const kStilOrdner = ":/stile";
 
@@ -33,6 +38,21 @@ bool TAnwendung::LadeDeutscheTexte()
     return true;
 }
 
+namespace {
+
+// A text of a layer without Qt in the user's language: Qt's translation of
+// it, kept for the rest of the run (the layers hold on to what they are
+// given); nothing where the translation is the text itself.
+const char* UebersetzterText(const char* kontext, const char* text)
+{
+    static std::map<std::pair<std::string, std::string>, QByteArray> bekannt;
+    auto [eintrag, neu] = bekannt.try_emplace({kontext, text});
+    if (neu) eintrag->second = QCoreApplication::translate(kontext, text).toUtf8();
+    return eintrag->second == text ? nullptr : eintrag->second.constData();
+}
+
+}  // namespace
+
 bool TAnwendung::LadeUebersetzung()
 {
     if (!eigeneTexte_) eigeneTexte_ = new QTranslator(this);
@@ -41,6 +61,8 @@ bool TAnwendung::LadeUebersetzung()
                                   QDir::cleanPath(programm.filePath(QStringLiteral("../share/tivar/translations")))}) {
         if (eigeneTexte_->load(QLocale(), QStringLiteral("tivar"), QStringLiteral("_"), ordner)) {
             installTranslator(eigeneTexte_);
+            // The layers without Qt fetch their texts through one hook.
+            SetzeUebersetzer(&UebersetzterText);
             return true;
         }
     }

@@ -5,6 +5,7 @@
 #include "fehler.h"
 #include "meldung.h"
 #include "schutz.h"
+#include "zone.h"
 
 #include <QEvent>
 #include <QDir>
@@ -199,6 +200,8 @@ void TstAnwendung::eigeneUebersetzung()
     datei.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
                 "<TS version=\"2.1\" language=\"eo\" sourcelanguage=\"de\"><context><name>Tfrm_main_tivar</name>"
                 "<message><source>Berechnen</source><translation>Kalkuli</translation></message>"
+                "</context><context><name>Basis</name>"
+                "<message><source>Normalzeit</source><translation>Norma tempo</translation></message>"
                 "</context></TS>\n");
     datei.close();
     const QDir ordner(QCoreApplication::applicationDirPath() + QStringLiteral("/translations"));
@@ -217,6 +220,10 @@ void TstAnwendung::eigeneUebersetzung()
     QVERIFY(geladen);
     QCOMPARE(QCoreApplication::translate("Tfrm_main_tivar", "Berechnen"), QStringLiteral("Kalkuli"));
     QCOMPARE(QCoreApplication::translate("Tfrm_main_tivar", "Stunden"), QStringLiteral("Stunden"));
+    // The layers without Qt get theirs through their hook; what the file
+    // does not translate stays as written.
+    QCOMPARE(QString::fromUtf8(ZeitartName(Zeitart::Normalzeit)), QStringLiteral("Norma tempo"));
+    QCOMPARE(QString::fromUtf8(ZeitartName(Zeitart::Sommerzeit)), QStringLiteral("Sommerzeit"));
 }
 
 int main(int argc, char* argv[])
