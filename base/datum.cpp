@@ -6,10 +6,8 @@
 #include <cmath>
 #include <cstdio>
 
-namespace {
-
-// Days since 1970-01-01 of a proleptic Gregorian date (H. Hinnant's algorithm).
-long long daysFromCivil(long long y, int m, int d)
+// H. Hinnant, "chrono-Compatible Low-Level Date Algorithms".
+long long TageSeit1970(long long y, int m, int d)
 {
     y -= m <= 2;
     const long long era = (y >= 0 ? y : y - 399) / 400;
@@ -19,7 +17,7 @@ long long daysFromCivil(long long y, int m, int d)
     return era * 146097 + doe - 719468;
 }
 
-Kalendertag civilFromDays(long long z)
+Kalendertag KalendertagSeit1970(long long z)
 {
     z += 719468;
     const long long era = (z >= 0 ? z : z - 146096) / 146097;
@@ -34,7 +32,9 @@ Kalendertag civilFromDays(long long z)
     return k;
 }
 
-const long long kEpoch = daysFromCivil(1899, 12, 30);
+namespace {
+
+const long long kEpoch = TageSeit1970(1899, 12, 30);
 
 }  // namespace
 
@@ -53,12 +53,12 @@ double EncodeDate(int jahr, int monat, int tag)
         std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", jahr, monat, tag);
         throw EConvertError(Satz(BasisText(QT_TRANSLATE_NOOP("Basis", "'%1' ist kein gültiges Datum")), {buf}));
     }
-    return static_cast<double>(daysFromCivil(jahr, monat, tag) - kEpoch);
+    return static_cast<double>(TageSeit1970(jahr, monat, tag) - kEpoch);
 }
 
 Kalendertag DecodeDate(double datum)
 {
-    return civilFromDays(static_cast<long long>(std::floor(datum)) + kEpoch);
+    return KalendertagSeit1970(static_cast<long long>(std::floor(datum)) + kEpoch);
 }
 
 std::string IsoDatum(double datum)

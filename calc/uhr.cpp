@@ -1,5 +1,7 @@
 #include "uhr.h"
 
+#include "datum.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,29 +11,7 @@ constexpr long long kSekundenJeTag = 86400;
 // Days from 30 December 1899 (date value 0) to 1 January 1970.
 constexpr double kUnixTag = 25569.0;
 
-// Days since 1 January 1970 of a calendar day, and the year of such a day
-// (proleptic Gregorian; H. Hinnant, "chrono-Compatible Low-Level Date
-// Algorithms").
-long long TageSeit1970(long long jahr, int monat, int tag)
-{
-    jahr -= monat <= 2;
-    const long long era = (jahr >= 0 ? jahr : jahr - 399) / 400;
-    const long long yoe = jahr - era * 400;
-    const long long doy = (153 * (monat + (monat > 2 ? -3 : 9)) + 2) / 5 + tag - 1;
-    const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
-int JahrDesTages(long long tage)
-{
-    tage += 719468;
-    const long long era = (tage >= 0 ? tage : tage - 146096) / 146097;
-    const long long doe = tage - era * 146097;
-    const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const long long mp = (5 * doy + 2) / 153;
-    return static_cast<int>(yoe + era * 400 + (mp >= 10 ? 1 : 0));
-}
+int JahrDesTages(long long tage) { return KalendertagSeit1970(tage).jahr; }
 
 long long Abrunden(long long a, long long b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
 
