@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <limits>
+#include <utility>
 
 // One altitude of the sun's centre, in the order of Hoehe.
 struct Hoehenangabe {
@@ -132,17 +133,57 @@ constexpr std::array<Ergebnisquelle, ErgebnisAnzahlErweitert> Ergebnisquellen()
 }
 inline constexpr std::array<Ergebnisquelle, ErgebnisAnzahlErweitert> kErgebnisquellen = Ergebnisquellen();
 
+// The first nine results come from the altitudes of the nine alone, so that
+// a model asked for Umfang::Neun need find no other crossing.
+constexpr bool NeunAusIhrenHoehen()
+{
+    for (int i = 0; i < ErgebnisAnzahl; ++i)
+        for (const int q : {kErgebnisquellen[static_cast<size_t>(i)].von, kErgebnisquellen[static_cast<size_t>(i)].bis})
+            if (q >= 0 && q != Durchgaenge::kMittag && q % Durchgaenge::kAbend >= HoeheAnzahl) return false;
+    return true;
+}
+static_assert(NeunAusIhrenHoehen(), "the nine results need no further altitude");
+
+namespace ereignis_detail {
+
+// One result from its source; the indices are constants, so that the
+// compiler writes each result as the models once did by hand.
+template <size_t I, typename Stunden>
+inline void Setze(const Durchgaenge& d, Stunden& stunden, Tagesergebnis& tag)
+{
+    constexpr Ergebnisquelle q = kErgebnisquellen[I];
+    if constexpr (q.bis < 0)
+        tag.werte[I] = stunden(d.wert[q.von]);
+    else
+        tag.werte[I] = stunden(d.wert[q.bis] - d.wert[q.von]);
+}
+
+template <typename Stunden, size_t... I>
+inline void SetzeAlle(const Durchgaenge& d, Stunden& stunden, Tagesergebnis& tag, std::index_sequence<I...>)
+{
+    (Setze<I>(d, stunden, tag), ...);
+}
+
+template <size_t Von, size_t... I>
+constexpr std::index_sequence<(Von + I)...> Verschoben(std::index_sequence<I...>)
+{
+    return {};
+}
+
+}  // namespace ereignis_detail
+
 // Fills the day's results from the crossings by the table: `stunden` turns a
 // value or a difference of the model's unit into hours. Umfang::Neun fills
-// the first nine and leaves the others NaN.
+// the first nine, from the altitudes of the nine alone, and leaves the others NaN.
 template <typename Stunden>
 void SetzeErgebnisse(const Durchgaenge& d, Umfang umfang, Stunden stunden, Tagesergebnis& tag)
 {
-    const int anzahl = umfang == Umfang::Alle ? ErgebnisAnzahlErweitert : ErgebnisAnzahl;
-    for (int i = 0; i < anzahl; ++i) {
-        const Ergebnisquelle& q = kErgebnisquellen[static_cast<size_t>(i)];
-        tag.werte[static_cast<size_t>(i)] = q.bis < 0 ? stunden(d.wert[q.von]) : stunden(d.wert[q.bis] - d.wert[q.von]);
-    }
-    for (int i = anzahl; i < ErgebnisAnzahlErweitert; ++i)
-        tag.werte[static_cast<size_t>(i)] = std::numeric_limits<double>::quiet_NaN();
+    using namespace ereignis_detail;
+    SetzeAlle(d, stunden, tag, std::make_index_sequence<ErgebnisAnzahl>());
+    constexpr auto weitere = Verschoben<ErgebnisAnzahl>(std::make_index_sequence<ErgebnisAnzahlErweitert - ErgebnisAnzahl>());
+    if (umfang == Umfang::Alle)
+        SetzeAlle(d, stunden, tag, weitere);
+    else
+        for (int i = ErgebnisAnzahl; i < ErgebnisAnzahlErweitert; ++i)
+            tag.werte[static_cast<size_t>(i)] = std::numeric_limits<double>::quiet_NaN();
 }

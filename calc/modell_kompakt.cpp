@@ -134,15 +134,14 @@ bool BerechneKompakt(const Rechenort& ort, double datum, int versatzMinuten, Umf
     Durchgaenge durch;
     const int hoehen = umfang == Umfang::Alle ? HoeheAnzahlErweitert : HoeheAnzahl;
     double zd18 = 0.0;
-    for (int h = 0; h < HoeheAnzahlErweitert; ++h) {
-        tag.lagen[static_cast<size_t>(h)] = Lage::normal;
-        durch.Morgen(h) = durch.Abend(h) = kNaN;
-        if (h >= hoehen) continue;
+    for (int h = 0; h < hoehen; ++h) {
         const double zd = HalberTagbogen(bogen, h, tag.lagen[static_cast<size_t>(h)]);
         durch.Morgen(h) = morgens(zd);
         durch.Abend(h) = abends(zd);
         if (HoeheNr(h) == Hoehe::Astronomisch) zd18 = zd;
     }
+    // The further altitudes mean nothing in a day of the nine alone.
+    for (int h = hoehen; h < HoeheAnzahlErweitert; ++h) tag.lagen[static_cast<size_t>(h)] = Lage::normal;
     durch.Mittag() = morgens(0.0);
     SetzeErgebnisse(durch, umfang, [](double stunden) { return stunden; }, tag);
 
