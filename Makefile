@@ -1,7 +1,11 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# The fuzz targets are built apart, with clang and the sanitizers, and each
+# runs this many seconds.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SEKUNDEN ?= 60
 
-.PHONY: all deps configure build run test bench package clean
+.PHONY: all deps configure build run test bench package fuzz clean
 
 all: build
 
@@ -27,5 +31,12 @@ bench: build
 	./$(BUILD)/bin/tivar_bench
 	./$(BUILD)/bin/tivar_orte_bench
 
+fuzz:
+	@sh scripts/install-deps fuzz
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIVAR_FUZZ=ON \
+		-DBUILD_TESTING=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target tivar_fuzz
+	@sh scripts/fuzz $(FUZZ_BUILD) $(FUZZ_SEKUNDEN)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD)

@@ -4,12 +4,12 @@
 #include "tivar_main.h"
 
 #include "bilder.h"
+#include "einstellungen.h"
 #include "modell.h"
 #include "ribbon.h"
 
 #include <QAction>
 #include <QLabel>
-#include <QSettings>
 #include <QStatusBar>
 
 namespace {
@@ -38,8 +38,7 @@ void Tfrm_main_tivar::ErzeugeModellwahl()
 // leaves the default.
 void Tfrm_main_tivar::LiesModell()
 {
-    const QSettings s(QStringLiteral("velmarik"), QStringLiteral("tivar"));
-    const QString wort = s.value(QLatin1String(kModellSchluessel)).toString();
+    const QString wort = OeffneEinstellungen()->value(QLatin1String(kModellSchluessel)).toString();
     modell_ = ModellAusWort(wort.toStdString()).value_or(Modell::kompakt);
     act_genau->setChecked(modell_ == Modell::genau);
     ZeigeModell(modell_);
@@ -51,8 +50,7 @@ void Tfrm_main_tivar::LiesModell()
 void Tfrm_main_tivar::act_genauExecute(QObject*)
 {
     modell_ = act_genau->isChecked() ? Modell::genau : Modell::kompakt;
-    QSettings(QStringLiteral("velmarik"), QStringLiteral("tivar"))
-        .setValue(QLatin1String(kModellSchluessel), QString::fromLatin1(ModellWort(modell_)));
+    OeffneEinstellungen()->setValue(QLatin1String(kModellSchluessel), QString::fromLatin1(ModellWort(modell_)));
     if (zeitenGezeigt_)
         act_rechneExecute(act_genau);
     else

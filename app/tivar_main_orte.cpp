@@ -1,6 +1,7 @@
 // The main window's handlers for places: the data folder, the load at start,
 // choosing a place, and the places editor and position commands, after
 // which the box, the fields and the calculator show the same place.
+#include "einstellungen.h"
 #include "ort_abgleich.h"
 #include "ort_befehle.h"
 #include "ort_dlg.h"
@@ -13,7 +14,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QSettings>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -90,13 +90,13 @@ void Tfrm_main_tivar::WaehleOrt(const QString& name)
 
 QString Tfrm_main_tivar::GemerkterOrt() const
 {
-    return QSettings(QStringLiteral("velmarik"), QStringLiteral("tivar")).value(QLatin1String(kOrtSchluessel)).toString();
+    return OeffneEinstellungen()->value(QLatin1String(kOrtSchluessel)).toString();
 }
 
 void Tfrm_main_tivar::MerkeOrt() const
 {
     if (gewaehlterOrt_.isNull()) return;
-    QSettings(QStringLiteral("velmarik"), QStringLiteral("tivar")).setValue(QLatin1String(kOrtSchluessel), gewaehlterOrt_);
+    OeffneEinstellungen()->setValue(QLatin1String(kOrtSchluessel), gewaehlterOrt_);
 }
 
 // After OK the box keeps the place chosen before, when it is still in the

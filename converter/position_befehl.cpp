@@ -5,13 +5,18 @@
 #include "position_dlg.h"
 #include "standort.h"
 
-#include <QLineEdit>
+#include <QComboBox>
 
 bool FuehrePositionAus(Tdlg_position& dialog, OrtTabelle& tabelle, QComboBox* cmb, const QString& gewaehlt)
 {
-    const int n = tabelle.rowCount();
+    bool aufgenommen = false;
+    // Each take-over joins the list when it happens, with what it wrote.
+    const QMetaObject::Connection verbindung =
+        QObject::connect(&dialog, &Tdlg_position::OrtAufgenommen, &dialog, [&](const Standort& ort) {
+            NimmOrtAuf(tabelle, tabelle.rowCount(), ort, cmb, gewaehlt);
+            aufgenommen = true;
+        });
     dialog.exec();
-    if (!dialog.PositionAufgenommen) return false;
-    NimmOrtAuf(tabelle, n, dialog.NeuerOrt(), cmb, gewaehlt);
-    return true;
+    QObject::disconnect(verbindung);
+    return aufgenommen;
 }

@@ -76,6 +76,11 @@ public:
     QPushButton* btn_close;
     QPushButton* btn_hilfe;
 
+signals:
+    // A take-over appended this place to the places file: sent at once,
+    // with the texts written, for each take-over of an opening.
+    void OrtAufgenommen(const Standort& ort);
+
 public slots:
     void btn_gms2gClick();
     void g2gmsClick();

@@ -1,0 +1,115 @@
+#include "pfad.h"
+
+#include "systemfehler.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+Pfadart artVon(fs::file_type typ)
+{
+    switch (typ) {
+    case fs::file_type::regular: return Pfadart::Datei;
+    case fs::file_type::directory: return Pfadart::Ordner;
+    case fs::file_type::fifo: return Pfadart::Pipe;
+    case fs::file_type::character:
+    case fs::file_type::block: return Pfadart::Geraet;
+    case fs::file_type::socket: return Pfadart::Socket;
+    case fs::file_type::not_found: return Pfadart::Nichts;
+    default: return Pfadart::Sonstiges;
+    }
+}
+
+// The first folder on the way to the path whose entries cannot be looked
+// at: the one before the first part the system refuses to tell about.
+std::string unzugaenglicherOrdner(const fs::path& pfad)
+{
+    fs::path bisher;
+    for (const fs::path& teil : pfad) {
+        const fs::path naechster = bisher / teil;
+        std::error_code fehler;
+        (void)fs::symlink_status(naechster, fehler);
+        if (fehler == std::errc::permission_denied) return bisher.string();
+        bisher = naechster;
+    }
+    return {};
+}
+
+void nimmFehler(Pfadbefund& befund, const std::error_code& fehler, const fs::path& pfad)
+{
+    if (fehler == std::errc::no_such_file_or_directory) {
+        befund.art = befund.verweis ? Pfadart::VerweisInsLeere : Pfadart::Nichts;
+    } else if (fehler == std::errc::not_a_directory) {
+        befund.art = befund.verweis ? Pfadart::VerweisInsLeere : Pfadart::KeinOrdner;
+    } else if (fehler == std::errc::permission_denied) {
+        befund.art = Pfadart::Unzugaenglich;
+        if (!befund.verweis) befund.ordner = unzugaenglicherOrdner(pfad);
+    } else if (fehler == std::errc::too_many_symbolic_link_levels) {
+        befund.art = Pfadart::Verweisschleife;
+    } else {
+        befund.art = Pfadart::Fehler;
+        befund.fehlernummer = fehler.value();
+    }
+}
+
+// What a path that is no regular file is, after "das ist": "ein Ordner".
+const char* nomen(Pfadart art)
+{
+    switch (art) {
+    case Pfadart::Ordner: return "ein Ordner";
+    case Pfadart::Pipe: return "eine benannte Pipe";
+    case Pfadart::Geraet: return "ein Gerät";
+    case Pfadart::Socket: return "ein Socket";
+    default: return "etwas anderes";
+    }
+}
+
+}  // namespace
+
+Pfadbefund UntersuchePfad(const std::string& text)
+{
+    Pfadbefund befund;
+    const fs::path pfad(text);
+    std::error_code fehler;
+    const fs::file_status eigen = fs::symlink_status(pfad, fehler);
+    if (fehler) {
+        nimmFehler(befund, fehler, pfad);
+        return befund;
+    }
+    befund.art = artVon(eigen.type());
+    if (eigen.type() != fs::file_type::symlink) return befund;
+
+    befund.verweis = true;
+    befund.ziel = fs::read_symlink(pfad, fehler).string();
+    const fs::file_status ziel = fs::status(pfad, fehler);
+    if (fehler)
+        nimmFehler(befund, fehler, pfad);
+    else
+        befund.art = artVon(ziel.type());
+    return befund;
+}
+
+std::string PfadProblem(const Pfadbefund& b)
+{
+    switch (b.art) {
+    case Pfadart::Nichts:
+    case Pfadart::Datei: return {};
+    case Pfadart::VerweisInsLeere: return "das ist ein Verweis auf '" + b.ziel + "', das es nicht gibt";
+    case Pfadart::Verweisschleife: return "das ist ein Verweis, der im Kreis auf sich selbst zurückführt";
+    case Pfadart::Unzugaenglich:
+        return (b.ordner.empty() ? std::string("ein Ordner auf dem Weg dorthin")
+                                 : "der Ordner '" + b.ordner + "'") +
+               " kann nicht durchsucht werden: " + SystemFehlerText(EACCES);
+    case Pfadart::KeinOrdner: return "ein Teil des Pfades davor ist kein Ordner";
+    case Pfadart::Fehler: return SystemFehlerText(b.fehlernummer);
+    default: break;
+    }
+    if (b.verweis)
+        return "das ist ein Verweis auf '" + b.ziel + "', und dort ist " + nomen(b.art) + ", keine gewöhnliche Datei";
+    if (b.art == Pfadart::Ordner) return "das ist ein Ordner, keine Datei";
+    return std::string("das ist keine gewöhnliche Datei, sondern ") + nomen(b.art);
+}
