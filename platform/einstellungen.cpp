@@ -17,12 +17,12 @@ const QString kProgramm = QStringLiteral("tivar");
 struct Platzwert {
     const char* schluessel;
     int vorgabe;
-    int kleinster;
+    bool groesse;  // a size: below 1 pixel it is no size, and the default counts
 };
-const Platzwert kLinks{"position/left", 5, -kPlatzGrenze};
-const Platzwert kOben{"position/top", 5, -kPlatzGrenze};
-const Platzwert kBreite{"position/width", 600, 0};
-const Platzwert kHoehe{"position/height", 500, 0};
+const Platzwert kLinks{"position/left", 5, false};
+const Platzwert kOben{"position/top", 5, false};
+const Platzwert kBreite{"position/width", 600, true};
+const Platzwert kHoehe{"position/height", 500, true};
 const char* const kMaximiert = "position/maximiert";
 
 // The settings of a run whose file could not be used: a file of their own,
@@ -59,8 +59,8 @@ int lies(const QSettings& s, const Platzwert& w)
 {
     bool ok = false;
     const qlonglong wert = s.value(QLatin1String(w.schluessel)).toLongLong(&ok);
-    if (!ok) return w.vorgabe;
-    return static_cast<int>(std::clamp<qlonglong>(wert, w.kleinster, kPlatzGrenze));
+    if (!ok || (w.groesse && wert < 1)) return w.vorgabe;
+    return static_cast<int>(std::clamp<qlonglong>(wert, -kPlatzGrenze, kPlatzGrenze));
 }
 
 }  // namespace

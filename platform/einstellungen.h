@@ -28,9 +28,10 @@ QString EinstellungsProblem();
 
 // The main window's placement in the group "position": the frame's top-left
 // corner ("left", "top") and the client area's size ("width", "height"),
-// each 5, 5, 600 and 500 when missing or no whole number, and "maximiert".
-// Stored values beyond any screen (2147483647, say) are brought within
-// ±kPlatzGrenze first, so that the rectangle can be computed with.
+// each 5, 5, 600 and 500 when missing, no whole number or (a size) less
+// than 1, and "maximiert". Stored values beyond any screen (2147483647, say)
+// are brought within ±kPlatzGrenze first, so that the rectangle can be
+// computed with.
 inline constexpr int kPlatzGrenze = 1000000;
 struct Platzierung {
     QRect fenster;
