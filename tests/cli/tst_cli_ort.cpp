@@ -4,6 +4,12 @@
 
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 // Zürich stores a decimal comma, New York a leading blank and a western
@@ -95,6 +101,8 @@ private slots:
     void fehler();
     void namen_data();
     void namen();
+    void sonderpfade_data();
+    void sonderpfade();
 };
 
 void TstCliOrt::ort_data()
@@ -234,6 +242,74 @@ void TstCliOrt::namen()
     QCOMPARE(lauf.fehler, QString());
     QCOMPARE(lauf.code, 0);
     QCOMPARE(lauf.aus, erwartet);
+}
+
+// Anything but a file at the places path is named with exit code 1, as an
+// unreadable file is; the place Bern is not put in its stead. Rights are
+// checked as an unprivileged user: a run as root drops to "nobody".
+void TstCliOrt::sonderpfade_data()
+{
+    QTest::addColumn<QString>("art");
+    QTest::addColumn<QString>("grund");  // %1: the data folder
+    QTest::newRow("benannte Pipe") << "pipe" << "(das ist keine gewöhnliche Datei, sondern eine benannte Pipe)";
+    QTest::newRow("Ordner") << "ordner" << "(das ist ein Ordner, keine Datei)";
+    QTest::newRow("Verweis ins Leere") << "leer" << "(das ist ein Verweis auf 'weg.xml', das es nicht gibt)";
+    QTest::newRow("Verweis im Kreis") << "kreis" << "(das ist ein Verweis, der im Kreis auf sich selbst zurückführt)";
+    QTest::newRow("Verweis auf /dev/zero") << "null"
+                                           << "(das ist ein Verweis auf '/dev/zero', und dort ist ein Gerät, keine "
+                                              "gewöhnliche Datei)";
+    QTest::newRow("Datenordner nicht durchsuchbar")
+        << "gesperrt" << "(der Ordner '%1' kann nicht durchsucht werden: keine Berechtigung)";
+}
+
+void TstCliOrt::sonderpfade()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("named pipes, links and rights only on Unix");
+#else
+    QFETCH(QString, art);
+    QFETCH(QString, grund);
+    QTemporaryDir basis;
+    const QString ordner = basis.filePath("daten/velmarik/tivar");
+    const QString pfad = ordner + "/standort.xml";
+    QVERIFY(QDir().mkpath(ordner));
+    QVERIFY(QDir().mkpath(basis.filePath("arbeit")));
+    const QByteArray name = QFile::encodeName(pfad);
+    if (art == "pipe") QCOMPARE(mkfifo(name.constData(), 0600), 0);
+    if (art == "ordner") QVERIFY(QDir().mkpath(pfad));
+    if (art == "leer") QCOMPARE(symlink("weg.xml", name.constData()), 0);
+    if (art == "kreis") QCOMPARE(symlink("standort.xml", name.constData()), 0);
+    if (art == "null") QCOMPARE(symlink("/dev/zero", name.constData()), 0);
+    if (art == "gesperrt") {
+        QFile datei(pfad);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write(kDatenOrdnerListe);
+    }
+    // Everyone may go through the folders, except through the locked one.
+    for (const QString& o : {basis.path(), basis.filePath("daten"), basis.filePath("daten/velmarik"), ordner,
+                             basis.filePath("arbeit")})
+        QCOMPARE(chmod(QFile::encodeName(o).constData(), 0755), 0);
+    if (art == "gesperrt") QCOMPARE(chmod(QFile::encodeName(ordner).constData(), 0600), 0);
+    const auto zurueck = qScopeGuard([&] { chmod(QFile::encodeName(ordner).constData(), 0755); });
+
+    for (const QStringList& argumente : {QStringList{"--list-places"}, QStringList{"--place", "Bern"} + kTag}) {
+        QProcess p;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("XDG_DATA_HOME"), basis.filePath("daten"));
+        p.setProcessEnvironment(umgebung);
+        p.setWorkingDirectory(basis.filePath("arbeit"));
+        if (geteuid() == 0)
+            p.setChildProcessModifier([] {
+                if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(99);
+            });
+        const Lauf lauf = StarteCli(p, argumente);
+        QCOMPARE(lauf.code, 1);
+        QCOMPARE(lauf.aus, QString());
+        QCOMPARE(lauf.fehler, QStringLiteral("tivar-cli: Die Ortsliste für %1 kann nicht gelesen werden: Die Datei "
+                                             "'%2' kann nicht gelesen werden %3.\n")
+                                  .arg(argumente[0], pfad, QString(grund).replace(QStringLiteral("%1"), ordner)));
+    }
+#endif
 }
 
 QTEST_GUILESS_MAIN(TstCliOrt)

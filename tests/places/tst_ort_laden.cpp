@@ -16,6 +16,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 QString fixture(const QString& name) { return QStringLiteral(TIVAR_TEST_DATA "/") + name; }
@@ -65,6 +70,8 @@ private slots:
     void ladeLeereWerte();
     void ladeFehler_data();
     void ladeFehler();
+    void ladeSonderpfad_data();
+    void ladeSonderpfad();
     void auswahlOhneSignal();
     void nimmOrtAuf();
     void datenOrdner();
@@ -194,6 +201,41 @@ void TstOrtLaden::ladeFehler()
     QVERIFY(boxen_.meldungen[0].text.contains(OrtDateiPfad(daten_->path())));
     QCOMPARE(zeilen(t), tabelle);
     QCOMPARE(eintraege(f.cmb_ort), t.Namen());
+}
+
+// Anything but a file at the data folder's path is told as an unreadable
+// file is, instead of the default place shown without a word.
+void TstOrtLaden::ladeSonderpfad_data()
+{
+    QTest::addColumn<QString>("art");
+    QTest::addColumn<QString>("grund");
+    QTest::newRow("benannte Pipe") << "pipe" << "(das ist keine gewöhnliche Datei, sondern eine benannte Pipe)";
+    QTest::newRow("Ordner") << "ordner" << "(das ist ein Ordner, keine Datei)";
+    QTest::newRow("Verweis ins Leere") << "leer" << "(das ist ein Verweis auf 'weg.xml', das es nicht gibt)";
+}
+
+void TstOrtLaden::ladeSonderpfad()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("named pipes and symbolic links only on Unix");
+#else
+    QFETCH(QString, art);
+    QFETCH(QString, grund);
+    const QString pfad = OrtDateiPfad(daten_->path());
+    const QByteArray name = QFile::encodeName(pfad);
+    if (art == "pipe") QCOMPARE(mkfifo(name.constData(), 0600), 0);
+    if (art == "ordner") QVERIFY(QDir().mkpath(pfad));
+    if (art == "leer") QCOMPARE(symlink("weg.xml", name.constData()), 0);
+    QVERIFY(QFile::copy(fixture("orte_drei.xml"), ArbeitsOrtDateiPfad()));
+    OrtTabelle t;
+    Hauptfenster f;
+
+    QVERIFY(!LadeOrte(t, daten_->path(), &f.cmb_ort));
+    QCOMPARE(boxen_.texte(), QStringList{QStringLiteral("Die Datei '%1' kann nicht gelesen werden %2")
+                                             .arg(pfad, grund) + QString::fromUtf8(kLeseSatz)});
+    QCOMPARE(zeilen(t), QStringList{"|||"});
+    QCOMPARE(eintraege(f.cmb_ort), QStringList{""});
+#endif
 }
 
 void TstOrtLaden::auswahlOhneSignal()
