@@ -1,6 +1,7 @@
 // tivar-cli --place: the place comes from the places list the program loads,
 // run end to end with a data folder and a working folder of the test's own.
 #include "cli_lauf.h"
+#include "sonderpfad.h"
 
 #include <QtTest>
 
@@ -249,15 +250,7 @@ void TstCliOrt::namen()
 // checked as an unprivileged user: a run as root drops to "nobody".
 void TstCliOrt::sonderpfade_data()
 {
-    QTest::addColumn<QString>("art");
-    QTest::addColumn<QString>("grund");  // %1: the data folder
-    QTest::newRow("benannte Pipe") << "pipe" << "(das ist keine gewöhnliche Datei, sondern eine benannte Pipe)";
-    QTest::newRow("Ordner") << "ordner" << "(das ist ein Ordner, keine Datei)";
-    QTest::newRow("Verweis ins Leere") << "leer" << "(das ist ein Verweis auf 'weg.xml', das es nicht gibt)";
-    QTest::newRow("Verweis im Kreis") << "kreis" << "(das ist ein Verweis, der im Kreis auf sich selbst zurückführt)";
-    QTest::newRow("Verweis auf /dev/zero") << "null"
-                                           << "(das ist ein Verweis auf '/dev/zero', und dort ist ein Gerät, keine "
-                                              "gewöhnliche Datei)";
+    SonderpfadZeilen();  // "grund" may name the data folder as %1
     QTest::newRow("Datenordner nicht durchsuchbar")
         << "gesperrt" << "(der Ordner '%1' kann nicht durchsucht werden: keine Berechtigung)";
 }
@@ -274,16 +267,12 @@ void TstCliOrt::sonderpfade()
     const QString pfad = ordner + "/standort.xml";
     QVERIFY(QDir().mkpath(ordner));
     QVERIFY(QDir().mkpath(basis.filePath("arbeit")));
-    const QByteArray name = QFile::encodeName(pfad);
-    if (art == "pipe") QCOMPARE(mkfifo(name.constData(), 0600), 0);
-    if (art == "ordner") QVERIFY(QDir().mkpath(pfad));
-    if (art == "leer") QCOMPARE(symlink("weg.xml", name.constData()), 0);
-    if (art == "kreis") QCOMPARE(symlink("standort.xml", name.constData()), 0);
-    if (art == "null") QCOMPARE(symlink("/dev/zero", name.constData()), 0);
     if (art == "gesperrt") {
         QFile datei(pfad);
         QVERIFY(datei.open(QIODevice::WriteOnly));
         datei.write(kDatenOrdnerListe);
+    } else {
+        QVERIFY(LegeSonderpfadAn(art, pfad));
     }
     // Everyone may go through the folders, except through the locked one.
     for (const QString& o : {basis.path(), basis.filePath("daten"), basis.filePath("daten/velmarik"), ordner,

@@ -2,6 +2,7 @@
 #include "fehler.h"
 #include "ort_datei.h"
 #include "ort_tabelle.h"
+#include "sonderpfad.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -599,18 +600,7 @@ void TstOrtDatei::zweiProzesseHaengenAn()
 // Whatever else than a file stands at the path is named, by the load, the
 // editor's save and the converter's append alike, and nothing there is
 // replaced; a named pipe is never opened in a way that waits for a writer.
-void TstOrtDatei::sonderpfade_data()
-{
-    QTest::addColumn<QString>("art");
-    QTest::addColumn<QString>("meldung");
-    QTest::newRow("benannte Pipe") << "pipe" << "(das ist keine gewöhnliche Datei, sondern eine benannte Pipe)";
-    QTest::newRow("Ordner") << "ordner" << "(das ist ein Ordner, keine Datei)";
-    QTest::newRow("Verweis ins Leere") << "leer" << "(das ist ein Verweis auf 'fehlt.xml', das es nicht gibt)";
-    QTest::newRow("Verweis im Kreis") << "kreis" << "(das ist ein Verweis, der im Kreis auf sich selbst zurückführt)";
-    QTest::newRow("Verweis auf /dev/zero") << "null"
-                                           << "(das ist ein Verweis auf '/dev/zero', und dort ist ein Gerät, keine "
-                                              "gewöhnliche Datei)";
-}
+void TstOrtDatei::sonderpfade_data() { SonderpfadZeilen(); }
 
 void TstOrtDatei::sonderpfade()
 {
@@ -618,21 +608,16 @@ void TstOrtDatei::sonderpfade()
     QSKIP("named pipes and symbolic links only on Unix");
 #else
     QFETCH(QString, art);
-    QFETCH(QString, meldung);
+    QFETCH(QString, grund);
     QTemporaryDir dir;
     const QString pfad = OrtDateiPfad(dir.path());
-    const QByteArray name = QFile::encodeName(pfad);
-    if (art == "pipe") QCOMPARE(mkfifo(name.constData(), 0600), 0);
-    if (art == "ordner") QVERIFY(QDir().mkpath(pfad));
-    if (art == "leer") QCOMPARE(symlink("fehlt.xml", name.constData()), 0);
-    if (art == "kreis") QCOMPARE(symlink("standort.xml", name.constData()), 0);
-    if (art == "null") QCOMPARE(symlink("/dev/zero", name.constData()), 0);
+    QVERIFY(LegeSonderpfadAn(art, pfad));
     const auto stehtNoch = [&] {
         const QFileInfo info(pfad);
         return art == "ordner" ? info.isDir() : art == "pipe" ? !info.isSymLink() && info.exists() : info.isSymLink();
     };
-    const QString lesen = QStringLiteral("Die Datei '%1' kann nicht gelesen werden ").arg(pfad) + meldung;
-    const QString schreiben = QStringLiteral("Die Datei '%1' kann nicht geschrieben werden ").arg(pfad) + meldung;
+    const QString lesen = QStringLiteral("Die Datei '%1' kann nicht gelesen werden ").arg(pfad) + grund;
+    const QString schreiben = QStringLiteral("Die Datei '%1' kann nicht geschrieben werden ").arg(pfad) + grund;
 
     OrtDateiStand stand;
     OrtTabelle t;

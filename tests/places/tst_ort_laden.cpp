@@ -3,6 +3,7 @@
 #include "ort_datei.h"
 #include "ort_tabelle.h"
 #include "ort_wahl.h"
+#include "sonderpfad.h"
 #include "zahlformat.h"
 
 #include <QApplication>
@@ -15,11 +16,6 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -205,14 +201,7 @@ void TstOrtLaden::ladeFehler()
 
 // Anything but a file at the data folder's path is told as an unreadable
 // file is, instead of the default place shown without a word.
-void TstOrtLaden::ladeSonderpfad_data()
-{
-    QTest::addColumn<QString>("art");
-    QTest::addColumn<QString>("grund");
-    QTest::newRow("benannte Pipe") << "pipe" << "(das ist keine gewöhnliche Datei, sondern eine benannte Pipe)";
-    QTest::newRow("Ordner") << "ordner" << "(das ist ein Ordner, keine Datei)";
-    QTest::newRow("Verweis ins Leere") << "leer" << "(das ist ein Verweis auf 'weg.xml', das es nicht gibt)";
-}
+void TstOrtLaden::ladeSonderpfad_data() { SonderpfadZeilen(); }
 
 void TstOrtLaden::ladeSonderpfad()
 {
@@ -222,10 +211,7 @@ void TstOrtLaden::ladeSonderpfad()
     QFETCH(QString, art);
     QFETCH(QString, grund);
     const QString pfad = OrtDateiPfad(daten_->path());
-    const QByteArray name = QFile::encodeName(pfad);
-    if (art == "pipe") QCOMPARE(mkfifo(name.constData(), 0600), 0);
-    if (art == "ordner") QVERIFY(QDir().mkpath(pfad));
-    if (art == "leer") QCOMPARE(symlink("weg.xml", name.constData()), 0);
+    QVERIFY(LegeSonderpfadAn(art, pfad));
     QVERIFY(QFile::copy(fixture("orte_drei.xml"), ArbeitsOrtDateiPfad()));
     OrtTabelle t;
     Hauptfenster f;

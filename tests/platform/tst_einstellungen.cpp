@@ -3,17 +3,13 @@
 // a stored placement brought within reach whatever numbers it holds.
 #include "einstellungen.h"
 #include "platzierung.h"
+#include "sonderpfad.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 class TstEinstellungen : public QObject {
     Q_OBJECT
@@ -65,10 +61,7 @@ void TstEinstellungen::keineGewoehnlicheDatei()
     QTemporaryDir dir;
     const QString datei = dir.filePath(QStringLiteral("tivar.conf"));
     const QString pfad = datei + stelle;
-    const QByteArray name = QFile::encodeName(pfad);
-    if (art == "pipe") QCOMPARE(mkfifo(name.constData(), 0600), 0);
-    if (art == "ordner") QVERIFY(QDir().mkpath(pfad));
-    if (art == "null") QCOMPARE(symlink("/dev/zero", name.constData()), 0);
+    QVERIFY(LegeSonderpfadAn(art, pfad));
 
     QString problem;
     {
