@@ -176,7 +176,8 @@ void SpeichereOrte(const QString& pfad, const OrtTabelle& tabelle, OrtDateiStand
     // A folder, a pipe or a link that leads nowhere is never replaced.
     const Pfadbefund befund = UntersucheDatei(pfad);
     if (const QString problem = Pfadproblem(befund); !problem.isEmpty())
-        wirf(QStringLiteral("Die Datei '%1' kann nicht geschrieben werden (%2)").arg(pfad, problem));
+        wirf(QCoreApplication::translate("Ortsliste", "Die Datei '%1' kann nicht geschrieben werden (%2)")
+                 .arg(pfad, problem));
     const DateiSperre sperre(pfad);
     const QString sicherung = pfad + QStringLiteral(".bak");
     std::optional<QByteArray> alt;

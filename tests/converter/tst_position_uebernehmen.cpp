@@ -6,6 +6,7 @@
 #include "ort_tabelle.h"
 #include "position_befehl.h"
 #include "position_dlg.h"
+#include "sonderpfad.h"
 #include "zahlformat.h"
 
 #include <QComboBox>
@@ -140,6 +141,8 @@ private slots:
     void zweiUebernahmen();
     void halbesPaarInUtf16();
     void zuLangerName();
+    void sonderpfad_data();
+    void sonderpfad();
 
 private:
     QTemporaryDir ordner;
@@ -636,6 +639,30 @@ void TstPositionUebernehmen::zuLangerName()
              qPrintable(rec.meldungen[0].text));
     QVERIFY(!d->PositionAufgenommen);
     QCOMPARE(Inhalt(pfad), kDatei);
+}
+
+// Anything but a file at the path is named, not told as missing, and left
+// alone.
+void TstPositionUebernehmen::sonderpfad_data() { SonderpfadZeilen(); }
+
+void TstPositionUebernehmen::sonderpfad()
+{
+    QFETCH(QString, art);
+    QFETCH(QString, grund);
+    QTemporaryDir eigener;
+    const QString o = eigener.path();
+    const QString pfad = OrtDateiPfad(o);
+    QVERIFY(LegeSonderpfadAn(art, pfad));
+    Meldungen::Recorder rec;
+    auto d = Dialog();
+    d->SetzeDatenOrdner([o] { return o; });
+    Fuelle(*d, "Bern", "46,95", "7,45", "1");
+    d->btn_uebernemen->click();
+    QCOMPARE(rec.texte(), QStringList{QStringLiteral("Die Datei '%1' kann nicht gelesen werden %2").arg(pfad, grund) +
+                                      kSatz});
+    QVERIFY(!d->PositionAufgenommen);
+    QCOMPARE(QDir(o).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             QStringList{QStringLiteral("standort.xml")});
 }
 
 QTEST_MAIN(TstPositionUebernehmen)
