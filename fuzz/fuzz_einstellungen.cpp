@@ -1,7 +1,8 @@
 // The settings file, whatever it holds, read the way the program reads it:
 // the window placement stays within the bounds the program computes with,
 // and brought onto the screens it lands where its title bar can be grabbed,
-// no larger than that screen; what is stored reads back the same.
+// no wider than that screen and, where it was moved, with its frame on it;
+// what is stored reads back the same.
 #include "einstellungen.h"
 #include "modell.h"
 #include "platzierung.h"
@@ -53,8 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         Falsch("Platzierung außerhalb der Grenzen", f);
     const QList<QRect> schirme{QRect(0, 0, 1280, 984), QRect(1280, 0, 1024, 768)};
     const QRect r = AufBildschirm(f, schirme);
+    // Where it was moved, its whole frame (the title bar above the client
+    // area) lies on that screen.
+    const QRect rahmen(r.topLeft(), QSize(r.width(), r.height() + 30));
     const bool erreichbar = std::any_of(schirme.begin(), schirme.end(), [&](const QRect& s) {
-        return Greifbar(r, s) && r.width() <= s.width() && r.height() <= s.height();
+        return Greifbar(r, s) && r.width() <= s.width() && (r == f || s.contains(rahmen));
     });
     if (!erreichbar) Falsch("Fenster nicht erreichbar", r);
 

@@ -85,9 +85,9 @@ void TstEinstellungen::platzierung_data()
     QTest::addColumn<QStringList>("gespeichert");  // left, top, width, height as stored
     QTest::addColumn<QRect>("ergebnis");
     QTest::newRow("gewöhnlich") << QStringList{"30", "40", "640", "520"} << QRect(30, 40, 640, 520);
-    QTest::newRow("2147483647 oben") << QStringList{"5", "2147483647", "600", "500"} << QRect(5, 484, 600, 500);
+    QTest::newRow("2147483647 oben") << QStringList{"5", "2147483647", "600", "500"} << QRect(5, 454, 600, 500);
     QTest::newRow("überall 2147483647") << QStringList{"2147483647", "2147483647", "2147483647", "2147483647"}
-                                        << QRect(0, 0, 1280, 984);
+                                        << QRect(0, 0, 1280, 954);
     QTest::newRow("-2147483648 links") << QStringList{"-2147483648", "40", "600", "500"} << QRect(0, 40, 600, 500);
     QTest::newRow("über 32 Bit") << QStringList{"5", "5", "99999999999", "500"} << QRect(0, 5, 1280, 500);
     QTest::newRow("keine Größe") << QStringList{"5", "5", "-5", "0"} << QRect(5, 5, 600, 500);
