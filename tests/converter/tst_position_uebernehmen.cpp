@@ -631,8 +631,8 @@ void TstPositionUebernehmen::zuLangerName()
     Meldungen::Recorder rec;
     OrtFrage::Recorder fragen(true);  // earlier tests wrote this file
     auto d = Dialog();
-    Fuelle(*d, QString(kOrtTextLaengeMax + 1, QLatin1Char('a')), "46,95", "7,45", "1");
-    d->btn_uebernemen->click();
+    TippeOrt(*d, {QString(kOrtTextLaengeMax + 1, QLatin1Char('a')), "46,95", "7,45", "1"});
+    Klicke(*d, "btn_uebernemen");
     QCOMPARE(rec.meldungen.size(), 1);
     QVERIFY2(rec.meldungen[0].text.contains(QStringLiteral("ist der Name mit 257 Zeichen zu lang (höchstens 256)")) &&
                  rec.meldungen[0].text.endsWith(kSatz),
@@ -656,8 +656,8 @@ void TstPositionUebernehmen::sonderpfad()
     Meldungen::Recorder rec;
     auto d = Dialog();
     d->SetzeDatenOrdner([o] { return o; });
-    Fuelle(*d, "Bern", "46,95", "7,45", "1");
-    d->btn_uebernemen->click();
+    TippeOrt(*d, {"Bern", "46,95", "7,45", "1"});
+    Klicke(*d, "btn_uebernemen");
     QCOMPARE(rec.texte(), QStringList{QStringLiteral("Die Datei '%1' kann nicht gelesen werden %2").arg(pfad, grund) +
                                       kSatz});
     QVERIFY(!d->PositionAufgenommen);
