@@ -2,7 +2,12 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 VERSION := $(shell awk '/^project/ {print $$3}' CMakeLists.txt)
 
-.PHONY: all deps configure build run test bench package dist clean
+# The fuzz targets are built apart, with clang and the sanitizers, and each
+# runs this many seconds.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SEKUNDEN ?= 60
+
+.PHONY: all deps configure build run test bench package dist fuzz clean
 
 all: build
 
@@ -34,5 +39,12 @@ dist:
 	@mkdir -p $(BUILD)
 	git archive --prefix=tivar-$(VERSION)/ -o $(BUILD)/tivar-$(VERSION).tar.gz HEAD
 
+fuzz:
+	@sh scripts/install-deps fuzz
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIVAR_FUZZ=ON \
+		-DBUILD_TESTING=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target tivar_fuzz
+	@sh scripts/fuzz $(FUZZ_BUILD) $(FUZZ_SEKUNDEN)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD)

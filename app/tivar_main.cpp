@@ -6,6 +6,7 @@
 #include "hinweis.h"
 #include "info_dlg.h"
 #include "kennung.h"
+#include "meldung.h"
 #include "ort_dlg.h"
 #include "platzierung.h"
 #include "position_dlg.h"
@@ -34,23 +35,6 @@ constexpr int kSplashPauseMs = 1000;
 
 // The window whose AppHelp is the installed help handler.
 const Tfrm_main_tivar* hilfeFenster = nullptr;
-
-struct Platzwert {
-    const char* name;
-    int vorgabe;
-};
-const Platzwert kTop{"top", 5};
-const Platzwert kLeft{"left", 5};
-const Platzwert kWidth{"width", 600};
-const Platzwert kHeight{"height", 500};
-const char* const kMaximiert = "maximiert";
-
-int LiesGanzzahl(const QSettings& s, const Platzwert& w)
-{
-    bool ok = false;
-    const int v = s.value(QLatin1String(w.name)).toInt(&ok);
-    return ok ? v : w.vorgabe;
-}
 
 }  // namespace
 
@@ -129,34 +113,27 @@ void Tfrm_main_tivar::AppException(QObject*, const QString& meldung)
 
 void Tfrm_main_tivar::LiesPlatzierung()
 {
-    Einstellungen s;
-    s.beginGroup(QStringLiteral("position"));
-    const int top = LiesGanzzahl(s, kTop);
-    const int left = LiesGanzzahl(s, kLeft);
-    const int width = LiesGanzzahl(s, kWidth);
-    const int height = LiesGanzzahl(s, kHeight);
+    const Platzierung gespeichert = GespeichertePlatzierung(Einstellungen());
     // Another monitor, another resolution or a hand-edited file must not
     // leave the window out of reach or larger than the screen.
-    const QRect platz = AufBildschirm(QRect(left, top, width, height));
+    const QRect platz = AufBildschirm(gespeichert.fenster);
     move(platz.topLeft());
     resize(platz.size());
-    maximiertOeffnen_ = s.value(QLatin1String(kMaximiert)).toBool();
+    maximiertOeffnen_ = gespeichert.maximiert;
+    // Settings that could not be read are told once the window is there.
+    if (const QString problem = EinstellungsProblem(); !problem.isEmpty())
+        QTimer::singleShot(0, this, [this, problem] { Meldungen::Warnung(problem, this); });
 }
 
 void Tfrm_main_tivar::SchreibePlatzierung()
 {
-    Einstellungen s;
-    s.beginGroup(QStringLiteral("position"));
     // A maximized window keeps the place it had before, for when it is
     // made normal again.
     const bool maximiert = isMaximized();
     const QRect innen = maximiert ? normalGeometry() : geometry();
     const QPoint rahmen = geometry().topLeft() - pos();
-    s.setValue(QLatin1String(kTop.name), innen.y() - rahmen.y());
-    s.setValue(QLatin1String(kLeft.name), innen.x() - rahmen.x());
-    s.setValue(QLatin1String(kWidth.name), innen.width());
-    s.setValue(QLatin1String(kHeight.name), innen.height());
-    s.setValue(QLatin1String(kMaximiert), maximiert);
+    Einstellungen s;
+    SpeicherePlatzierung(s, {QRect(innen.topLeft() - rahmen, innen.size()), maximiert});
 }
 
 void Tfrm_main_tivar::showEvent(QShowEvent* event)

@@ -2,14 +2,24 @@
 // does it at start and on the places editor's OK, and tivar-cli's --place
 // lookup in it. Targets: load under 0.5 s, save under 1 s, under 150 MB.
 // "Spitze_MB" is the most memory the process has held so far.
+//
+// BM_Grenzfall: texts made to keep a reader busy, each up to the size limit,
+// read or refused as the program's reader does it. Target: under a second
+// per 10 MB ("ms_je_10MB").
+#include "fehler.h"
 #include "ort_datei.h"
 #include "ort_tabelle.h"
+#include "ort_xml.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <iterator>
 
 #include <sys/resource.h>
 
@@ -91,6 +101,78 @@ void BM_OrtSuchen(benchmark::State& state)
     Zaehler(state);
 }
 BENCHMARK(BM_OrtSuchen)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A text of about `groesse` bytes: `anfang`, then `teil` as often as fits,
+// then `ende`.
+QByteArray Fuelle(qint64 groesse, const QByteArray& anfang, const QByteArray& teil, const QByteArray& ende)
+{
+    const qint64 mal = std::max<qint64>(0, (groesse - anfang.size() - ende.size()) / teil.size());
+    return anfang + teil.repeated(mal) + ende;
+}
+
+QByteArray Attribute(int anzahl)
+{
+    QByteArray tag;
+    for (int i = 0; i < anzahl; ++i) tag += " a" + QByteArray::number(i) + "=\"\"";
+    return tag;
+}
+
+struct Grenzfall {
+    const char* name;
+    QByteArray (*text)();
+};
+
+constexpr qint64 k10MB = 10 * 1024 * 1024;
+constexpr qint64 kGrenze = kOrtDateiGroesseMax;
+
+const Grenzfall kGrenzfaelle[] = {
+    // 1.5 million attributes on one element (18 MB): 1.7 hours before.
+    {"Attribute_eines_Elements", [] { return "<Orte><ort" + Attribute(1500000) + "/></Orte>"; }},
+    {"16_Attribute_je_Ort", [] {
+         return Fuelle(kGrenze, "<Orte>", "<ort name=\"\"" + Attribute(15) + "><Nord/><ost/><zone/></ort>", "</Orte>");
+     }},
+    {"leere_Elemente_in_Orte", [] { return Fuelle(kGrenze, "<Orte>", "<a/>", "</Orte>"); }},
+    {"leere_Elemente_in_einem_Ort", [] {
+         return Fuelle(kGrenze, "<Orte><ort name=\"x\"><Nord/><ost/><zone/>", "<b/>", "</ort></Orte>");
+     }},
+    {"Zeichenverweise_in_einem_Feld", [] {
+         return Fuelle(kGrenze, "<Orte><ort name=\"x\"><Nord>", "&#32;", "</Nord><ost/><zone/></ort></Orte>");
+     }},
+    {"Entitaeten_im_Namen", [] { return Fuelle(kGrenze, "<Orte><ort name=\"", "&amp;", "\"/></Orte>"); }},
+    {"Kommentare", [] { return Fuelle(kGrenze, "<Orte>", "<!---->", "</Orte>"); }},
+    {"Verarbeitungsanweisungen", [] { return Fuelle(kGrenze, "<Orte>", "<?a?>", "</Orte>"); }},
+    {"Verschachtelung_32", [] {
+         return Fuelle(kGrenze, "<Orte>", QByteArray("<a>").repeated(31) + QByteArray("</a>").repeated(31), "</Orte>");
+     }},
+    {"Name_von_30_MB", [] { return Fuelle(30 * 1024 * 1024, "<Orte><ort name=\"", "x", "\"/></Orte>"); }},
+    {"Text_ohne_Markup", [] { return Fuelle(kGrenze, "<Orte>", "Bern 46.95 7.45 1 ", "</Orte>"); }},
+};
+
+void BM_Grenzfall(benchmark::State& state)
+{
+    const Grenzfall& fall = kGrenzfaelle[state.range(0)];
+    state.SetLabel(fall.name);
+    const QByteArray text = fall.text();
+    bool abgelehnt = false;
+    const std::clock_t anfang = std::clock();
+    for (auto _ : state) {
+        try {
+            benchmark::DoNotOptimize(LeseOrtXml(text, QStringLiteral("bench.xml")).anzahl);
+        } catch (const Exception&) {
+            abgelehnt = true;
+        }
+    }
+    const double cpuMs = 1000.0 * static_cast<double>(std::clock() - anfang) / CLOCKS_PER_SEC;
+    state.counters["MB"] = static_cast<double>(text.size()) / (1024.0 * 1024.0);
+    state.counters["abgelehnt"] = abgelehnt;
+    // CPU time of one reading, scaled to 10 MB of text.
+    state.counters["ms_je_10MB"] =
+        cpuMs / static_cast<double>(state.iterations()) * static_cast<double>(k10MB) / static_cast<double>(text.size());
+}
+BENCHMARK(BM_Grenzfall)
+    ->DenseRange(0, std::size(kGrenzfaelle) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 

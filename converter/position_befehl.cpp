@@ -7,9 +7,14 @@
 
 bool FuehrePositionAus(Tdlg_position& dialog, OrtTabelle& tabelle)
 {
-    const int n = tabelle.rowCount();
+    bool aufgenommen = false;
+    // Each take-over joins the list when it happens, with what it wrote.
+    const QMetaObject::Connection verbindung =
+        QObject::connect(&dialog, &Tdlg_position::OrtAufgenommen, &dialog, [&](const Standort& ort) {
+            NimmOrtAuf(tabelle, tabelle.rowCount(), ort);
+            aufgenommen = true;
+        });
     dialog.exec();
-    if (!dialog.PositionAufgenommen()) return false;
-    NimmOrtAuf(tabelle, n, dialog.NeuerOrt());
-    return true;
+    QObject::disconnect(verbindung);
+    return aufgenommen;
 }

@@ -34,6 +34,11 @@ public:
     // typed, the region without blanks around it.
     Standort NeuerOrt() const;
 
+signals:
+    // A take-over appended this place to the places file: sent at once,
+    // with the texts written, for each take-over of an opening.
+    void OrtAufgenommen(const Standort& ort);
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -37,8 +37,10 @@ void Tdlg_position::btn_uebernemenClick()
         if (!PruefeVorDemAnhaengen(pfad, this)) return;
         const Standort ort = NeuerOrt();
         if (!Geschuetzt(Fehlersatz::kGeschrieben, this, [&] { HaengeOrtAn(pfad, ort); })) return;
-        // Only a place that is in the file is taken into the list afterwards.
+        // Only a place that is in the file is taken into the list, and as it
+        // was written, whatever the fields hold later.
         positionAufgenommen_ = true;
+        emit OrtAufgenommen(ort);
         Meldungen::Box(tr("Position wurde erfolgreich in der Liste aufgenommen"),
                        tr("Position eintragen"), this);
     });

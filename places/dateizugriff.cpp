@@ -3,15 +3,24 @@
 #include "fehler.h"
 #include "systemfehler.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStorageInfo>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -19,13 +28,24 @@ namespace {
 
 QString deutsch(int fehlernummer) { return QString::fromStdString(SystemFehlerText(fehlernummer)); }
 
-// What stands at a path that is not a regular file.
-QString keineDatei(const QFileInfo& info)
+#ifdef Q_OS_UNIX
+// Opens a regular file for reading without ever waiting: a named pipe put
+// at the path after it was looked at is opened without blocking, then seen
+// for what it is and refused. False with errno set otherwise.
+bool oeffneOhneWarten(QFile& datei)
 {
-    return info.isDir() ? QStringLiteral("das ist ein Ordner, keine Datei")
-                        : QStringLiteral("das ist keine gewöhnliche Datei, sondern eine benannte Pipe, ein Gerät "
-                                         "oder ein Socket");
+    const int fd = ::open(QFile::encodeName(datei.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
 }
+#endif
 
 }  // namespace
 
@@ -53,17 +73,31 @@ QString DeutscherDateifehler(const QString& meldung)
     return meldung;
 }
 
+Pfadbefund UntersucheDatei(const QString& pfad) { return UntersuchePfad(QFile::encodeName(pfad).toStdString()); }
+
+QString Pfadproblem(const Pfadbefund& befund) { return QString::fromStdString(PfadProblem(befund)); }
+
 QByteArray LeseDateiInhalt(const QString& pfad, qint64 grenze)
 {
     const auto fehler = [&](const QString& grund) {
         wirf(QStringLiteral("Die Datei '%1' kann nicht gelesen werden (%2)").arg(pfad, grund));
     };
+    if (const QString problem = Pfadproblem(UntersucheDatei(pfad)); !problem.isEmpty()) fehler(problem);
     const QFileInfo info(pfad);
-    if (info.exists() && !info.isFile()) fehler(keineDatei(info));
     if (info.exists() && info.size() > grenze)
         fehler(QStringLiteral("sie ist mit %1 Bytes größer als die Grenze von %2 Bytes").arg(info.size()).arg(grenze));
     QFile datei(pfad);
+#ifdef Q_OS_UNIX
+    errno = 0;
+    if (!oeffneOhneWarten(datei)) {
+        const int nummer = errno;
+        // Changed between the look and the opening: told as what it is now.
+        const QString problem = Pfadproblem(UntersucheDatei(pfad));
+        fehler(!problem.isEmpty() ? problem : nummer != 0 ? deutsch(nummer) : DeutscherDateifehler(datei.errorString()));
+    }
+#else
     if (!datei.open(QIODevice::ReadOnly)) fehler(DeutscherDateifehler(datei.errorString()));
+#endif
     // Read by the size it has, then whatever it grew by since, up to one
     // byte beyond the limit.
     QByteArray inhalt = datei.read(std::min(std::max<qint64>(datei.size(), 0), grenze) + 1);
@@ -77,8 +111,7 @@ QByteArray LeseDateiInhalt(const QString& pfad, qint64 grenze)
 
 std::optional<QByteArray> LeseDateiWennDa(const QString& pfad, qint64 grenze)
 {
-    const QFileInfo info(pfad);
-    if (!info.exists() && !info.isSymLink()) return std::nullopt;
+    if (UntersucheDatei(pfad).art == Pfadart::Nichts) return std::nullopt;
     return LeseDateiInhalt(pfad, grenze);
 }
 
@@ -96,8 +129,7 @@ void SchreibeDateiSicher(const QString& pfad, const QByteArray& inhalt, std::opt
     const auto fehler = [&](const QString& grund) {
         wirf(QStringLiteral("Die Datei '%1' kann nicht geschrieben werden (%2)").arg(pfad, grund));
     };
-    const QFileInfo info(pfad);
-    if (info.exists() && !info.isFile()) fehler(keineDatei(info));
+    if (const QString problem = Pfadproblem(UntersucheDatei(pfad)); !problem.isEmpty()) fehler(problem);
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) fehler(DeutscherDateifehler(datei.errorString()));
     if (rechte && !datei.setPermissions(*rechte)) {
@@ -121,8 +153,35 @@ void SchreibeDateiSicher(const QString& pfad, const QByteArray& inhalt, std::opt
     if (!datei.commit()) fehler(DeutscherDateifehler(datei.errorString()));
 }
 
+void ErsetzeVerweisDurchDatei(const QString& pfad, const QByteArray& inhalt)
+{
+    const auto fehler = [&](const QString& grund) {
+        wirf(QStringLiteral("Die Datei '%1' kann nicht geschrieben werden (%2)").arg(pfad, grund));
+    };
+    // A new file beside the link, renamed over the link itself: rename
+    // replaces a link and never follows it.
+    QTemporaryFile neu(pfad + QStringLiteral(".XXXXXX"));
+    if (!neu.open()) fehler(DeutscherDateifehler(neu.errorString()));
+    errno = 0;
+    if (neu.write(inhalt) != inhalt.size() || !neu.flush()) {
+        const int nummer = errno;
+        fehler(nummer != 0 ? deutsch(nummer) : DeutscherDateifehler(neu.errorString()));
+    }
+    neu.close();
+    if (std::rename(QFile::encodeName(neu.fileName()).constData(), QFile::encodeName(pfad).constData()) != 0)
+        fehler(deutsch(errno));
+    neu.setAutoRemove(false);
+}
+
 DateiSperre::DateiSperre(const QString& pfad) : sperre_(pfad + QStringLiteral(".lock"))
 {
+    // QLockFile reads an existing lock file to see whether it is stale; a
+    // named pipe there would keep it waiting.
+    if (const QString problem = Pfadproblem(UntersucheDatei(sperre_.fileName())); !problem.isEmpty())
+        wirf(QCoreApplication::translate("Ortsliste",
+                                         "Die Datei '%1' kann nicht geschrieben werden (an der Stelle der "
+                                         "Sperrdatei '%2' steht etwas anderes: %3)")
+                 .arg(pfad, sperre_.fileName(), problem));
     // A lock left by a program that ended without removing it is taken over
     // after this long; a write of the places file takes well under a second.
     sperre_.setStaleLockTime(10000);

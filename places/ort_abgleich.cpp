@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QEvent>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -42,19 +43,21 @@ std::optional<QByteArray> leseWennMoeglich(const QString& pfad)
 
 namespace OrtFrage {
 
-bool Stelle(const QString& text, QWidget* parent)
+bool Stelle(const QString& text, QWidget* parent, const QString& jaText, bool jaVorgabe)
 {
     if (aktiverRecorder) {
         aktiverRecorder->fragen.append(text);
+        aktiverRecorder->jaVorgaben.append(jaVorgabe);
         return aktiverRecorder->antwort;
     }
     QMessageBox box(parent ? parent : QApplication::activeWindow());
     box.setWindowTitle(OrtAbgleich::tr("Ortsliste geändert"));
     box.setIcon(QMessageBox::Question);
     box.setText(text);
-    QPushButton* ja = box.addButton(OrtAbgleich::tr("Übernehmen"), QMessageBox::AcceptRole);
+    QPushButton* ja =
+        box.addButton(jaText.isEmpty() ? OrtAbgleich::tr("Übernehmen") : jaText, QMessageBox::AcceptRole);
     QPushButton* nein = box.addButton(OrtAbgleich::tr("Abbrechen"), QMessageBox::RejectRole);
-    box.setDefaultButton(ja);
+    box.setDefaultButton(jaVorgabe ? ja : nein);
     box.setEscapeButton(nein);
     box.exec();
     return box.clickedButton() == ja;
@@ -73,7 +76,21 @@ bool PruefeVorDemSpeichern(OrtTabelle& tabelle, const QString& pfad, QWidget* ed
 {
     const std::optional<QByteArray> inhalt = leseWennMoeglich(pfad);
     // No file any more: writing loses nothing.
-    if (!inhalt || !stand.GeaendertSeitEditor(pfad, inhalt)) return true;
+    if (!inhalt) return true;
+    if (!stand.GeaendertSeitEditor(pfad, inhalt)) {
+        // The file as it was read; the message at the load said it stays as it is.
+        if (stand.Vollstaendig(pfad) || stand.ErsetzenErlaubt(pfad, *inhalt)) return true;
+        const QString frage =
+            QCoreApplication::translate("Ortsliste",
+                                        "Die Datei '%1' wurde beim Laden nicht ganz als Ortsliste gelesen und ist "
+                                        "seither unverändert.\n\nMit „Ersetzen“ wird sie als '%2' aufbewahrt und "
+                                        "durch die Liste dieses Fensters ersetzt. Mit „Abbrechen“ wird nichts "
+                                        "gespeichert.")
+                .arg(pfad, DefektPfad(pfad, *inhalt));
+        if (!OrtFrage::Stelle(frage, editor, QCoreApplication::translate("Ortsliste", "Ersetzen"), false)) return false;
+        stand.ErlaubeErsetzen(pfad, *inhalt);
+        return true;
+    }
 
     OrtLesung lesung;
     try {
@@ -83,8 +100,10 @@ bool PruefeVorDemSpeichern(OrtTabelle& tabelle, const QString& pfad, QWidget* ed
                              OrtAbgleich::tr("Mit „Übernehmen“ wird sie als '%1' aufbewahrt und durch die Liste "
                                             "dieses Fensters ersetzt. Mit „Abbrechen“ wird nichts gespeichert.")
                                  .arg(DefektPfad(pfad, *inhalt));
-        if (!OrtFrage::Stelle(text, editor)) return false;
+        // What cannot be read is replaced only on a clear yes.
+        if (!OrtFrage::Stelle(text, editor, QString(), false)) return false;
         stand.MerkeImEditor(pfad, *inhalt, tabelle.Orte());
+        stand.ErlaubeErsetzen(pfad, *inhalt);
         return true;
     }
     const QString text =
@@ -114,27 +133,57 @@ bool PruefeVorDemAnhaengen(const QString& pfad, QWidget* dialog, OrtDateiStand& 
 }
 
 OrtNachfuehrung::OrtNachfuehrung(OrtTabelle& tabelle, QWidget* fenster, const QString& datenOrdner,
-                                 OrtDateiStand& stand)
-    : QObject(fenster), tabelle_(tabelle), fenster_(fenster), pfad_(OrtDateiPfad(datenOrdner)), stand_(stand)
+                                 OrtDateiStand& stand, Uhr uhr)
+    : QObject(fenster), tabelle_(tabelle), fenster_(fenster), pfad_(OrtDateiPfad(datenOrdner)), stand_(stand),
+      uhr_(uhr ? std::move(uhr) : Uhr([] { return QDateTime::currentMSecsSinceEpoch(); }))
 {
-    // A save replaces the file by renaming a new one over it, which the
-    // watcher reports as several changes; they are taken together.
+    // A save replaces the file by renaming a new one over it, and a text
+    // editor writes it in several steps; the watcher reports each, and they
+    // are taken together.
     verzoegerung_.setSingleShot(true);
-    verzoegerung_.setInterval(100);
-    connect(&verzoegerung_, &QTimer::timeout, this, [this] {
-        Geschuetzt([this] {
-            beobachte();
-            Nachfuehren();
-        });
-    });
-    connect(&waechter_, &QFileSystemWatcher::fileChanged, this, &OrtNachfuehrung::spaeter);
-    connect(&waechter_, &QFileSystemWatcher::directoryChanged, this, &OrtNachfuehrung::spaeter);
+    connect(&verzoegerung_, &QTimer::timeout, this, [this] { Geschuetzt([this] { Pruefe(); }); });
+    connect(&waechter_, &QFileSystemWatcher::fileChanged, this, &OrtNachfuehrung::Gemeldet);
+    connect(&waechter_, &QFileSystemWatcher::directoryChanged, this, &OrtNachfuehrung::Gemeldet);
     // A change seen while a dialog was open is taken up when it closes.
     fenster->window()->installEventFilter(this);
     beobachte();
+    zuletzt_ = abdruck();
+    seit_ = uhr_();
 }
 
-void OrtNachfuehrung::spaeter() { verzoegerung_.start(); }
+OrtNachfuehrung::Abdruck OrtNachfuehrung::abdruck() const
+{
+    const QFileInfo info(pfad_);
+    if (!info.exists()) return {};
+    const auto zeit = [&](QFileDevice::FileTime art) { return info.fileTime(art).toMSecsSinceEpoch(); };
+    return {true, info.size(), std::max(zeit(QFileDevice::FileModificationTime), zeit(QFileDevice::FileMetadataChangeTime))};
+}
+
+void OrtNachfuehrung::Gemeldet()
+{
+    beobachte();
+    zuletzt_ = abdruck();
+    seit_ = uhr_();
+    verzoegerung_.start(kRuheMs);
+}
+
+bool OrtNachfuehrung::Pruefe()
+{
+    beobachte();
+    const Abdruck jetzt = abdruck();
+    if (!(jetzt == zuletzt_)) {
+        zuletzt_ = jetzt;
+        seit_ = uhr_();
+        verzoegerung_.start(kRuheMs);
+        return false;
+    }
+    const qint64 ruhe = uhr_() - seit_;
+    if (ruhe < kRuheMs) {
+        verzoegerung_.start(static_cast<int>(kRuheMs - ruhe));
+        return false;
+    }
+    return Nachfuehren();
+}
 
 void OrtNachfuehrung::beobachte()
 {
@@ -149,7 +198,7 @@ bool OrtNachfuehrung::eventFilter(QObject* watched, QEvent* event)
 {
     // Not at once: the command that showed the dialog finishes first (the
     // position command still adds its row).
-    if (event->type() == QEvent::WindowUnblocked) spaeter();
+    if (event->type() == QEvent::WindowUnblocked) Gemeldet();
     return QObject::eventFilter(watched, event);
 }
 

@@ -3,6 +3,7 @@
 #include "dateizugriff.h"
 #include "ort_tabelle.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -80,7 +81,16 @@ QString OrtDateiPfad(const QString& ordner)
 
 QString ArbeitsOrtDateiPfad() { return OrtDateiPfad(QDir::currentPath()); }
 
-bool OrtDateiVorhanden(const QString& pfad) { return QFileInfo(pfad).isFile(); }
+bool OrtDateiVorhanden(const QString& pfad) { return UntersucheDatei(pfad).art != Pfadart::Nichts; }
+
+EOrtDateiNichtGelesen::EOrtDateiNichtGelesen(const QString& pfad)
+    : Exception(QCoreApplication::translate("Ortsliste",
+                                            "Die Datei '%1' ist keine Ortsliste, die Tivar ganz lesen konnte, und "
+                                            "wurde darum nicht ersetzt")
+                    .arg(pfad)
+                    .toStdString())
+{
+}
 
 EOrtDateiGeaendert::EOrtDateiGeaendert(const QString& pfad)
     : Exception(QStringLiteral("Die Ortsliste '%1' wurde von einem anderen Programm geändert, seit Tivar sie gelesen "
@@ -163,6 +173,11 @@ void SpeichereOrte(const QString& pfad, const OrtTabelle& tabelle, OrtDateiStand
     const QList<Standort> zeilen = tabelle.Orte();
     const QByteArray neu = SchreibeOrtXml(zeilen);
     LegeOrdnerAn(pfad);
+    // A folder, a pipe or a link that leads nowhere is never replaced.
+    const Pfadbefund befund = UntersucheDatei(pfad);
+    if (const QString problem = Pfadproblem(befund); !problem.isEmpty())
+        wirf(QCoreApplication::translate("Ortsliste", "Die Datei '%1' kann nicht geschrieben werden (%2)")
+                 .arg(pfad, problem));
     const DateiSperre sperre(pfad);
     const QString sicherung = pfad + QStringLiteral(".bak");
     std::optional<QByteArray> alt;
@@ -172,23 +187,34 @@ void SpeichereOrte(const QString& pfad, const OrtTabelle& tabelle, OrtDateiStand
         wirf(QStringLiteral("Die Sicherung '%1' kann nicht angelegt werden: %2").arg(sicherung, meldung(e)));
     }
     if (alt && stand.GeaendertSeitEditor(pfad, alt)) throw EOrtDateiGeaendert(pfad);
+    // A link is followed only to a file that was read as places; the user's
+    // yes to replacing another file replaces the link, not what it points to.
+    bool verweisErsetzen = false;
     if (alt) {
         const bool bekannt = stand.Bekannt(pfad) && !stand.Geaendert(pfad, alt);
-        if (!(bekannt ? stand.Vollstaendig(pfad) : liestSichGanz(*alt, pfad))) bewahreDefekt(pfad, *alt);
+        if (!(bekannt ? stand.Vollstaendig(pfad) : liestSichGanz(*alt, pfad))) {
+            if (!stand.ErsetzenErlaubt(pfad, *alt)) throw EOrtDateiNichtGelesen(pfad);
+            bewahreDefekt(pfad, *alt);
+            verweisErsetzen = befund.verweis;
+        }
         // The file as it was before this run first replaced it.
         if (!stand.Gesichert(pfad) || !QFileInfo::exists(sicherung)) {
             SchreibeDateiSicher(sicherung, *alt, QFileInfo(pfad).permissions());
             stand.MerkeGesichert(pfad);
         }
     }
-    SchreibeDateiSicher(pfad, neu);
+    if (verweisErsetzen)
+        ErsetzeVerweisDurchDatei(pfad, neu);
+    else
+        SchreibeDateiSicher(pfad, neu);
     stand.Merke(pfad, neu, zeilen);
 }
 
 void HaengeOrtAn(const QString& pfad, const Standort& ort, OrtDateiStand& stand)
 {
-    // A missing file is told as such, before a lock file is made beside it.
-    if (!QFileInfo::exists(pfad)) leseOrtBytes(pfad);
+    // A missing file, or anything but a file, is told as such before a lock
+    // file is made beside it.
+    if (UntersucheDatei(pfad).art != Pfadart::Datei) leseOrtBytes(pfad);
     const DateiSperre sperre(pfad);
     const QByteArray alt = leseOrtBytes(pfad);
     const QByteArray neu = OrtXmlMitNeuemOrt(alt, pfad, ort);

@@ -28,13 +28,24 @@ QString LokalerDatenOrdner();
 QString DatenOrdnerOhneMeldung();
 QString OrtDateiPfad(const QString& ordner);  // ordner + "/standort.xml"
 QString ArbeitsOrtDateiPfad();                // the working folder's standort.xml
-bool OrtDateiVorhanden(const QString& pfad);  // a regular file, not a folder or a pipe
+// Whether anything stands at the path: a file, or something else (a folder,
+// a named pipe, a link that leads nowhere, a folder on the way that cannot be
+// searched), which reading it then names.
+bool OrtDateiVorhanden(const QString& pfad);
 
 // The places file was changed by another program since this one last read
 // or wrote it; nothing was written.
 class EOrtDateiGeaendert : public Exception {
 public:
     explicit EOrtDateiGeaendert(const QString& pfad);
+};
+
+// The file at the path was not read as places (not XML, not a places file,
+// read only in part) and the user did not agree to replace it
+// (OrtDateiStand::ErlaubeErsetzen); nothing was written.
+class EOrtDateiNichtGelesen : public Exception {
+public:
+    explicit EOrtDateiNichtGelesen(const QString& pfad);
 };
 
 // Reads a places file as far as it goes; throws only for what stops the
@@ -54,7 +65,8 @@ extern const Standort kStandardOrt;  // "Bern", "46.95", "7.45", "1"
 // The load of the program's places: the file in the data folder, else the
 // one in the working folder, else the default place; it replaces what the
 // table held. A file that exists but cannot be read completely throws after
-// the table took what was read; the next source is not tried then. The data
+// the table took what was read; the next source is not tried then, nor when
+// anything else stands at the path (see OrtDateiVorhanden). The data
 // folder's file stays as it is; the message tells under which name it will
 // be kept when it is first replaced. `stand` learns what was read.
 OrtQuelle FuelleOrte(OrtTabelle& tabelle, const QString& datenOrdner,
@@ -71,9 +83,14 @@ void SchreibeOrtDatei(const QString& pfad, const QList<Standort>& orte);
 
 // The places editor's save: writes the table's rows to the file under the
 // lock. Refuses with EOrtDateiGeaendert when the file changed since `stand`
-// last saw it. Before the file is first replaced in this run, its content is
-// kept as "standort.xml.bak" with the file's permissions; a file that could
-// not be read completely is kept once more as "standort.xml.defekt".
+// last saw it, with EOrtDateiNichtGelesen when the file was not read as
+// places and the user did not agree to replace it, and with an Exception
+// naming what stands at the path when that is no regular file. Before the
+// file is first replaced in this run, its content is kept as
+// "standort.xml.bak" with the file's permissions; a file that could not be
+// read completely is kept once more as "standort.xml.defekt". A symbolic link
+// is written through only to a file read as places (and only where the user
+// may write it); a link to another file is itself replaced.
 void SpeichereOrte(const QString& pfad, const OrtTabelle& tabelle, OrtDateiStand& stand = OrtDateiStand::Programm());
 
 // Appends one ort as the last child of Orte of an existing file, under the

@@ -25,6 +25,7 @@ void OrtDateiStand::Merke(const QString& pfad, const std::optional<QByteArray>& 
     e.gelesen = Fassung{pruefsumme(inhalt), zeilen};
     e.imEditor.reset();
     e.vollstaendig = vollstaendig;
+    ersetzbar_.remove(schluessel(pfad));
 }
 
 void OrtDateiStand::MerkeImEditor(const QString& pfad, const QByteArray& inhalt, const QList<Standort>& zeilen)
@@ -59,6 +60,17 @@ bool OrtDateiStand::Vollstaendig(const QString& pfad) const
 {
     const auto it = eintraege_.constFind(schluessel(pfad));
     return it == eintraege_.cend() || it->vollstaendig;
+}
+
+void OrtDateiStand::ErlaubeErsetzen(const QString& pfad, const QByteArray& inhalt)
+{
+    ersetzbar_.insert(schluessel(pfad), *pruefsumme(inhalt));
+}
+
+bool OrtDateiStand::ErsetzenErlaubt(const QString& pfad, const QByteArray& inhalt) const
+{
+    const auto it = ersetzbar_.constFind(schluessel(pfad));
+    return it != ersetzbar_.cend() && *it == *pruefsumme(inhalt);
 }
 
 bool OrtDateiStand::Gesichert(const QString& pfad) const { return gesichert_.contains(schluessel(pfad)); }

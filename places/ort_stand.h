@@ -43,6 +43,11 @@ public:
     // unknown path.
     bool Vollstaendig(const QString& pfad) const;
 
+    // The user agreed to replace this content of the file, which was not
+    // read as places (see SpeichereOrte); forgotten by Merke.
+    void ErlaubeErsetzen(const QString& pfad, const QByteArray& inhalt);
+    bool ErsetzenErlaubt(const QString& pfad, const QByteArray& inhalt) const;
+
     // Whether this run already kept the file's earlier content as backup.
     bool Gesichert(const QString& pfad) const;
     void MerkeGesichert(const QString& pfad);
@@ -62,4 +67,5 @@ private:
 
     QHash<QString, Eintrag> eintraege_;
     QSet<QString> gesichert_;
+    QHash<QString, QByteArray> ersetzbar_;  // checksum of the content the user let go
 };

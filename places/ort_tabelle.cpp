@@ -55,9 +55,11 @@ QString OrtTabelle::Zelle(int spalte, int zeile) const
 void OrtTabelle::SetzeZelle(int spalte, int zeile, const QString& text)
 {
     pruefe(spalte, zeile);
-    QString& zelle = orte_[zeile].Text(spalte);
+    Standort& ort = orte_[zeile];
+    QString& zelle = ort.Text(spalte);
     if (zelle == text) return;
     zelle = text;
+    ort.fuellBlanks &= static_cast<quint8>(~(1u << spalte));
     if (text.isEmpty()) ersteLeere_[spalte] = std::min(ersteLeere_[spalte], zeile);
     const QModelIndex i = index(zeile, spalte);
     emit dataChanged(i, i, kTextRollen);
@@ -68,7 +70,9 @@ void OrtTabelle::SpalteAnfuegen(int spalte, const QString& text)
     pruefe(spalte, 0);
     int& erste = ersteLeere_[spalte];
     while (erste < rowCount() && !orte_[erste].Text(spalte).isEmpty()) ++erste;
-    if (erste < rowCount()) SetzeZelle(spalte, erste, text.isEmpty() ? QStringLiteral(" ") : text);
+    if (erste >= rowCount()) return;
+    SetzeZelle(spalte, erste, text.isEmpty() ? QStringLiteral(" ") : text);
+    if (text.isEmpty()) orte_[erste].fuellBlanks |= static_cast<quint8>(1u << spalte);
 }
 
 void OrtTabelle::NimmOrtAuf(int zeile, const Standort& ort, int felder)
@@ -78,7 +82,11 @@ void OrtTabelle::NimmOrtAuf(int zeile, const Standort& ort, int felder)
     felder = std::clamp(felder, 0, kSpalten);
     for (int spalte = 0; spalte < std::min<int>(felder, SpalteRegion); ++spalte) {
         const QString& text = ort.Text(spalte);
-        ziel.Text(spalte) = text.isEmpty() ? QStringLiteral(" ") : text;
+        const quint8 bit = static_cast<quint8>(1u << spalte);
+        // A " " that stood for an empty field stays one.
+        const bool leer = text.isEmpty() || (ort.FuellBlank(spalte) && text == QLatin1String(" "));
+        ziel.Text(spalte) = leer ? QStringLiteral(" ") : text;
+        ziel.fuellBlanks = static_cast<quint8>(leer ? (ziel.fuellBlanks | bit) : (ziel.fuellBlanks & ~bit));
     }
     if (felder == 0) return;
     // The region is an attribute of the place, read with its name.

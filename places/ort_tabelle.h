@@ -27,15 +27,17 @@ public:
     void SetzeZelle(int spalte, int zeile, const QString& text);
 
     // Puts the text into the first cell of the column whose text is empty;
-    // an empty text is stored as " " so that the cell counts as filled. With
+    // an empty text is stored as " " so that the cell counts as filled, and
+    // marked as standing for an empty field (Standort::fuellBlanks). With
     // no empty cell the text is dropped. The row count never changes here.
     void SpalteAnfuegen(int spalte, const QString& text);
 
     // The one way a place from outside the editor (the places file, the
     // default place, the converter's take-over) enters the table: its first
     // `felder` fields go into the cells of row `zeile`, each empty text as
-    // " " like SpalteAnfuegen does, so that the row is this place's own and
-    // no value lands in another place's empty cell. The region comes along
+    // " " like SpalteAnfuegen does (and marked so), so that the row is this
+    // place's own and no value lands in another place's empty cell; a cell
+    // set through SetzeZelle loses the mark. The region comes along
     // with the name, as it is: an empty one means the place has none.
     void NimmOrtAuf(int zeile, const Standort& ort, int felder = Standort::kFelder);
 

@@ -1,9 +1,13 @@
 #include "ort_xml.h"
 
 #include "fehler.h"
+#include "ort_vorpruefung.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <algorithm>
 
 namespace {
 
@@ -60,6 +64,55 @@ QString deutscherXmlFehler(const QXmlStreamReader& x)
     return text;
 }
 
+// A control character or half a surrogate pair would give a file that no
+// parser reads back; the reader does not take such a text into a place and
+// the writers refuse it.
+bool xmlZeichenOk(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        const bool steuerzeichen = c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r';
+        const bool keinZeichen = c == 0xFFFE || c == 0xFFFF;
+        const bool halbesPaar = QChar::isHighSurrogate(c) ? !(i + 1 < text.size() && text[i + 1].isLowSurrogate())
+                                                           : QChar::isLowSurrogate(c) && !(i > 0 && text[i - 1].isHighSurrogate());
+        if (steuerzeichen || keinZeichen || halbesPaar) return false;
+    }
+    return true;
+}
+
+void pruefeXmlZeichen(const QString& text)
+{
+    if (!xmlZeichenOk(text))
+        wirf(QStringLiteral("Der Text '%1' enthält ein Zeichen, das in der Ortsliste nicht gespeichert werden kann")
+                 .arg(text));
+}
+
+// What a field is called in a message: "der Name", "die Angabe 'Nord'".
+QString feldName(int feld)
+{
+    switch (feld) {
+    case 0: return QCoreApplication::translate("Ortsliste", "der Name");
+    case 1: return QCoreApplication::translate("Ortsliste", "die Angabe 'Nord'");
+    case 2: return QCoreApplication::translate("Ortsliste", "die Angabe 'ost'");
+    case 3: return QCoreApplication::translate("Ortsliste", "die Angabe 'zone'");
+    default: return QCoreApplication::translate("Ortsliste", "die Zeitzone");
+    }
+}
+
+// Why a field's text cannot be a place's; empty when it can.
+QString textFehler(const QString& text, const QString& feld)
+{
+    if (text.size() > kOrtTextLaengeMax)
+        return QCoreApplication::translate("Ortsliste", "ist %1 mit %2 Zeichen zu lang (höchstens %3)")
+            .arg(feld)
+            .arg(text.size())
+            .arg(kOrtTextLaengeMax);
+    if (!xmlZeichenOk(text))
+        return QCoreApplication::translate("Ortsliste", "enthält %1 ein Zeichen, das in XML nicht vorkommen darf")
+            .arg(feld);
+    return {};
+}
+
 // Reads the next token, refusing at once what makes the text no places file.
 // Keeps the element depth: the depth of an element while its start tag or
 // end tag is the current token, the depth of its parent for anything else.
@@ -77,11 +130,7 @@ public:
         const auto art = x.readNext();
         switch (art) {
         case QXmlStreamReader::DTD:
-            // Refused as a whole: entities could make a place read otherwise
-            // than the file seems to say, and the program never writes one.
-            wirf(QStringLiteral("Die Datei '%1' enthält eine Dokumenttypdeklaration (DOCTYPE); "
-                                "das ist in der Ortsliste nicht erlaubt")
-                     .arg(quelle_));
+            KeinDokumenttyp(quelle_);
         case QXmlStreamReader::StartElement:
             if (++tiefe_ > kOrtDateiTiefeMax)
                 wirf(QStringLiteral("Die Datei '%1' ist tiefer verschachtelt, als eine Ortsliste sein kann "
@@ -99,6 +148,15 @@ public:
             break;
         }
         return art;
+    }
+
+    // Refused as a whole: entities could make a place read otherwise than
+    // the file seems to say, and the program never writes one.
+    [[noreturn]] static void KeinDokumenttyp(const QString& quelle)
+    {
+        wirf(QStringLiteral("Die Datei '%1' enthält eine Dokumenttypdeklaration (DOCTYPE); "
+                            "das ist in der Ortsliste nicht erlaubt")
+                 .arg(quelle));
     }
 
     int Tiefe() const { return tiefe_; }
@@ -162,7 +220,12 @@ public:
 private:
     void ort(const Leser& le)
     {
-        ++l_.anzahl;
+        if (++l_.anzahl > kOrtAnzahlMax)
+            wirf(QCoreApplication::translate("Ortsliste",
+                                             "Die Datei '%1' hat mehr als %2 Einträge in 'Orte'; so viele Orte kann "
+                                             "eine Ortsliste nicht haben")
+                     .arg(quelle_)
+                     .arg(kOrtAnzahlMax));
         if (!l_.fehler.isEmpty()) return;
         ort_ = RohOrt{};
         ort_.element = le.x.tokenType() == QXmlStreamReader::StartElement;
@@ -206,6 +269,15 @@ private:
             l_.fehler = QStringLiteral("Der Ort Nr. %1 in '%2' hat kein Attribut 'name'").arg(nr).arg(quelle_);
             return;
         }
+        for (const auto& [text, feld] : {std::pair{&ort_.name, 0}, std::pair{&ort_.region, 4}}) {
+            const QString grund = textFehler(*text, feldName(feld));
+            if (grund.isEmpty()) continue;
+            l_.orte.append(o);
+            l_.fehler = QCoreApplication::translate("Ortsliste", "Im Ort Nr. %1 in '%2' %3")
+                            .arg(nr)
+                            .arg(quelle_, grund);
+            return;
+        }
         o.name = ort_.name;
         o.region = ort_.region;
         for (int i = 0; i < 3; ++i) {
@@ -219,6 +291,11 @@ private:
                                 .arg(ort_.elementName[i])
                                 .arg(nr)
                                 .arg(quelle_);
+            } else if (const QString grund = textFehler(ort_.feld[i], feldName(1 + i));
+                       !grund.isEmpty()) {
+                l_.fehler = QCoreApplication::translate("Ortsliste", "Im Ort Nr. %1 in '%2' %3")
+                                .arg(nr)
+                                .arg(quelle_, grund);
             }
             if (!l_.fehler.isEmpty()) {
                 l_.felderDesLetzten = 1 + i;
@@ -250,22 +327,6 @@ void schreibeText(QXmlStreamWriter& w, QStringView text)
     if (von < text.size()) w.writeCharacters(text.mid(von).toString());
 }
 
-// A control character or half a surrogate pair would give a file that no
-// parser reads back; such a text is refused before anything is written.
-void pruefeXmlZeichen(const QString& text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        const bool steuerzeichen = c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r';
-        const bool keinZeichen = c == 0xFFFE || c == 0xFFFF;
-        const bool halbesPaar = QChar::isHighSurrogate(c) ? !(i + 1 < text.size() && text[i + 1].isLowSurrogate())
-                                                           : QChar::isLowSurrogate(c) && !(i > 0 && text[i - 1].isHighSurrogate());
-        if (steuerzeichen || keinZeichen || halbesPaar)
-            wirf(QStringLiteral("Der Text '%1' enthält ein Zeichen, das in der Ortsliste nicht gespeichert werden kann")
-                     .arg(text));
-    }
-}
-
 // The same escaping as QXmlStreamWriter's, for text put together by hand.
 void haengeMaskiertAn(QString& aus, const QString& text, bool attribut)
 {
@@ -292,15 +353,32 @@ void haengeMaskiertAn(QString& aus, const QString& text, bool attribut)
 
 void pruefeOrt(const Standort& ort)
 {
-    for (int i = 0; i < Standort::kFelder; ++i) pruefeXmlZeichen(ort.Text(i));
+    for (int i = 0; i < Standort::kFelder; ++i) {
+        const QString& text = ort.Text(i);
+        pruefeXmlZeichen(text);
+        if (text.size() > kOrtTextLaengeMax)
+            wirf(QCoreApplication::translate("Ortsliste",
+                                             "Im Ort '%1' ist %2 mit %3 Zeichen zu lang (höchstens %4); die Ortsliste "
+                                             "wurde nicht geschrieben")
+                     .arg(ort.name.left(40), feldName(i))
+                     .arg(text.size())
+                     .arg(kOrtTextLaengeMax));
+    }
 }
 
 // A region of blanks is none; the place keeps its zone and the file its layout.
 bool hatRegion(const Standort& ort) { return !ort.region.trimmed().isEmpty(); }
 
+// Whitespace that counts as a node, such as a blank written as &#32;
+// between the elements of a place: written as it was, as character
+// references, so that it still counts when the text is read again.
+void schreibeZeichenverweise(QXmlStreamWriter& w, QStringView text)
+{
+    for (const QChar c : text) w.writeEntityReference(QStringLiteral("#%1").arg(c.unicode()));
+}
+
 void schreibeOrt(QXmlStreamWriter& w, const Standort& ort)
 {
-    pruefeOrt(ort);
     w.writeStartElement(QStringLiteral("ort"));
     w.writeAttribute(QStringLiteral("name"), ort.name);
     if (hatRegion(ort)) w.writeAttribute(QStringLiteral("zeitzone"), ort.region);
@@ -313,7 +391,53 @@ void schreibeOrt(QXmlStreamWriter& w, const Standort& ort)
     w.writeEndElement();
 }
 
+[[noreturn]] void zuGross(qint64 groesse)
+{
+    constexpr qint64 kMB = 1024 * 1024;
+    wirf(QCoreApplication::translate("Ortsliste",
+                                     "Die Ortsliste wäre mit %1 MB größer, als eine Ortsliste sein kann (höchstens "
+                                     "%2 MB), und wurde nicht geschrieben")
+             .arg((groesse + kMB - 1) / kMB)
+             .arg(kOrtDateiGroesseMax / kMB));
+}
+
+// The last check before a text replaces a file: read back, it gives the
+// places it was made for (`erwartet`, in Dateiform, with `anzahl` entries);
+// the first place that differs is named.
+void pruefeRueckLesung(const QByteArray& text, const OrtLesung& erwartet)
+{
+    const auto nichtGleich = [](int nr, const QString& grund) {
+        wirf(QCoreApplication::translate("Ortsliste",
+                                         "Der neue Text der Ortsliste gibt beim Lesen nicht dieselben Orte zurück "
+                                         "(Ort Nr. %1%2); die Datei wurde nicht geschrieben")
+                 .arg(nr)
+                 .arg(grund.isEmpty() ? QString() : QStringLiteral(": ") + grund));
+    };
+    OrtLesung zurueck;
+    try {
+        zurueck = LeseOrtXml(text, QStringLiteral("?"));
+    } catch (const Exception& e) {
+        nichtGleich(1, QString::fromStdString(e.Message()));
+    }
+    const qsizetype n = std::min(zurueck.orte.size(), erwartet.orte.size());
+    for (qsizetype i = 0; i < n; ++i)
+        if (Dateiform(zurueck.orte[i]) != erwartet.orte[i]) nichtGleich(static_cast<int>(i + 1), {});
+    if (zurueck.orte.size() != erwartet.orte.size() || zurueck.anzahl != erwartet.anzahl ||
+        zurueck.Vollstaendig() != erwartet.Vollstaendig() || zurueck.felderDesLetzten != erwartet.felderDesLetzten)
+        nichtGleich(static_cast<int>(n + 1), {});
+}
+
 }  // namespace
+
+Standort Dateiform(const Standort& ort)
+{
+    Standort o = ort;
+    for (int i = 0; i < Standort::kFelder - 1; ++i)
+        if (ort.FuellBlank(i) && ort.Text(i) == QLatin1String(" ")) o.Text(i).clear();
+    o.fuellBlanks = 0;
+    if (!hatRegion(o)) o.region.clear();
+    return o;
+}
 
 void PruefeOrtDateiGroesse(qint64 groesse, const QString& quelle)
 {
@@ -328,9 +452,19 @@ void PruefeOrtDateiGroesse(qint64 groesse, const QString& quelle)
 OrtLesung LeseOrtXml(const QByteArray& inhalt, const QString& quelle)
 {
     PruefeOrtDateiGroesse(inhalt.size(), quelle);
+    const Vorpruefung vorab = PruefeVorab(inhalt, kOrtAttributeMax);
+    if (vorab.dokumenttyp) Leser::KeinDokumenttyp(quelle);
+    if (!vorab.Bestanden())
+        wirf(QCoreApplication::translate("Ortsliste",
+                                         "Die Datei '%1' hat in Zeile %2 ein Element mit mehr als %3 Attributen; so "
+                                         "etwas enthält eine Ortsliste nicht")
+                 .arg(quelle)
+                 .arg(vorab.zeile)
+                 .arg(kOrtAttributeMax));
     Leser le(inhalt, quelle);
     OrtLesung l;
-    l.orte.reserve(inhalt.size() / 80);  // about the size of one place in the file
+    // About the size of one place in the file; never more than can be.
+    l.orte.reserve(std::min<qsizetype>(inhalt.size() / 80, kOrtAnzahlMax));
     OrtLeser orte(l, quelle);
     bool wurzel = false;
     bool istOrte = false;
@@ -355,10 +489,14 @@ QByteArray SchreibeOrtXml(const QList<Standort>& orte)
     // 100,000 places is written several times faster so, and the form is
     // the writer's own, empty elements included.
     QString aus;
-    aus.reserve(orte.size() * 80 + 16);
+    aus.reserve(std::min<qsizetype>(orte.size() * 80 + 16, kOrtDateiGroesseMax + 1));
     aus += QLatin1String("<Orte>");
     static const QLatin1String kKinder[] = {QLatin1String("Nord"), QLatin1String("ost"), QLatin1String("zone")};
-    for (const Standort& ort : orte) {
+    OrtLesung erwartet;
+    erwartet.anzahl = static_cast<int>(orte.size());
+    erwartet.orte.reserve(orte.size());
+    for (const Standort& zeile : orte) {
+        const Standort ort = Dateiform(zeile);
         pruefeOrt(ort);
         aus += QLatin1String("<ort name=\"");
         haengeMaskiertAn(aus, ort.name, true);
@@ -379,20 +517,35 @@ QByteArray SchreibeOrtXml(const QList<Standort>& orte)
             aus += QLatin1String("</") + kKinder[i] + QLatin1Char('>');
         }
         aus += QLatin1String("</ort>");
+        // Each character takes at least one byte: stopped as soon as the
+        // text cannot fit any more, not after a list too long was written.
+        if (aus.size() > kOrtDateiGroesseMax) zuGross(aus.size());
+        erwartet.orte.append(ort);
     }
     aus += QLatin1String("</Orte>");
-    return aus.toUtf8();
+    const QByteArray text = aus.toUtf8();
+    if (text.size() > kOrtDateiGroesseMax) zuGross(text.size());
+    pruefeRueckLesung(text, erwartet);
+    return text;
 }
 
-QByteArray OrtXmlMitNeuemOrt(const QByteArray& inhalt, const QString& quelle, const Standort& ort)
+QByteArray OrtXmlMitNeuemOrt(const QByteArray& inhalt, const QString& quelle, const Standort& zeile)
 {
-    PruefeOrtDateiGroesse(inhalt.size(), quelle);
+    // What the file holds now, refused as the reader refuses it; the new
+    // text must read back to this and the new place.
+    OrtLesung erwartet = LeseOrtXml(inhalt, quelle);
+    for (Standort& o : erwartet.orte) o = Dateiform(o);
+    const Standort ort = Dateiform(zeile);
     // The new place is checked first: a text XML cannot hold writes nothing.
-    {
-        QByteArray probe;
-        QXmlStreamWriter w(&probe);
-        schreibeOrt(w, ort);
-    }
+    pruefeOrt(ort);
+    if (++erwartet.anzahl > kOrtAnzahlMax)
+        wirf(QCoreApplication::translate("Ortsliste",
+                                         "Die Datei '%1' hat schon %2 Einträge in 'Orte', so viele, wie eine "
+                                         "Ortsliste haben kann; der Ort wurde nicht angehängt")
+                 .arg(quelle)
+                 .arg(kOrtAnzahlMax));
+    if (erwartet.Vollstaendig()) erwartet.orte.append(ort);
+
     Leser le(inhalt, quelle);
     QByteArray aus;
     aus.reserve(inhalt.size() + 256);
@@ -428,6 +581,8 @@ QByteArray OrtXmlMitNeuemOrt(const QByteArray& inhalt, const QString& quelle, co
         case QXmlStreamReader::Characters:
             if (x.isCDATA())
                 w.writeCDATA(x.text().toString());
+            else if (x.text().trimmed().isEmpty() && !le.IstZwischenraum())
+                schreibeZeichenverweise(w, x.text());
             else
                 schreibeText(w, x.text());
             break;
@@ -443,5 +598,14 @@ QByteArray OrtXmlMitNeuemOrt(const QByteArray& inhalt, const QString& quelle, co
         }
     }
     if (!istOrte) le.KeinOrte();
+    // A character the encoder cannot write (half a surrogate pair, say)
+    // leaves the writer in error, with a text that lost more than that.
+    if (w.hasError())
+        wirf(QCoreApplication::translate("Ortsliste",
+                                         "Die Datei '%1' enthält ein Zeichen, das nicht als UTF-8 geschrieben werden "
+                                         "kann; der Ort wurde nicht angehängt")
+                 .arg(quelle));
+    if (aus.size() > kOrtDateiGroesseMax) zuGross(aus.size());
+    pruefeRueckLesung(aus, erwartet);
     return aus;
 }

@@ -19,6 +19,14 @@ struct Standort {
     // An IANA name such as "Europe/Zurich", the attribute zeitzone of the
     // file's ort; empty for a place that has none and keeps its zone.
     QString region{};  // "{}": a place given by its four texts alone has none
+    // The fields among name, north, east and zone (bit i: field i) that
+    // hold " " only because they were empty when the place came into the
+    // places table, which marks every cell of such a place as filled (see
+    // OrtTabelle::NimmOrtAuf). The file gets them back empty; a blank typed
+    // by the user is no such mark. Not compared: the texts are the place.
+    quint8 fuellBlanks = 0;
+
+    bool FuellBlank(int feld) const { return (fuellBlanks >> feld) & 1u; }
 
     // The field at a position from 0 to 4; any other throws EListError.
     const QString& Text(int feld) const { return const_cast<Standort*>(this)->Text(feld); }

@@ -11,7 +11,3 @@ void Setze(const char* programm)
 }
 
 }  // namespace Kennung
-
-Einstellungen::Einstellungen() : QSettings(QString::fromLatin1(Kennung::kFirma), QString::fromLatin1(Kennung::kProgramm))
-{
-}

@@ -3,7 +3,7 @@
 // folder (~/.local/share/velmarik/tivar) follow. They stand here once.
 #pragma once
 
-#include <QSettings>
+#include "einstellungen.h"
 
 namespace Kennung {
 
@@ -16,9 +16,3 @@ inline constexpr const char* kProgramm = "tivar";
 void Setze(const char* programm = kProgramm);
 
 }  // namespace Kennung
-
-// The program's settings, whatever names the application object carries.
-class Einstellungen : public QSettings {
-public:
-    Einstellungen();
-};

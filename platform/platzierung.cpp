@@ -19,11 +19,14 @@ bool Greifbar(const QRect& fenster, const QRect& schirm)
     return sichtbar.height() == kTitelHoehe && sichtbar.width() >= std::min(kGreifbareBreite, kopf.width());
 }
 
+// The window's frame: the title bar above the client area.
+int FensterHoehe(const QRect& fenster) { return fenster.height() + kTitelHoehe; }
+
 QRect Hinein(const QRect& fenster, const QRect& schirm)
 {
-    const QSize groesse = fenster.size().boundedTo(schirm.size());
+    const QSize groesse = fenster.size().boundedTo(QSize(schirm.width(), schirm.height() - kTitelHoehe));
     const int links = std::clamp(fenster.left(), schirm.left(), schirm.right() - groesse.width() + 1);
-    const int oben = std::clamp(fenster.top(), schirm.top(), schirm.bottom() - groesse.height() + 1);
+    const int oben = std::clamp(fenster.top(), schirm.top(), schirm.bottom() - groesse.height() - kTitelHoehe + 1);
     return QRect(QPoint(links, oben), groesse);
 }
 
@@ -34,7 +37,7 @@ QRect AufBildschirm(const QRect& fenster, const QList<QRect>& bildschirme)
     if (bildschirme.isEmpty()) return fenster;
     for (const QRect& schirm : bildschirme) {
         if (!Greifbar(fenster, schirm)) continue;
-        const bool passt = fenster.width() <= schirm.width() && fenster.height() <= schirm.height();
+        const bool passt = fenster.width() <= schirm.width() && FensterHoehe(fenster) <= schirm.height();
         return passt ? fenster : Hinein(fenster, schirm);
     }
     return Hinein(fenster, bildschirme.first());

@@ -13,6 +13,8 @@
 //   screen: then it is made to fit and moved into it;
 // - any other window is moved onto the primary screen, as close to its old
 //   place as it fits, and made no larger than that screen.
+// A window moved or made to fit keeps room for its title bar (30 pixels)
+// above the client area, so that its frame ends on the screen too.
 QRect AufBildschirm(const QRect& fenster, const QList<QRect>& bildschirme);
 
 // The same with the screens the program sees now.

@@ -1,6 +1,6 @@
 // The main window's placement on the screen, kept in the settings from one
 // run to the next.
-#include "kennung.h"
+#include "einstellungen.h"
 #include "meldung.h"
 #include "ort_tabelle.h"
 #include "tivar_main.h"
@@ -10,6 +10,10 @@
 #include <QtTest>
 
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 class TstTivarMainPlatz : public QObject {
     Q_OBJECT
@@ -23,6 +27,7 @@ private slots:
     void platzierungAufDemBildschirm_data();
     void platzierungAufDemBildschirm();
     void platzierungMaximiert();
+    void einstellungenAlsPipe();
 
 private:
     void zeige();
@@ -189,6 +194,34 @@ void TstTivarMainPlatz::platzierungMaximiert()
     w = std::make_unique<Tfrm_main_tivar>(orte);
     zeige();
     QVERIFY(!w->isMaximized());
+}
+
+// A named pipe where the settings file goes: the window opens at once, with
+// the default placement, says why, and leaves the pipe alone.
+void TstTivarMainPlatz::einstellungenAlsPipe()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("named pipes only on Unix");
+#else
+    w.reset();
+    const QString datei = EinstellungsDatei();
+    QVERIFY(QFile::remove(datei) || !QFileInfo::exists(datei));
+    QVERIFY(QDir().mkpath(QFileInfo(datei).absolutePath()));
+    QCOMPARE(mkfifo(QFile::encodeName(datei).constData(), 0600), 0);
+    const auto weg = qScopeGuard([&] { QFile::remove(datei); });
+    rec->clear();
+
+    w = std::make_unique<Tfrm_main_tivar>(orte);
+    QCOMPARE(w->pos(), QPoint(5, 5));
+    QTRY_COMPARE(rec->meldungen.size(), 1);
+    QCOMPARE(rec->meldungen[0].art, Meldung::Art::Warnung);
+    QVERIFY2(rec->meldungen[0].text.contains(datei) && rec->meldungen[0].text.contains("benannte Pipe"),
+             qPrintable(rec->meldungen[0].text));
+    w->move(70, 80);
+    w.reset();
+    const QFileInfo info(datei);
+    QVERIFY(info.exists() && !info.isFile());
+#endif
 }
 
 QTEST_MAIN(TstTivarMainPlatz)

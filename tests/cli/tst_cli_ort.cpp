@@ -1,8 +1,15 @@
 // tivar-cli --place: the place comes from the places list the program loads,
 // run end to end with a data folder and a working folder of the test's own.
 #include "cli_lauf.h"
+#include "sonderpfad.h"
 
 #include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -95,6 +102,8 @@ private slots:
     void fehler();
     void namen_data();
     void namen();
+    void sonderpfade_data();
+    void sonderpfade();
 };
 
 void TstCliOrt::ort_data()
@@ -234,6 +243,62 @@ void TstCliOrt::namen()
     QCOMPARE(lauf.fehler, QString());
     QCOMPARE(lauf.code, 0);
     QCOMPARE(lauf.aus, erwartet);
+}
+
+// Anything but a file at the places path is named with exit code 1, as an
+// unreadable file is; the place Bern is not put in its stead. Rights are
+// checked as an unprivileged user: a run as root drops to "nobody".
+void TstCliOrt::sonderpfade_data()
+{
+    SonderpfadZeilen();  // "grund" may name the data folder as %1
+    QTest::newRow("Datenordner nicht durchsuchbar")
+        << "gesperrt" << "(der Ordner '%1' kann nicht durchsucht werden: keine Berechtigung)";
+}
+
+void TstCliOrt::sonderpfade()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("named pipes, links and rights only on Unix");
+#else
+    QFETCH(QString, art);
+    QFETCH(QString, grund);
+    QTemporaryDir basis;
+    const QString ordner = basis.filePath("daten/velmarik/tivar");
+    const QString pfad = ordner + "/standort.xml";
+    QVERIFY(QDir().mkpath(ordner));
+    QVERIFY(QDir().mkpath(basis.filePath("arbeit")));
+    if (art == "gesperrt") {
+        QFile datei(pfad);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write(kDatenOrdnerListe);
+    } else {
+        QVERIFY(LegeSonderpfadAn(art, pfad));
+    }
+    // Everyone may go through the folders, except through the locked one.
+    for (const QString& o : {basis.path(), basis.filePath("daten"), basis.filePath("daten/velmarik"), ordner,
+                             basis.filePath("arbeit")})
+        QCOMPARE(chmod(QFile::encodeName(o).constData(), 0755), 0);
+    if (art == "gesperrt") QCOMPARE(chmod(QFile::encodeName(ordner).constData(), 0600), 0);
+    const auto zurueck = qScopeGuard([&] { chmod(QFile::encodeName(ordner).constData(), 0755); });
+
+    for (const QStringList& argumente : {QStringList{"--list-places"}, QStringList{"--place", "Bern"} + kTag}) {
+        QProcess p;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("XDG_DATA_HOME"), basis.filePath("daten"));
+        p.setProcessEnvironment(umgebung);
+        p.setWorkingDirectory(basis.filePath("arbeit"));
+        if (geteuid() == 0)
+            p.setChildProcessModifier([] {
+                if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(99);
+            });
+        const Lauf lauf = StarteCli(p, argumente);
+        QCOMPARE(lauf.code, 1);
+        QCOMPARE(lauf.aus, QString());
+        QCOMPARE(lauf.fehler, QStringLiteral("tivar-cli: Die Ortsliste für %1 kann nicht gelesen werden: Die Datei "
+                                             "'%2' kann nicht gelesen werden %3.\n")
+                                  .arg(argumente[0], pfad, QString(grund).replace(QStringLiteral("%1"), ordner)));
+    }
+#endif
 }
 
 QTEST_GUILESS_MAIN(TstCliOrt)

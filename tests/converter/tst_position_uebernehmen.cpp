@@ -3,14 +3,17 @@
 #include "ort_abgleich.h"
 #include "ort_befehle.h"
 #include "ort_datei.h"
+#include "ort_dlg.h"
 #include "ort_tabelle.h"
 #include "position_befehl.h"
 #include "position_dlg.h"
+#include "sonderpfad.h"
 #include "zahlformat.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -20,6 +23,8 @@
 #include <csignal>
 #include <sys/resource.h>
 #endif
+
+Q_DECLARE_METATYPE(QList<Standort>)
 
 namespace {
 
@@ -79,6 +84,34 @@ const QByteArray kFremd =
     "<ort name=\"Basel\"><Nord>47.56</Nord><ost>7.59</ost><zone>1</zone></ort></Orte>";
 
 const QString kErfolg = "Position wurde erfolgreich in der Liste aufgenommen";
+
+// The dialog as the user meets it: fields and buttons by their names.
+void Tippe(QWidget& d, const char* feld, const QString& text)
+{
+    auto* e = d.findChild<QLineEdit*>(QLatin1String(feld));
+    QVERIFY2(e, feld);
+    e->selectAll();
+    QTest::keyClicks(e, text);
+    QCOMPARE(e->text(), text);
+}
+
+void Klicke(QWidget& d, const char* knopf)
+{
+    auto* b = d.findChild<QPushButton*>(QLatin1String(knopf));
+    QVERIFY2(b, knopf);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void TippeOrt(QWidget& d, const Standort& ort)
+{
+    Tippe(d, "edt_name", ort.name);
+    Tippe(d, "edt_DezNord", ort.nord);
+    Tippe(d, "edt_DezOst", ort.ost);
+    Tippe(d, "edt_zone", ort.zone);
+    auto* region = d.findChild<QLineEdit*>(QStringLiteral("edt_region"));
+    QVERIFY(region);
+    region->clear();
+}
 const QString kSatz = ". Daten konnten nicht geschrieben werden.";
 
 }  // namespace
@@ -105,6 +138,12 @@ private slots:
     void befehlFolgtGeaenderterDatei();
     void region();
     void unbekannteRegion();
+    void zweiUebernahmen_data();
+    void zweiUebernahmen();
+    void halbesPaarInUtf16();
+    void zuLangerName();
+    void sonderpfad_data();
+    void sonderpfad();
 
 private:
     QTemporaryDir ordner;
@@ -508,6 +547,127 @@ void TstPositionUebernehmen::unbekannteRegion()
              qPrintable(rec.meldungen[0].text));
     QVERIFY(!d->PositionAufgenommen());
     QCOMPARE(Inhalt(pfad), kDatei);
+}
+
+// Each take-over joins the list when it happens, with what it wrote; what
+// the fields hold when the dialog closes does not. The places editor's next
+// OK then writes every place taken over, without a question.
+void TstPositionUebernehmen::zweiUebernahmen_data()
+{
+    QTest::addColumn<QList<Standort>>("uebernahmen");
+    const Standort kaa{"Kaa", "46,5", "7,5", "1"};
+    const Standort kbb{"Kbb", "-12,25", "130,8", "9"};
+    QTest::newRow("zwei, dann anders getippt") << QList<Standort>{kaa, kbb};
+    QTest::newRow("eine, dann anders getippt") << QList<Standort>{kaa};
+}
+
+void TstPositionUebernehmen::zweiUebernahmen()
+{
+    QFETCH(QList<Standort>, uebernahmen);
+    // A folder of its own: this run's memory knows no earlier file there.
+    QTemporaryDir eigener;
+    const QString o = eigener.path();
+    const QString pfad = OrtDateiPfad(o);
+    SchreibeOrtDatei(pfad, {{"Bern", "46.95", "7.45", "1"}, {"A & B", "1", "2", "3"}});
+    Meldungen::Recorder rec;
+    OrtFrage::Recorder fragen(true);
+    OrtTabelle tabelle;
+    QVERIFY(LadeOrte(tabelle, o));
+    const QList<Standort> vorher = tabelle.Orte();
+    auto d = Dialog();
+    d->SetzeDatenOrdner([o] { return o; });
+    QTimer::singleShot(0, d.get(), [&] {
+        const auto zu = qScopeGuard([&] { d->reject(); });  // also after a failed check
+        for (int i = 0; i < uebernahmen.size(); ++i) {
+            TippeOrt(*d, uebernahmen[i]);
+            Klicke(*d, "btn_uebernemen");
+            QCOMPARE(tabelle.rowCount(), vorher.size() + i + 1);
+            QCOMPARE(tabelle.Orte().last(), uebernahmen[i]);
+        }
+        TippeOrt(*d, {"Zzz", "-33", "-33", "-3"});
+    });
+    QVERIFY(FuehrePositionAus(*d, tabelle));
+    const QList<Standort> erwartet = vorher + uebernahmen;
+    QCOMPARE(tabelle.Orte(), erwartet);
+    QCOMPARE(LeseOrtDatei(pfad), erwartet);
+    QCOMPARE(rec.meldungen.size(), uebernahmen.size());
+
+    // The places editor, opened and confirmed.
+    Tdlg_ort editor(tabelle);
+    QTimer::singleShot(0, &editor, [&] {
+        Klicke(editor, "btn_ok");
+        if (editor.isVisible()) editor.reject();
+    });
+    QVERIFY(ZeigeOrtEditor(editor, o));
+    QVERIFY(fragen.fragen.isEmpty());
+    QCOMPARE(LeseOrtDatei(pfad), erwartet);
+}
+
+// The UTF-16 file with half a surrogate pair in a name: the take-over says
+// it could not write, and the file, every place in it, stays as it was.
+void TstPositionUebernehmen::halbesPaarInUtf16()
+{
+    QVERIFY(QFile::copy(QStringLiteral(TIVAR_TEST_DATA "/orte_utf16_halbes_paar.xml"), pfad));
+    const QByteArray alt = Inhalt(pfad);
+    Meldungen::Recorder rec;
+    OrtFrage::Recorder fragen(true);  // the file is new to this run's memory
+    OrtTabelle tabelle;
+    tabelle.SetzeOrte({{"Bern", "46.95", "7.45", "1"}});
+    auto d = Dialog();
+    QTimer::singleShot(0, d.get(), [&] {
+        const auto zu = qScopeGuard([&] { d->reject(); });
+        TippeOrt(*d, {"Neu", "1", "2", "3"});
+        Klicke(*d, "btn_uebernemen");
+    });
+    QVERIFY(!FuehrePositionAus(*d, tabelle));
+    QCOMPARE(rec.meldungen.size(), 1);
+    QCOMPARE(rec.meldungen[0].art, Meldung::Art::Fehler);
+    QVERIFY2(rec.meldungen[0].text.contains(QStringLiteral("nicht als UTF-8 geschrieben werden")) &&
+                 rec.meldungen[0].text.endsWith(kSatz),
+             qPrintable(rec.meldungen[0].text));
+    QCOMPARE(Inhalt(pfad), alt);
+    QCOMPARE(tabelle.rowCount(), 1);
+}
+
+// A name longer than a place's texts may be is refused with a message.
+void TstPositionUebernehmen::zuLangerName()
+{
+    LegeDateiAn();
+    Meldungen::Recorder rec;
+    OrtFrage::Recorder fragen(true);  // earlier tests wrote this file
+    auto d = Dialog();
+    TippeOrt(*d, {QString(kOrtTextLaengeMax + 1, QLatin1Char('a')), "46,95", "7,45", "1"});
+    Klicke(*d, "btn_uebernemen");
+    QCOMPARE(rec.meldungen.size(), 1);
+    QVERIFY2(rec.meldungen[0].text.contains(QStringLiteral("ist der Name mit 257 Zeichen zu lang (höchstens 256)")) &&
+                 rec.meldungen[0].text.endsWith(kSatz),
+             qPrintable(rec.meldungen[0].text));
+    QVERIFY(!d->PositionAufgenommen());
+    QCOMPARE(Inhalt(pfad), kDatei);
+}
+
+// Anything but a file at the path is named, not told as missing, and left
+// alone.
+void TstPositionUebernehmen::sonderpfad_data() { SonderpfadZeilen(); }
+
+void TstPositionUebernehmen::sonderpfad()
+{
+    QFETCH(QString, art);
+    QFETCH(QString, grund);
+    QTemporaryDir eigener;
+    const QString o = eigener.path();
+    const QString pfad = OrtDateiPfad(o);
+    QVERIFY(LegeSonderpfadAn(art, pfad));
+    Meldungen::Recorder rec;
+    auto d = Dialog();
+    d->SetzeDatenOrdner([o] { return o; });
+    TippeOrt(*d, {"Bern", "46,95", "7,45", "1"});
+    Klicke(*d, "btn_uebernemen");
+    QCOMPARE(rec.texte(), QStringList{QStringLiteral("Die Datei '%1' kann nicht gelesen werden %2").arg(pfad, grund) +
+                                      kSatz});
+    QVERIFY(!d->PositionAufgenommen());
+    QCOMPARE(QDir(o).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             QStringList{QStringLiteral("standort.xml")});
 }
 
 QTEST_MAIN(TstPositionUebernehmen)

@@ -54,6 +54,9 @@ private slots:
     void editorOhneFremdeAenderungFragtNicht();
     void uebernommenDannAbgebrochen();
     void ortswahlFolgtDerDatei();
+    void nachfuehrungWartetAufRuhe();
+    void nichtGelesenFragt_data();
+    void nichtGelesenFragt();
 
 private:
     // Shows the editor as the main window's command does; `schritte` runs
@@ -236,6 +239,104 @@ void TstOrtAbgleich::ortswahlFolgtDerDatei()
     QVERIFY(!folge->Nachfuehren());
     QTest::qWait(300);
     QCOMPARE(boxen.meldungen.size(), 1);
+}
+
+// A text editor writes the file in place, in steps: the list follows once
+// the file has stayed unchanged for a moment, so that the half-written file
+// is never read and told as broken; a file that stays broken is told once.
+// The clock is the test's own.
+void TstOrtAbgleich::nachfuehrungWartetAufRuhe()
+{
+    Meldungen::Recorder boxen;
+    OrtTabelle& t = dlg_->Tabelle();
+    qint64 jetzt = 0;
+    OrtNachfuehrung folge(t, fenster_.get(), daten_->path(), OrtDateiStand::Programm(), [&] { return jetzt; });
+    const auto schreibeInPlace = [&](const QByteArray& text) {
+        QFile f(pfad_);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(text), text.size());
+    };
+    const QList<Standort> neu = kDrei + QList<Standort>{kOlten};
+    const QByteArray ganz = SchreibeOrtXml(neu);
+
+    schreibeInPlace(ganz.left(ganz.size() / 2));
+    folge.Gemeldet();
+    jetzt += 200;
+    QVERIFY(!folge.Pruefe());
+    schreibeInPlace(ganz);  // the rest, a moment later
+    jetzt += 200;
+    QVERIFY(!folge.Pruefe());
+    jetzt += OrtNachfuehrung::kRuheMs - 100;
+    QVERIFY(!folge.Pruefe());
+    QCOMPARE(t.Orte(), kDrei);
+    jetzt += 100;
+    QVERIFY(folge.Pruefe());
+    QCOMPARE(t.Orte(), neu);
+    QVERIFY(boxen.meldungen.isEmpty());
+
+    // Broken for good: one message, however often the folder reports.
+    schreibeInPlace("<Orte><ort name=\"Bern\">");
+    for (int i = 0; i < 3; ++i) {
+        folge.Gemeldet();
+        jetzt += OrtNachfuehrung::kRuheMs;
+        folge.Pruefe();
+    }
+    QCOMPARE(boxen.meldungen.size(), 1);
+    QVERIFY(boxen.meldungen[0].text.endsWith(QStringLiteral(". Daten konnten nicht gelesen werden.")));
+}
+
+// A file that was not read as places stays as it is: the editor's OK asks
+// first, with "Abbrechen" as the default, and only a yes replaces it, kept
+// as .defekt; a link to another file is replaced itself, never followed.
+void TstOrtAbgleich::nichtGelesenFragt_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("verweis");  // standort.xml is a link to the file holding the text
+    QTest::newRow("kein XML") << QByteArray("Bern;46.95;7.45;1\n") << false;
+    QTest::newRow("nur zum Teil gelesen")
+        << QByteArray("<Orte><ort name=\"Bern\"><Nord>1</Nord><ost>2</ost><zone>3</zone></ort><ort/></Orte>") << false;
+    QTest::newRow("Verweis auf eine andere Datei") << QByteArray("Einkaufsliste: Brot, Milch\n") << true;
+}
+
+void TstOrtAbgleich::nichtGelesenFragt()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, verweis);
+    const QString ziel = verweis ? daten_->filePath(QStringLiteral("notizen.txt")) : pfad_;
+    QFile::remove(pfad_);
+    {
+        QFile f(ziel);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+#ifdef Q_OS_UNIX
+    if (verweis) QVERIFY(QFile::link(QStringLiteral("notizen.txt"), pfad_));
+#else
+    if (verweis) QSKIP("symbolic links only on Unix");
+#endif
+    Meldungen::Recorder boxen;
+    QVERIFY(!LadeOrte(dlg_->Tabelle(), daten_->path()));
+    QVERIFY(boxen.meldungen[0].text.contains(QStringLiteral("die Datei bleibt, wie sie ist")));
+    OrtFrage::Recorder fragen(false);
+    const bool gespeichert = editor([&] {
+        fuegeBaselHinzu();
+        QTest::mouseClick(teile(*dlg_).btn_ok, Qt::LeftButton);
+        QCOMPARE(fragen.fragen.size(), 1);
+        QCOMPARE(fragen.jaVorgaben, QList<bool>{false});
+        QVERIFY2(fragen.fragen[0].contains(pfad_ + QStringLiteral(".defekt")), qPrintable(fragen.fragen[0]));
+        QVERIFY(dlg_->isVisible());
+        QCOMPARE(inhalt(ziel), text);
+        QCOMPARE(QFileInfo(pfad_).isSymLink(), verweis);
+
+        fragen.antwort = true;
+        QTest::mouseClick(teile(*dlg_).btn_ok, Qt::LeftButton);
+    });
+    QVERIFY(gespeichert);
+    QCOMPARE(fragen.fragen.size(), 2);
+    QCOMPARE(inhalt(pfad_ + QStringLiteral(".defekt")), text);
+    QCOMPARE(inhalt(ziel), verweis ? text : inhalt(pfad_));
+    QVERIFY(!QFileInfo(pfad_).isSymLink());
+    QCOMPARE(LeseOrtDatei(pfad_).last(), kBasel);
 }
 
 QTEST_MAIN(TstOrtAbgleich)

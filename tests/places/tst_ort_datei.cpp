@@ -3,6 +3,7 @@
 #include "kennung.h"
 #include "ort_datei.h"
 #include "ort_tabelle.h"
+#include "sonderpfad.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,6 +22,7 @@
 #endif
 
 Q_DECLARE_METATYPE(QList<Standort>)
+Q_DECLARE_METATYPE(Standort)
 
 namespace {
 
@@ -83,7 +85,19 @@ private slots:
     void teilweiseGelesen();
     void fremdeAenderungNichtUeberschrieben();
     void zweiProzesseHaengenAn();
-    void keineGewoehnlicheDatei();
+    void sonderpfade_data();
+    void sonderpfade();
+    void verweisAufOrtsliste();
+    void halbesPaarInUtf16();
+    void zeichenverweisBleibt_data();
+    void zeichenverweisBleibt();
+    void leereFelderBleibenLeer();
+    void groesseBeimSchreiben();
+    void zuVieleEintraege();
+    void attribute_data();
+    void attribute();
+    void textLaenge_data();
+    void textLaenge();
     void schreibfehlerNenntUrsache();
     void deutscheDateifehler_data();
     void deutscheDateifehler();
@@ -491,6 +505,11 @@ void TstOrtDatei::teilweiseGelesen()
     QCOMPARE(inhalt(pfad), alt);
 
     t.SetzeZelle(0, 1, QStringLiteral("Thun"));
+    // Not replaced until the user agrees (the editor asks).
+    QVERIFY_THROWS_EXCEPTION(EOrtDateiNichtGelesen, SpeichereOrte(pfad, t, stand));
+    QCOMPARE(inhalt(pfad), alt);
+    QVERIFY(!QFile::exists(pfad + QStringLiteral(".defekt")));
+    stand.ErlaubeErsetzen(pfad, alt);
     SpeichereOrte(pfad, t, stand);
     t.SetzeZelle(0, 2, QStringLiteral("Spiez"));
     SpeichereOrte(pfad, t, stand);
@@ -510,6 +529,7 @@ void TstOrtDatei::teilweiseGelesen()
     OrtDateiStand zweiterLauf;
     OrtTabelle t2;
     QVERIFY(fehlerVon([&] { FuelleOrte(t2, dir.path(), zweiterLauf); }).contains(".defekt.2'"));
+    zweiterLauf.ErlaubeErsetzen(pfad, inhalt(pfad));
     SpeichereOrte(pfad, t2, zweiterLauf);
     QCOMPARE(inhalt(pfad + QStringLiteral(".defekt")), alt);
     QCOMPARE(inhalt(pfad + QStringLiteral(".defekt.2")), inhalt(fixture(QStringLiteral("orte_zwei_kinder.xml"))));
@@ -577,27 +597,305 @@ void TstOrtDatei::zweiProzesseHaengenAn()
         }
 }
 
-// A named pipe where the file should be: refused at once instead of waiting
-// for a writer that never comes.
-void TstOrtDatei::keineGewoehnlicheDatei()
+// Whatever else than a file stands at the path is named, by the load, the
+// editor's save and the converter's append alike, and nothing there is
+// replaced; a named pipe is never opened in a way that waits for a writer.
+void TstOrtDatei::sonderpfade_data() { SonderpfadZeilen(); }
+
+void TstOrtDatei::sonderpfade()
 {
 #ifndef Q_OS_UNIX
-    QSKIP("named pipes only on Unix");
+    QSKIP("named pipes and symbolic links only on Unix");
 #else
+    QFETCH(QString, art);
+    QFETCH(QString, grund);
     QTemporaryDir dir;
     const QString pfad = OrtDateiPfad(dir.path());
-    QCOMPARE(mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
+    QVERIFY(LegeSonderpfadAn(art, pfad));
+    const auto stehtNoch = [&] {
+        const QFileInfo info(pfad);
+        return art == "ordner" ? info.isDir() : art == "pipe" ? !info.isSymLink() && info.exists() : info.isSymLink();
+    };
+    const QString lesen = QStringLiteral("Die Datei '%1' kann nicht gelesen werden ").arg(pfad) + grund;
+    const QString schreiben = QStringLiteral("Die Datei '%1' kann nicht geschrieben werden ").arg(pfad) + grund;
+
+    OrtDateiStand stand;
     OrtTabelle t;
-    t.SetzeOrte(kDrei);
-    const QString fehler = fehlerVon([&] { SpeichereOrte(pfad, t); });
-    QVERIFY2(fehler.contains(QStringLiteral("keine gewöhnliche Datei")), qPrintable(fehler));
-    QVERIFY(fehlerVon([&] { LeseOrtDatei(pfad); }).contains(QStringLiteral("keine gewöhnliche Datei")));
-    QVERIFY(fehlerVon([&] { ::HaengeOrtAn(pfad, kDrei[0]); }).contains(QStringLiteral("keine gewöhnliche Datei")));
-    QVERIFY(!QFileInfo(pfad).isFile());
-    // The load does not take a pipe for a places file.
-    OrtTabelle geladen;
-    QCOMPARE(FuelleOrte(geladen, dir.path()), OrtQuelle::Standard);
+    t.SetzeOrte({{"Thun", "46.76", "7.63", "1"}});
+    QCOMPARE(fehlerVon([&] { FuelleOrte(t, dir.path(), stand); }), lesen);
+    QCOMPARE(t.Orte(), (QList<Standort>{{"Thun", "46.76", "7.63", "1"}}));  // no default place in its stead
+    QCOMPARE(fehlerVon([&] { LeseOrtDatei(pfad); }), lesen);
+    QCOMPARE(fehlerVon([&] { ::SucheOrt(QStringLiteral("Bern"), dir.path()); }), lesen);
+    QCOMPARE(fehlerVon([&] { SpeichereOrte(pfad, t, stand); }), schreiben);
+    QVERIFY(stehtNoch());
+    QCOMPARE(fehlerVon([&] { ::HaengeOrtAn(pfad, kDrei[0], stand); }), lesen);
+    QVERIFY(stehtNoch());
+    QVERIFY(!QFile::exists(pfad + QStringLiteral(".bak")));
+
+    // The same where the lock file goes: QLockFile would read it.
+    QTemporaryDir zweiter;
+    const QString datei = OrtDateiPfad(zweiter.path());
+    SchreibeOrtDatei(datei, kDrei);
+    QCOMPARE(mkfifo(QFile::encodeName(datei + QStringLiteral(".lock")).constData(), 0600), 0);
+    QVERIFY(fehlerVon([&] { ::HaengeOrtAn(datei, kDrei[0]); }).contains(QStringLiteral("Sperrdatei")));
+    QCOMPARE(LeseOrtDatei(datei), kDrei);
 #endif
+}
+
+// A link to a places file that was read as such is written through: the
+// link stays, the file it points to gets the list.
+void TstOrtDatei::verweisAufOrtsliste()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("symbolic links only on Unix");
+#else
+    QTemporaryDir dir;
+    const QString ziel = dir.filePath(QStringLiteral("orte/meine.xml"));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("orte"))));
+    SchreibeOrtDatei(ziel, kDrei);
+    const QString pfad = OrtDateiPfad(dir.path());
+    QCOMPARE(symlink("orte/meine.xml", QFile::encodeName(pfad).constData()), 0);
+    OrtDateiStand stand;
+    OrtTabelle t;
+    QCOMPARE(FuelleOrte(t, dir.path(), stand), OrtQuelle::DatenOrdner);
+    t.SetzeZelle(0, 0, QStringLiteral("Biel"));
+    SpeichereOrte(pfad, t, stand);
+    QVERIFY(QFileInfo(pfad).isSymLink());
+    QCOMPARE(LeseOrtDatei(ziel), t.Orte());
+    const Standort chur{"Chur", "46.85", "9.53", "1"};
+    ::HaengeOrtAn(pfad, chur, stand);
+    QVERIFY(QFileInfo(pfad).isSymLink());
+    QCOMPARE(LeseOrtDatei(ziel), t.Orte() + QList<Standort>{chur});
+#endif
+}
+
+// A UTF-16 file, which the program reads, with half a surrogate pair in a
+// name: that place is not taken, and nothing is appended to the file, which
+// stays as it was, no other place lost.
+void TstOrtDatei::halbesPaarInUtf16()
+{
+    QTemporaryDir dir;
+    const QString pfad = OrtDateiPfad(dir.path());
+    QVERIFY(QFile::copy(fixture(QStringLiteral("orte_utf16_halbes_paar.xml")), pfad));
+    const QByteArray alt = inhalt(pfad);
+
+    OrtDateiStand stand;
+    OrtTabelle t;
+    const QString fehler = fehlerVon([&] { FuelleOrte(t, dir.path(), stand); });
+    QVERIFY2(fehler.startsWith(QStringLiteral("Im Ort Nr. 2 in '%1' enthält der Name ein Zeichen, das in XML nicht "
+                                              "vorkommen darf")
+                                   .arg(pfad)),
+             qPrintable(fehler));
+    QCOMPARE(t.rowCount(), 4);
+    QCOMPARE(t.Ort(0), (Standort{"Bern", "46.95", "7.45", "1"}));
+
+    const QString anhaengen = fehlerVon([&] { ::HaengeOrtAn(pfad, {"Neu", "1", "2", "3"}, stand); });
+    QVERIFY2(anhaengen.contains(QStringLiteral("nicht als UTF-8 geschrieben werden")), qPrintable(anhaengen));
+    QCOMPARE(inhalt(pfad), alt);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("standort.xml")});
+}
+
+// Whitespace written as character references counts as a node where it
+// stands; the append keeps it so, so that the place keeps its field.
+void TstOrtDatei::zeichenverweisBleibt_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<Standort>("ort");
+    QTest::newRow("&#32; vor Nord") << QByteArray("<Orte><ort name=\"A\">&#32;<Nord>1</Nord><ost>2</ost></ort></Orte>")
+                                    << Standort{"A", " ", "1", "2"};
+    QTest::newRow("&#9;&#10; zwischen") << QByteArray("<Orte><ort name=\"B\"><Nord>1</Nord>&#9;&#10;<ost>2</ost></ort></Orte>")
+                                        << Standort{"B", "1", "\t\n", "2"};
+    QTest::newRow("&#13; am Ende") << QByteArray("<Orte><ort name=\"C\"><Nord>1</Nord><ost>2</ost>&#13;</ort></Orte>")
+                                   << Standort{"C", "1", "2", "\r"};
+}
+
+void TstOrtDatei::zeichenverweisBleibt()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(Standort, ort);
+    QTemporaryDir dir;
+    const QString pfad = OrtDateiPfad(dir.path());
+    schreibe(pfad, text);
+    QCOMPARE(LeseOrtDatei(pfad), QList<Standort>{ort});
+    const Standort neu{"Neu", "1", "2", "3"};
+    ::HaengeOrtAn(pfad, neu);
+    QCOMPARE(LeseOrtDatei(pfad), (QList<Standort>{ort, neu}));
+    // The editor's save writes the same place as a place of its own.
+    OrtTabelle t;
+    FuelleOrte(t, dir.path());
+    SpeichereOrte(pfad, t);
+    QCOMPARE(LeseOrtDatei(pfad), (QList<Standort>{ort, neu}));
+}
+
+// Empty fields read into the table (where they show as " ") go back into
+// the file empty, so that a list is written byte for byte as it was read;
+// a blank typed into a cell stays a blank.
+void TstOrtDatei::leereFelderBleibenLeer()
+{
+    QTemporaryDir dir;
+    const QString pfad = OrtDateiPfad(dir.path());
+    const QList<Standort> orte{{"", "46.95", "", ""}, {"Bern", "46.95", "7.45", "1"}, {"Leer", "", "", ""}};
+    SchreibeOrtDatei(pfad, orte);
+    const QByteArray vorher = inhalt(pfad);
+    QVERIFY2(vorher.startsWith("<Orte><ort name=\"\"><Nord>46.95</Nord><ost/><zone/></ort>"), vorher.constData());
+    OrtDateiStand stand;
+    OrtTabelle t;
+    FuelleOrte(t, dir.path(), stand);
+    QCOMPARE(t.Zelle(OrtTabelle::SpalteName, 0), QStringLiteral(" "));
+    QCOMPARE(t.Zelle(OrtTabelle::SpalteZone, 2), QStringLiteral(" "));
+    SpeichereOrte(pfad, t, stand);
+    QCOMPARE(inhalt(pfad), vorher);
+    QCOMPARE(LeseOrtDatei(pfad), orte);
+
+    // Cleared and typed: a blank, though it looks the same.
+    t.SetzeZelle(OrtTabelle::SpalteOst, 2, QString());
+    t.SetzeZelle(OrtTabelle::SpalteOst, 2, QStringLiteral(" "));
+    SpeichereOrte(pfad, t, stand);
+    QCOMPARE(LeseOrtDatei(pfad).last(), (Standort{"Leer", "", " ", ""}));
+}
+
+// The writers keep to the size the reader takes: a list that would be
+// larger is refused with a German message, before the file is touched.
+void TstOrtDatei::groesseBeimSchreiben()
+{
+    QTemporaryDir dir;
+    const QString pfad = OrtDateiPfad(dir.path());
+    SchreibeOrtDatei(pfad, kDrei);
+    const QByteArray alt = inhalt(pfad);
+    // 256 euro signs take 768 bytes in UTF-8: 11,000 such places pass 32 MB.
+    const QString lang(kOrtTextLaengeMax, QChar(0x20AC));
+    OrtDateiStand stand;
+    OrtTabelle t;
+    FuelleOrte(t, dir.path(), stand);
+    t.SetRowCount(11000);
+    for (int i = 3; i < t.rowCount(); ++i) t.NimmOrtAuf(i, {lang, lang, lang, lang});
+    const QString fehler = fehlerVon([&] { SpeichereOrte(pfad, t, stand); });
+    QVERIFY2(fehler.startsWith(QStringLiteral("Die Ortsliste wäre mit 33 MB größer, als eine Ortsliste sein kann "
+                                              "(höchstens 32 MB)")),
+             qPrintable(fehler));
+    QCOMPARE(inhalt(pfad), alt);
+
+    // An append to a file just below the limit.
+    QByteArray gross = "<Orte>";
+    gross += QByteArray(kOrtDateiGroesseMax - 100, ' ');
+    gross += "<ort name=\"A\"><Nord>1</Nord><ost>2</ost><zone>3</zone></ort></Orte>";
+    QVERIFY(gross.size() <= kOrtDateiGroesseMax);
+    schreibe(pfad, gross);
+    QVERIFY(fehlerVon([&] { ::HaengeOrtAn(pfad, kDrei[0]); }).contains(QStringLiteral("größer, als eine Ortsliste")));
+    QCOMPARE(inhalt(pfad).size(), gross.size());
+}
+
+// 32 MB of "<a/>": 8.4 million entries, more than any list that can be
+// saved again. Refused before the table gets a row for each.
+void TstOrtDatei::zuVieleEintraege()
+{
+    QTemporaryDir dir;
+    const QString pfad = OrtDateiPfad(dir.path());
+    QByteArray text = "<Orte>";
+    text += QByteArray("<a/>").repeated((kOrtDateiGroesseMax - 16) / 4);
+    text += "</Orte>";
+    schreibe(pfad, text);
+    OrtTabelle t;
+    const QString fehler = fehlerVon([&] { FuelleOrte(t, dir.path()); });
+    QVERIFY2(fehler.startsWith(QStringLiteral("Die Datei '%1' hat mehr als %2 Einträge in 'Orte'; so viele Orte kann "
+                                              "eine Ortsliste nicht haben")
+                                   .arg(pfad)
+                                   .arg(kOrtAnzahlMax)),
+             qPrintable(fehler));
+    QCOMPARE(t.rowCount(), 1);
+    // As many as can be saved again are read: the most empty places that
+    // fit into the size limit as the writer writes them.
+    text = "<Orte>" + QByteArray("<a/>").repeated(kOrtAnzahlMax) + "</Orte>";
+    QCOMPARE(LeseOrtXml(text, pfad).anzahl, kOrtAnzahlMax);
+    const qsizetype leer = SchreibeOrtXml(QList<Standort>(2)).size() - SchreibeOrtXml(QList<Standort>(1)).size();
+    const qsizetype rahmen = SchreibeOrtXml({}).size();
+    QCOMPARE(leer, kOrtBytesMin);
+    QVERIFY(rahmen + kOrtAnzahlMax * leer <= kOrtDateiGroesseMax);
+    QVERIFY(rahmen + (kOrtAnzahlMax + 1) * leer > kOrtDateiGroesseMax);
+}
+
+// The parser checks each attribute against the others of its tag; a tag
+// with more than a places file can need is refused before it gets there.
+// The file of 80,000 attributes took it 17 seconds before.
+void TstOrtDatei::attribute_data()
+{
+    const auto ort = [](int attribute, const QByteArray& wert = "") {
+        QByteArray tag = "<ort name=\"A\"";
+        for (int i = 1; i < attribute; ++i) tag += " a" + QByteArray::number(i) + "=\"" + wert + "\"";
+        return "<Orte>" + tag + "><Nord>1</Nord><ost>2</ost><zone>3</zone></ort></Orte>";
+    };
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("zeile");  // of the tag refused; 0: read
+    QTest::newRow("16 Attribute") << ort(16) << 0;
+    QTest::newRow("17 Attribute") << ort(17) << 1;
+    QTest::newRow("80000 Attribute") << ort(80000) << 1;
+    QTest::newRow("= in Werten") << ort(3, "a=b=c=d=e=f=g=h=i=j=k=l=m=n=o=p=q=r=s") << 0;
+    QTest::newRow("= in Kommentar und CDATA")
+        << QByteArray("<Orte><!-- a=1 b=2 c=3 d=4 e=5 f=6 g=7 h=8 i=9 j=1 k=2 l=3 m=4 n=5 o=6 p=7 q=8 -->"
+                      "<ort name=\"A\"><Nord><![CDATA[a=b=c=d=e=f=g=h=i=j=k=l=m=n=o=p=q=r]]></Nord><ost>2</ost>"
+                      "<zone>3</zone></ort></Orte>")
+        << 0;
+    QTest::newRow("UTF-16, zweite Zeile") << QByteArray("\xff\xfe") + [&] {
+        const QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n") +
+                             QString::fromUtf8(ort(80000).mid(0));
+        return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    }() << 2;
+}
+
+void TstOrtDatei::attribute()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, zeile);
+    const QString fehler = fehlerVon([&] { LeseOrtXml(text, QStringLiteral("q.xml")); });
+    if (zeile == 0) {
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+        return;
+    }
+    QCOMPARE(fehler, QStringLiteral("Die Datei 'q.xml' hat in Zeile %1 ein Element mit mehr als 16 Attributen; so "
+                                    "etwas enthält eine Ortsliste nicht")
+                         .arg(zeile));
+    QVERIFY(fehlerVon([&] { OrtXmlMitNeuemOrt(text, QStringLiteral("q.xml"), kDrei[0]); }) == fehler);
+}
+
+// A place's texts have at most kOrtTextLaengeMax characters: a longer one
+// ends the reading at its place and is refused by the writers.
+void TstOrtDatei::textLaenge_data()
+{
+    QTest::addColumn<int>("feld");
+    QTest::addColumn<int>("laenge");
+    QTest::addColumn<QString>("meldung");  // empty: read
+    QTest::newRow("Name 256") << 0 << 256 << "";
+    QTest::newRow("Name 257") << 0 << 257 << "ist der Name mit 257 Zeichen zu lang (höchstens 256)";
+    QTest::newRow("Name 30 MB") << 0 << 30 * 1024 * 1024 << "ist der Name mit 31457280 Zeichen zu lang (höchstens 256)";
+    QTest::newRow("Nord 257") << 1 << 257 << "ist die Angabe 'Nord' mit 257 Zeichen zu lang (höchstens 256)";
+    QTest::newRow("Zeitzone 300") << 4 << 300 << "ist die Zeitzone mit 300 Zeichen zu lang (höchstens 256)";
+}
+
+void TstOrtDatei::textLaenge()
+{
+    QFETCH(int, feld);
+    QFETCH(int, laenge);
+    QFETCH(QString, meldung);
+    Standort ort = kDrei[1];
+    ort.Text(feld) = QString(laenge, QLatin1Char('x'));
+    const QByteArray text = "<Orte><ort name=\"Bern\"><Nord>46.95</Nord><ost>7.45</ost><zone>1</zone></ort>"
+                            "<ort name=\"" + ort.name.toUtf8() + "\" zeitzone=\"" + ort.region.toUtf8() + "\"><Nord>" +
+                            ort.nord.toUtf8() + "</Nord><ost>7.63</ost><zone>1</zone></ort></Orte>";
+    const OrtLesung lesung = LeseOrtXml(text, QStringLiteral("q.xml"));
+    const QString schreiben = fehlerVon([&] { SchreibeOrtXml({kDrei[0], ort}); });
+    if (meldung.isEmpty()) {
+        QVERIFY2(lesung.Vollstaendig(), qPrintable(lesung.fehler));
+        QCOMPARE(lesung.orte.last().Text(feld).size(), laenge);
+        QVERIFY2(schreiben.isEmpty(), qPrintable(schreiben));
+        return;
+    }
+    QCOMPARE(lesung.fehler, QStringLiteral("Im Ort Nr. 2 in 'q.xml' ") + meldung);
+    QCOMPARE(lesung.orte.size(), 2);
+    QCOMPARE(lesung.felderDesLetzten, feld == 1 ? 1 : 0);
+    QVERIFY2(schreiben.startsWith(QStringLiteral("Im Ort '") + ort.name.left(40) + QStringLiteral("' ist ")) &&
+                 schreiben.contains(QStringLiteral("zu lang (höchstens 256)")),
+             qPrintable(schreiben.left(200)));
+    QVERIFY(fehlerVon([&] { OrtXmlMitNeuemOrt("<Orte/>", QStringLiteral("q.xml"), ort); }).contains("zu lang"));
 }
 
 // A write that the disk refuses names the real cause, read before the

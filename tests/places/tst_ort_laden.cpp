@@ -5,6 +5,7 @@
 #include "ort_datei.h"
 #include "ort_tabelle.h"
 #include "ort_wahl.h"
+#include "sonderpfad.h"
 #include "zahlformat.h"
 
 #include <QApplication>
@@ -58,6 +59,8 @@ private slots:
     void ladeLeereWerte();
     void ladeFehler_data();
     void ladeFehler();
+    void ladeSonderpfad_data();
+    void ladeSonderpfad();
     void auswahlOhneSignal();
     void nimmOrtAuf();
     void datenOrdner();
@@ -187,6 +190,32 @@ void TstOrtLaden::ladeFehler()
     QVERIFY(boxen_.meldungen[0].text.contains(OrtDateiPfad(daten_->path())));
     QCOMPARE(zeilen(t), tabelle);
     QCOMPARE(eintraege(f.cmb_ort), t.Namen());
+}
+
+// Anything but a file at the data folder's path is told as an unreadable
+// file is, instead of the default place shown without a word.
+void TstOrtLaden::ladeSonderpfad_data() { SonderpfadZeilen(); }
+
+void TstOrtLaden::ladeSonderpfad()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("named pipes and symbolic links only on Unix");
+#else
+    QFETCH(QString, art);
+    QFETCH(QString, grund);
+    const QString pfad = OrtDateiPfad(daten_->path());
+    QVERIFY(LegeSonderpfadAn(art, pfad));
+    QVERIFY(QFile::copy(fixture("orte_drei.xml"), ArbeitsOrtDateiPfad()));
+    OrtTabelle t;
+    Hauptfenster f;
+
+    QVERIFY(!LadeOrte(t, daten_->path()));
+    FuelleOrtAuswahl(&f.cmb_ort, t);
+    QCOMPARE(boxen_.texte(), QStringList{QStringLiteral("Die Datei '%1' kann nicht gelesen werden %2")
+                                             .arg(pfad, grund) + QString::fromUtf8(kLeseSatz)});
+    QCOMPARE(zeilen(t), QStringList{"|||"});
+    QCOMPARE(eintraege(f.cmb_ort), QStringList{""});
+#endif
 }
 
 void TstOrtLaden::auswahlOhneSignal()
