@@ -2,6 +2,7 @@
 // fraction being the time of day.
 #pragma once
 
+#include <optional>
 #include <string>
 
 struct Kalendertag {
@@ -14,3 +15,9 @@ bool IsValidDate(int jahr, int monat, int tag);
 double EncodeDate(int jahr, int monat, int tag);  // throws EConvertError on an impossible date
 Kalendertag DecodeDate(double datum);             // the calendar day the value falls on
 std::string IsoDatum(double datum);              // YYYY-MM-DD
+
+// A date typed by hand: "1.5.2024" or "01.05.2024" (day, month, a year of
+// four digits, blanks allowed around the dots) or "2024-05-01" (ISO). A
+// year of two digits is refused rather than read as the first century. Nothing for any other text or a day that does not
+// exist ("1.13.2024", "2023-02-29").
+std::optional<Kalendertag> LiesDatumstext(const std::string& text);
