@@ -35,7 +35,7 @@ Tdlg_info::Tdlg_info(QWidget* parent) : QDialog(parent)
     lbl_version = Beschriftung(this, "lbl_version", QStringLiteral("V") + QLatin1String(kTivarVersion));
     lbl_beschreibung =
         Beschriftung(this, "lbl_beschreibung", tr("Berechnet den Sonnenaufgang und den Sonnenuntergang."));
-    Label1 = Beschriftung(this, "Label1", tr("Weitere Informationen :"));
+    Label1 = Beschriftung(this, "Label1", tr("Weitere Informationen:"));
     const QString adresse = QString::fromLatin1(kHerstellerAdresse);
     link_lbl_info = Beschriftung(this, "link_lbl_info",
                          QStringLiteral("<a href=\"%1\">%1</a>").arg(adresse.toHtmlEscaped()));

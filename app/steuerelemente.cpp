@@ -1,11 +1,19 @@
 #include "steuerelemente.h"
 
-#include "schutz.h"
+#include "datum.h"
+#include "meldung.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QToolTip>
+
+#include <algorithm>
+#include <optional>
 
 TZonenRegler::TZonenRegler(QWidget* parent) : QSlider(Qt::Horizontal, parent)
 {
@@ -53,15 +61,7 @@ void TZonenRegler::paintEvent(QPaintEvent* event)
     }
 }
 
-namespace {
-// The numeric form a date is typed in; its parts follow the long form's order.
-const char* const kEingabeFormat = "d.M.yyyy";
-}  // namespace
-
-TDatumsWahl::TDatumsWahl(QWidget* parent) : QDateEdit(parent)
-{
-    connect(this, &QAbstractSpinBox::editingFinished, this, Bewacht(this, &TDatumsWahl::BeendeEingabe));
-}
+TDatumsWahl::TDatumsWahl(QWidget* parent) : QDateEdit(parent) {}
 
 bool TDatumsWahl::event(QEvent* event)
 {
@@ -77,33 +77,153 @@ bool TDatumsWahl::event(QEvent* event)
     return QDateEdit::event(event);
 }
 
+// While typing, the keys go to the text itself, past the date editor's
+// sections, so that any form can be typed and is read only at the end.
 void TDatumsWahl::keyPressEvent(QKeyEvent* event)
 {
     const QString text = event->text();
-    const bool ziffer = text.size() == 1 && text.at(0).isDigit();
-    const bool punkt = text == QLatin1String(".");
-    if ((ziffer || punkt) && anzeige_.isEmpty()) {
-        // Month names cannot be typed as numbers: while typing, the field
-        // shows the numeric form, starting at the day.
-        anzeige_ = displayFormat();
-        setDisplayFormat(QString::fromLatin1(kEingabeFormat));
-        setSelectedSection(DaySection);
-        teilVoll_ = false;
-        if (punkt) return;
-    }
-    if (punkt && teilVoll_) {
-        teilVoll_ = false;
+    const bool zeichen = !text.isEmpty() && text.at(0).isPrint() &&
+                         !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+    if (!tippt_) {
+        if (zeichen && text.at(0).isDigit()) {
+            BeginneEingabe();
+            QAbstractSpinBox::keyPressEvent(event);
+        } else if (text != QLatin1String(".")) {
+            QDateEdit::keyPressEvent(event);
+        }
         return;
     }
-    const Section vorher = currentSection();
-    QDateEdit::keyPressEvent(event);
-    teilVoll_ = ziffer && currentSection() != vorher;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A refused text is not calculated with: Enter goes no further.
+        if (BeendeEingabe())
+            QDateEdit::keyPressEvent(event);
+        else
+            event->accept();
+        return;
+    case Qt::Key_Escape:
+        BeendeTippen();
+        ZeigeDatum();
+        event->accept();
+        return;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        QAbstractSpinBox::keyPressEvent(event);
+        return;
+    default:
+        if (zeichen) {
+            QAbstractSpinBox::keyPressEvent(event);
+            return;
+        }
+        // Up, Down and the like step the date that was typed.
+        BeendeEingabe();
+        QDateEdit::keyPressEvent(event);
+    }
 }
 
-void TDatumsWahl::BeendeEingabe()
+void TDatumsWahl::focusOutEvent(QFocusEvent* event)
 {
-    if (anzeige_.isEmpty()) return;
-    const QString anzeige = anzeige_;
-    anzeige_.clear();
-    setDisplayFormat(anzeige);
+    // Another window or a context menu only lends the focus for a while.
+    const bool geliehen =
+        event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+    if (tippt_ && geliehen) {
+        QWidget::focusOutEvent(event);
+        return;
+    }
+    BeendeEingabe();
+    QDateEdit::focusOutEvent(event);
+}
+
+void TDatumsWahl::mousePressEvent(QMouseEvent* event)
+{
+    BeendeEingabe();
+    QDateEdit::mousePressEvent(event);
+}
+
+void TDatumsWahl::wheelEvent(QWheelEvent* event)
+{
+    BeendeEingabe();
+    QDateEdit::wheelEvent(event);
+}
+
+// Typed text is read at the end, by its own rule; until then it is
+// neither a date nor wrong.
+QValidator::State TDatumsWahl::validate(QString& text, int& pos) const
+{
+    if (tippt_) return QValidator::Intermediate;
+    return QDateEdit::validate(text, pos);
+}
+
+// The date editor follows every change of its text and cursor to keep its
+// sections; while the user types, it hears nothing of them.
+void TDatumsWahl::BeginneEingabe()
+{
+    tippt_ = true;
+    lineEdit()->blockSignals(true);
+    lineEdit()->clear();
+}
+
+void TDatumsWahl::BeendeTippen()
+{
+    tippt_ = false;
+    lineEdit()->blockSignals(false);
+}
+
+bool TDatumsWahl::BeendeEingabe()
+{
+    if (!tippt_) return true;
+    const QString getippt = lineEdit()->text().trimmed();
+    BeendeTippen();
+    const std::optional<Kalendertag> k = LiesDatumstext(getippt.toStdString());
+    const QDate tag = k ? QDate(k->jahr, k->monat, k->tag) : QDate();
+    const bool gueltig = tag.isValid() && tag >= minimumDate() && tag <= maximumDate();
+    if (gueltig) setDate(tag);
+    ZeigeDatum();
+    // Typed and then wiped out: nothing was meant.
+    if (gueltig || getippt.isEmpty()) return true;
+    Meldungen::Fehler(tr("„%1“ ist kein gültiges Datum. Das Datum bleibt %2; getippt wird es als 1.5.2024 "
+                         "oder 2024-05-01.")
+                          .arg(getippt, text()),
+                      this);
+    return false;
+}
+
+void TDatumsWahl::ZeigeDatum() { lineEdit()->setText(locale().toString(date(), displayFormat())); }
+
+TStatusText::TStatusText(QWidget* parent) : QLabel(parent)
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+QSize TStatusText::minimumSizeHint() const { return QSize(0, QLabel::minimumSizeHint().height()); }
+
+QString TStatusText::Sichtbar() const
+{
+    const int platz = contentsRect().width() - 2 * margin() - std::max(indent(), 0);
+    return fontMetrics().elidedText(text(), Qt::ElideRight, std::max(platz, 0));
+}
+
+QString TStatusText::Tipp() const { return Sichtbar() != text() ? text() : toolTip(); }
+
+void TStatusText::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    drawFrame(&p);
+    const QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    style()->drawItemText(&p, r, QStyle::visualAlignment(layoutDirection(), alignment()), palette(), isEnabled(),
+                          Sichtbar(), foregroundRole());
+}
+
+bool TStatusText::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && Sichtbar() != text()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+        return true;
+    }
+    return QLabel::event(event);
 }

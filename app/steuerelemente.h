@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDateEdit>
+#include <QLabel>
 #include <QSlider>
 
 // The time zone slider: whole hours with a tick per hour and a marked range
@@ -24,23 +25,53 @@ private:
 };
 
 // The date picker. A date is typed as German users write it, "1.5.2024" or
-// "01.05.2024": the first digit starts a new date at the day, a dot goes on
-// to the next part (and is skipped where a full part already did), and the
-// long form ("1. Mai 2024") is shown again once the field is left or Enter
-// pressed. Tab leaves the field for the next control, as everywhere else in
-// the window; the arrow keys move between day, month and year.
+// "01.05.2024", or in the ISO form "2024-05-01": the first digit starts the
+// typing, and the field shows what is typed until it is left, Enter is
+// pressed or a calculation asks for the date. Then the text becomes the
+// date, shown again in the long form ("1. Mai 2024"); a text that is no
+// valid date is refused with a hint and the date stays what it was. Tab
+// leaves the field for the next control, as everywhere else in the window;
+// while nothing is typed the arrow keys move between day, month and year.
 class TDatumsWahl : public QDateEdit {
     Q_OBJECT
 public:
     explicit TDatumsWahl(QWidget* parent = nullptr);
 
+    // Takes what is typed, as leaving the field does. False when the text
+    // was refused; true when it became the date or nothing was typed.
+    bool BeendeEingabe();
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    QValidator::State validate(QString& text, int& pos) const override;
 
 private:
-    void BeendeEingabe();
+    void BeginneEingabe();
+    void BeendeTippen();
+    void ZeigeDatum();
 
-    QString anzeige_;           // the format shown outside typing; empty while not typing
-    bool teilVoll_ = false;     // the last digit filled a part and moved on
+    bool tippt_ = false;  // the field shows typed text rather than the date
+};
+
+// A line of the status bar: it takes the room the bar gives it and never
+// asks for more, so that a long sentence cannot widen the window. A text
+// that does not fit ends in "…", and its tooltip shows it whole.
+class TStatusText : public QLabel {
+    Q_OBJECT
+public:
+    explicit TStatusText(QWidget* parent = nullptr);
+
+    QSize minimumSizeHint() const override;
+    // The text as it is drawn at the present width.
+    QString Sichtbar() const;
+    // What the tooltip shows: the whole text where it is cut, else the tooltip set.
+    QString Tipp() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 };

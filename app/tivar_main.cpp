@@ -80,6 +80,7 @@ void Tfrm_main_tivar::FormCreate(QObject*)
     // "--:--" and the status bar tells why, so the calculator reports nothing.
     rechner = std::make_unique<TRechner>();
     LiesModell();
+    LiesAutomatik();
     SetzeHilfeHandler([this](int kontext) { AppHelp(kontext); });
     hilfeFenster = this;
     InstalliereHilfeTaste();
@@ -119,6 +120,7 @@ void Tfrm_main_tivar::LiesPlatzierung()
     const QRect platz = AufBildschirm(gespeichert.fenster);
     move(platz.topLeft());
     resize(platz.size());
+    normalPlatz_ = platz;
     maximiertOeffnen_ = gespeichert.maximiert;
     // Settings that could not be read are told once the window is there.
     if (const QString problem = EinstellungsProblem(); !problem.isEmpty())
@@ -130,14 +132,33 @@ void Tfrm_main_tivar::SchreibePlatzierung()
     // A maximized window keeps the place it had before, for when it is
     // made normal again.
     const bool maximiert = isMaximized();
-    const QRect innen = maximiert ? normalGeometry() : geometry();
-    const QPoint rahmen = geometry().topLeft() - pos();
+    MerkeNormalePlatzierung();
     Einstellungen s;
-    SpeicherePlatzierung(s, {QRect(innen.topLeft() - rahmen, innen.size()), maximiert});
+    SpeicherePlatzierung(s, {maximiert ? normalPlatz_ : QRect(pos(), size()), maximiert});
+}
+
+void Tfrm_main_tivar::MerkeNormalePlatzierung()
+{
+    const Qt::WindowStates anders = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
+    if (isVisible() && !(windowState() & anders)) normalPlatz_ = QRect(pos(), size());
+}
+
+void Tfrm_main_tivar::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    MerkeNormalePlatzierung();
+}
+
+void Tfrm_main_tivar::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    MerkeNormalePlatzierung();
 }
 
 void Tfrm_main_tivar::showEvent(QShowEvent* event)
 {
+    // Placed before it was shown, it has its normal place now.
+    MerkeNormalePlatzierung();
     Geschuetzt([&] { FormShow(this); });
     if (maximiertOeffnen_) {
         // Only now that the window exists does it keep its normal place for later.
@@ -165,10 +186,13 @@ bool Tfrm_main_tivar::eventFilter(QObject* watched, QEvent* event)
         // to another window or opening the field's context menu.
         const auto grund = static_cast<QFocusEvent*>(event)->reason();
         if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason) {
-            if (watched == edt_nord)
-                Geschuetzt([&] { edt_nordExit(edt_nord); });
-            else
-                Geschuetzt([&] { edt_ostExit(edt_ost); });
+            Geschuetzt([&] {
+                if (watched == edt_nord)
+                    edt_nordExit(edt_nord);
+                else
+                    edt_ostExit(edt_ost);
+                RechneAutomatisch();
+            });
         }
     } else if (event->type() == QEvent::MouseButtonRelease && watched == centralWidget()) {
         // A click on a free part of the window runs the calculation.

@@ -5,8 +5,10 @@
 // error nobody else handled.
 #pragma once
 
+#include <QDate>
 #include <QIcon>
 #include <QList>
+#include <QRect>
 #include <QMainWindow>
 #include <QString>
 
@@ -29,6 +31,7 @@ class Tdlg_position;
 class TRechner;
 class TRibbon;
 class TRibbonGruppe;
+class TStatusText;
 class TZonenRegler;
 class Uhr;
 
@@ -78,6 +81,8 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -168,6 +173,38 @@ private:
 
     void LiesPlatzierung();
     void SchreibePlatzierung();
+    // Notes the place the window has while it is shown and neither
+    // maximized nor minimized.
+    void MerkeNormalePlatzierung();
+
+    // The notes on the inputs and on the shown times, and the automatic
+    // calculation (tivar_main_stand.cpp).
+    struct Eingaben {
+        double breite = 0.0;  // as read, the default for a text that is no number
+        double laenge = 0.0;
+        QDate datum;
+        QString uhr;  // the region and the zone field
+        Modell modell = Modell::kompakt;
+        QString beschreibung;  // the note naming place, date and clock
+        bool operator==(const Eingaben& b) const;
+    };
+    Eingaben JetzigeEingaben() const;
+    // The result fields now show the times of the present inputs, on the
+    // clock of that description; or they show none.
+    void MerkeErgebnisEingaben(const QString& uhr);
+    void VergissErgebnisEingaben();
+    // The status bar says for which inputs the shown times are while they
+    // are not the present ones.
+    void PruefeStand();
+    // A coordinate field whose text is no number, and a stored zone or
+    // region used otherwise, in the status bar.
+    void ZeigeEingabehinweise();
+    QString KoordinatenHinweis() const;  // tivar_main_rechnen.cpp
+    void ErzeugeAutomatik();
+    void LiesAutomatik();
+    void act_autoExecute(QObject* Sender);
+    // Computes when "Automatisch" is checked, after a change of an input.
+    void RechneAutomatisch();
 
     // Controls, named as the window's layout names them (also as object names).
     TRibbon* rib_tivar = nullptr;
@@ -211,8 +248,11 @@ private:
     QLineEdit* edt_astro_ende = nullptr;
     QPushButton* btn_berechne = nullptr;
     QStatusBar* stb_tivar = nullptr;
-    QLabel* lbl_lage = nullptr;  // in the status bar: why times of the day are missing
-    QLabel* lbl_zonenhinweis = nullptr;  // in the status bar: a stored zone or region used otherwise
+    TStatusText* lbl_stand = nullptr;  // in the status bar: the inputs the shown times belong to
+    TStatusText* lbl_lage = nullptr;  // in the status bar: why times of the day are missing
+    // In the status bar: a coordinate that is no number, a stored zone or
+    // region used otherwise.
+    TStatusText* lbl_zonenhinweis = nullptr;
     QLabel* lbl_modell = nullptr;  // in the status bar: the model the shown times come from
     QList<QIcon> iml_tivar;  // the command pictures
 
@@ -226,6 +266,7 @@ private:
     QAction* act_inf = nullptr;
     QAction* act_jahr = nullptr;
     QAction* act_genau = nullptr;  // checked: the precise model instead of the compact one
+    QAction* act_auto = nullptr;   // checked: compute after every change of an input
     QAction* kurz_standort = nullptr;
     QAction* kurz_rechnen = nullptr;
 
@@ -238,10 +279,16 @@ private:
 
     bool aktiviert_ = false;
     bool maximiertOeffnen_ = false;  // closed maximized last time
+    // The frame's place and the client's size the window has when it is
+    // normal: as read at start, then as last seen so. A maximized window
+    // is stored with it, never with a place worked out from its maximized
+    // frame, which a window manager may draw without borders.
+    QRect normalPlatz_;
     bool fehlerberichtGesetzt_ = false;
     // The last latitude the user was warned about, so that the warning
     // comes once for a value and not each time the field is passed.
     std::optional<double> gewarnteBreite_;
+    std::optional<double> gewarnteLaenge_;  // the same for a longitude beyond the date line
     // The name of the place last chosen; chosen again at the next start.
     QString gewaehlterOrt_;
     // The chosen place's region, known to the system; empty while the zone
@@ -251,6 +298,12 @@ private:
     Modell modell_ = Modell::kompakt;
     // The day the result fields show.
     std::optional<Tagesergebnis> gezeigterTag_;
+    // The inputs of the shown times.
+    std::optional<Eingaben> ergebnisEingaben_;
+    // What the status bar says of the chosen place's stored zone or region.
+    QString zonenHinweis_;
+    bool automatisch_ = false;
+    bool rechnetAutomatisch_ = false;
 };
 
 extern Tfrm_main_tivar* frm_main_tivar;

@@ -91,12 +91,11 @@ void Tfrm_main_tivar::ErzeugeSteuerelemente()
     stb_tivar = Benannt(new QStatusBar(this), "stb_tivar");
     setStatusBar(stb_tivar);
     // Hints cover it while the mouse rests on a control.
-    lbl_zonenhinweis = Beschriftung(stb_tivar, "lbl_zonenhinweis", QString());
-    // A long sentence must not widen the window: it takes the room there is,
-    // and its tooltip holds it whole.
-    lbl_zonenhinweis->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // A long sentence must not widen the window: each line takes the room
+    // there is and ends in "…" where it is cut.
+    lbl_zonenhinweis = Benannt(new TStatusText(stb_tivar), "lbl_zonenhinweis");
     stb_tivar->addWidget(lbl_zonenhinweis, 4);
-    lbl_lage = Beschriftung(stb_tivar, "lbl_lage", QString());
+    lbl_lage = Benannt(new TStatusText(stb_tivar), "lbl_lage");
     stb_tivar->addWidget(lbl_lage, 1);
 
     // The slider with its hour marks under its ends and its middle.
@@ -178,13 +177,23 @@ void Tfrm_main_tivar::SetzeTabReihenfolge()
 
 void Tfrm_main_tivar::VerbindeEreignisse()
 {
-    connect(trb_zone, &QSlider::valueChanged, this, [this] { Geschuetzt([&] { trb_zoneChange(trb_zone); }); });
+    connect(trb_zone, &QSlider::valueChanged, this, [this] {
+        Geschuetzt([&] {
+            trb_zoneChange(trb_zone);
+            RechneAutomatisch();
+        });
+    });
     // Emitted for the user's keys, clicks, drags and wheel turns, before the
     // slider takes the new position; the window's own settings of the slider
     // do not come here.
     connect(trb_zone, &QSlider::actionTriggered, this, [this] { Geschuetzt([&] { trb_zoneVonHand(trb_zone); }); });
     // A region's offset follows the date.
-    connect(dtp_tivar, &QDateEdit::dateChanged, this, [this] { Geschuetzt([&] { ZeigeRegion(); }); });
+    connect(dtp_tivar, &QDateEdit::dateChanged, this, [this] {
+        Geschuetzt([&] {
+            ZeigeRegion();
+            RechneAutomatisch();
+        });
+    });
     connect(btn_berechne, &QPushButton::clicked, this,
             [this] { Geschuetzt([&] { act_rechneExecute(btn_berechne); }); });
     // Only the user's own choices and typing count as a change of place.

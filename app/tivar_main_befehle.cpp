@@ -70,6 +70,7 @@ void Tfrm_main_tivar::ErzeugeRibbon()
     grp_rechnen = rib_tivar->AddGroup(bearbeiten, QStringLiteral("grp_rechnen"), tr("Rechnen"));
     grp_rechnen->AddLarge(act_calc);
     ErzeugeModellwahl();
+    ErzeugeAutomatik();
     SetzeHinweis(grp_rechnen, tr("Programm|Programmbedienung"));
     grp_fuktion = rib_tivar->AddGroup(bearbeiten, QStringLiteral("grp_fuktion"), tr("Funktionen"));
     grp_fuktion->AddSmall(act_ort);

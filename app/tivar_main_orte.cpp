@@ -5,6 +5,7 @@
 #include "ort_abgleich.h"
 #include "ort_befehle.h"
 #include "ort_dlg.h"
+#include "ort_regel.h"
 #include "ort_tabelle.h"
 #include "ort_wahl.h"
 #include "position_befehl.h"
@@ -34,6 +35,8 @@ void Tfrm_main_tivar::FormActivate(QObject*)
     LadeOrte(orte_, ordner);
     FuelleOrtAuswahl(-1);
     WaehleOrt(GemerkterOrt());
+    // With a place chosen, it has computed already.
+    if (cmb_ort->count() == 0) RechneAutomatisch();
     // From now on the place box follows the file when another program changes
     // it, keeping the place it shows; the fields and the calculator follow,
     // and the first place is chosen when that one is gone.
@@ -77,15 +80,20 @@ void Tfrm_main_tivar::UebernimmOrt(int index)
     edt_nord->setText(wahl->nord);
     edt_ost->setText(wahl->ost);
     SetzeUhr(wahl->uhr, wahl->hinweis);
-    // A place of the list is taken as it is: no warning near the poles.
+    // A place of the list is taken as it is: no warning near the poles, and
+    // a value out of range is said in the status bar by the calculation
+    // rather than by a box.
     gewarnteBreite_.reset();
     if (std::abs(wahl->breite) >= 60.0) gewarnteBreite_ = wahl->breite;
+    gewarnteLaenge_.reset();
+    if (!(std::abs(wahl->laenge) <= kLaengeGrenze)) gewarnteLaenge_ = wahl->laenge;
     if (rechner) {
         rechner->SetBreite(wahl->breite);
         rechner->SetLaenge(wahl->laenge);
     }
     gewaehlterOrt_ = cmb_ort->itemText(index);
     emit OrtGewaehlt(gewaehlterOrt_);
+    RechneAutomatisch();
 }
 
 void Tfrm_main_tivar::WaehleOrt(const QString& name)

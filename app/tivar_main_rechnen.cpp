@@ -5,14 +5,17 @@
 
 #include "bericht.h"
 #include "datum.h"
+#include "koordinate.h"
 #include "lage.h"
 #include "meldung.h"
 #include "ortstag.h"
+#include "ort_regel.h"
 #include "ort_wahl.h"
 #include "rechne_tivar.h"
 #include "region.h"
 #include "steuerelemente.h"
 #include "zahlen.h"
+#include "zahlformat.h"
 #include "zeittext.h"
 
 #include <QDate>
@@ -32,12 +35,13 @@ const char* const kWarnungPol =
     QT_TRANSLATE_NOOP("Tfrm_main_tivar", "Berechnungen über dem 60° Breitengrad sind möglicherweise falsch, da die "
                                          "Sonne nicht untergeht oder nicht aufgeht.");
 const char* const kKeineBreite = QT_TRANSLATE_NOOP("Tfrm_main_tivar", "Nord muss zwischen -90 und 90 Grad liegen.");
+const char* const kKeineLaenge = QT_TRANSLATE_NOOP("Tfrm_main_tivar", "Ost muss zwischen -180 und 180 Grad liegen.");
 
-// A point or a comma is taken as the decimal separator, whatever the locale:
-// coordinates are copied from everywhere.
-double Koordinate(const QLineEdit* feld, double vorgabe)
+// Coordinates are copied from everywhere: a point or a comma, degrees with
+// minutes and seconds, the hemisphere by its letter (koordinate.h).
+double Koordinate(const QLineEdit* feld, Achse achse, double vorgabe)
 {
-    return StrToFloatDefAnySeparator(feld->text().toStdString(), vorgabe);
+    return LiesKoordinate(feld->text().toStdString(), achse).value_or(vorgabe);
 }
 
 // Why the day lacks times, in one line: the first reason in full, the
@@ -120,6 +124,7 @@ void Tfrm_main_tivar::ZeigeErgebnisse(const Tagesergebnis& tag)
     lbl_lage->setText(TagesLage(tag));
     gezeigterTag_ = tag;
     ZeigeModell(tag.modell);
+    MerkeErgebnisEingaben(QString::fromStdString(GezeigteUhr().Beschreibung(tag.versatz)));
     emit GezeigterTagGeaendert();
 }
 
@@ -130,6 +135,7 @@ void Tfrm_main_tivar::LeereErgebnisse()
         f->setToolTip(QString());
     }
     gezeigterTag_.reset();
+    VergissErgebnisEingaben();
     emit GezeigterTagGeaendert();
 }
 
@@ -155,19 +161,26 @@ void Tfrm_main_tivar::trb_zoneVonHand(QObject*)
     if (trb_zone->sliderPosition() == trb_zone->value()) return;
     region_.clear();
     lbl_region->clear();
-    lbl_zonenhinweis->clear();
-    lbl_zonenhinweis->setToolTip(QString());
+    zonenHinweis_.clear();
+    ZeigeEingabehinweise();
 }
 
 bool Tfrm_main_tivar::UebernimmKoordinaten()
 {
+    const double laenge = Koordinate(edt_ost, Achse::Laenge, kStandardLaenge);
     edt_ostExit(this);
-    const double breite = Koordinate(edt_nord, kStandardBreite);
+    const double breite = Koordinate(edt_nord, Achse::Breite, kStandardBreite);
     edt_nordExit(this);
     // Reported by a box once; the status bar keeps saying why nothing is computed.
-    const bool gueltig = std::abs(breite) <= 90.0;
-    if (!gueltig) lbl_lage->setText(tr(kKeineBreite));
-    return gueltig;
+    if (!(std::abs(breite) <= kBreiteGrenze)) {
+        lbl_lage->setText(tr(kKeineBreite));
+        return false;
+    }
+    if (!(std::abs(laenge) <= kLaengeGrenze)) {
+        lbl_lage->setText(tr(kKeineLaenge));
+        return false;
+    }
+    return true;
 }
 
 // The warning near the poles comes once for a value; the latitude is used
@@ -175,20 +188,51 @@ bool Tfrm_main_tivar::UebernimmKoordinaten()
 // beyond the poles is none: it is reported, also once, and not used.
 void Tfrm_main_tivar::edt_nordExit(QObject*)
 {
-    const double v = Koordinate(edt_nord, kStandardBreite);
+    const double v = Koordinate(edt_nord, Achse::Breite, kStandardBreite);
     if (std::abs(v) < 60.0) {
         gewarnteBreite_.reset();
     } else if (gewarnteBreite_ != v) {
         gewarnteBreite_ = v;
-        if (std::abs(v) > 90.0)
+        if (std::abs(v) > kBreiteGrenze)
             Meldungen::Fehler(tr(kKeineBreite), this);
         else
             Meldungen::Warnung(tr(kWarnungPol), this, QPoint(x() - 60, y() + 150));
     }
-    if (rechner && std::abs(v) <= 90.0) rechner->SetBreite(v);
+    if (rechner && std::abs(v) <= kBreiteGrenze) rechner->SetBreite(v);
+    ZeigeEingabehinweise();
 }
 
+// A longitude beyond the date line is none either, as for the latitude.
 void Tfrm_main_tivar::edt_ostExit(QObject*)
 {
-    if (rechner) rechner->SetLaenge(Koordinate(edt_ost, kStandardLaenge));
+    const double v = Koordinate(edt_ost, Achse::Laenge, kStandardLaenge);
+    if (std::abs(v) <= kLaengeGrenze) {
+        gewarnteLaenge_.reset();
+        if (rechner) rechner->SetLaenge(v);
+    } else if (gewarnteLaenge_ != v) {
+        gewarnteLaenge_ = v;
+        Meldungen::Fehler(tr(kKeineLaenge), this);
+    }
+    ZeigeEingabehinweise();
+}
+
+QString Tfrm_main_tivar::KoordinatenHinweis() const
+{
+    struct Feld {
+        const QLineEdit* feld;
+        const char* name;
+        Achse achse;
+        double vorgabe;
+    };
+    const Feld felder[] = {{edt_nord, QT_TR_NOOP("Nord"), Achse::Breite, kStandardBreite},
+                           {edt_ost, QT_TR_NOOP("Ost"), Achse::Laenge, kStandardLaenge}};
+    QStringList teile;
+    for (const Feld& f : felder) {
+        const QString text = f.feld->text().trimmed();
+        if (LiesKoordinate(text.toStdString(), f.achse)) continue;
+        const QString zahl = QString::fromStdString(FormatFloat("0.0", f.vorgabe, BenutzerFormat()));
+        teile << (text.isEmpty() ? tr("%1 ist leer – gerechnet mit %2").arg(tr(f.name), zahl)
+                                 : tr("%1 „%2“ ist keine Zahl – gerechnet mit %3").arg(tr(f.name), text, zahl));
+    }
+    return teile.join(QStringLiteral(". "));
 }

@@ -30,8 +30,8 @@ void StelleRegler(TZonenRegler* regler, int minuten)
 void Tfrm_main_tivar::SetzeUhr(const Uhr& uhr, const QString& hinweis)
 {
     region_ = QString::fromStdString(uhr.Name());
-    lbl_zonenhinweis->setText(hinweis);
-    lbl_zonenhinweis->setToolTip(hinweis);
+    zonenHinweis_ = hinweis;
+    ZeigeEingabehinweise();
     if (!region_.isEmpty()) {
         ZeigeRegion();
         return;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 // H. Hinnant, "chrono-Compatible Low-Level Date Algorithms".
 long long TageSeit1970(long long y, int m, int d)
@@ -67,4 +68,54 @@ std::string IsoDatum(double datum)
     char buf[16];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", k.jahr, k.monat, k.tag);
     return buf;
+}
+
+namespace {
+
+struct Stellen {
+    size_t mindestens, hoechstens;  // digits of a group
+};
+
+// The numbers of a text of digit groups parted by `trenner`, blanks allowed
+// around the text and, in the dotted form, around the dots.
+std::optional<std::vector<int>> Gruppen(const std::string& text, char trenner, const std::vector<Stellen>& stellen)
+{
+    std::vector<int> werte;
+    size_t i = 0;
+    const auto blanks = [&] {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    };
+    blanks();
+    for (size_t g = 0; g < stellen.size(); ++g) {
+        if (g > 0) {
+            if (i >= text.size() || text[i] != trenner) return std::nullopt;
+            ++i;
+            if (trenner == '.') blanks();
+        }
+        const size_t anfang = i;
+        int wert = 0;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - anfang < stellen[g].hoechstens)
+            wert = wert * 10 + (text[i++] - '0');
+        if (i - anfang < stellen[g].mindestens) return std::nullopt;
+        werte.push_back(wert);
+        if (trenner == '.') blanks();
+    }
+    if (i != text.size()) return std::nullopt;
+    return werte;
+}
+
+}  // namespace
+
+std::optional<Kalendertag> LiesDatumstext(const std::string& text)
+{
+    Kalendertag k;
+    if (const auto deutsch = Gruppen(text, '.', {{1, 2}, {1, 2}, {4, 4}})) {
+        k = {(*deutsch)[2], (*deutsch)[1], (*deutsch)[0]};
+    } else if (const auto iso = Gruppen(text, '-', {{4, 4}, {1, 2}, {1, 2}})) {
+        k = {(*iso)[0], (*iso)[1], (*iso)[2]};
+    } else {
+        return std::nullopt;
+    }
+    if (!IsValidDate(k.jahr, k.monat, k.tag)) return std::nullopt;
+    return k;
 }

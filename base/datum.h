@@ -2,6 +2,7 @@
 // fraction being the time of day.
 #pragma once
 
+#include <optional>
 #include <string>
 
 struct Kalendertag {
@@ -20,3 +21,8 @@ std::string IsoDatum(double datum);              // YYYY-MM-DD
 // Algorithms").
 long long TageSeit1970(long long jahr, int monat, int tag);
 Kalendertag KalendertagSeit1970(long long tage);
+// A date typed by hand: "1.5.2024" or "01.05.2024" (day, month, a year of
+// four digits, blanks allowed around the dots) or "2024-05-01" (ISO). A
+// year of two digits is refused rather than read as the first century. Nothing for any other text or a day that does not
+// exist ("1.13.2024", "2023-02-29").
+std::optional<Kalendertag> LiesDatumstext(const std::string& text);

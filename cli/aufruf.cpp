@@ -1,6 +1,7 @@
 #include "aufruf.h"
 
 #include "datum.h"
+#include "koordinate.h"
 #include "modell.h"
 #include "ort_regel.h"
 #include "region.h"
@@ -174,14 +175,15 @@ void PruefeGespeichert(const OrtAngaben& ort, const Angabe<T>& angabe, const cha
 
 struct Grad {
     const char* option;
+    Achse achse;
     const char* was;     // "Breite", "Länge"
     const char* feld;    // the column of the places list: "Nord", "Ost"
     Angabe<double> OrtAngaben::*gespeichert;
     double grenze;
 };
 
-const Grad kBreite{"--lat", "Breite", "Nord", &OrtAngaben::breite, kBreiteGrenze};
-const Grad kLaenge{"--lon", "Länge", "Ost", &OrtAngaben::laenge, kLaengeGrenze};
+const Grad kBreite{"--lat", Achse::Breite, "Breite", "Nord", &OrtAngaben::breite, kBreiteGrenze};
+const Grad kLaenge{"--lon", Achse::Laenge, "Länge", "Ost", &OrtAngaben::laenge, kLaengeGrenze};
 
 // The option's own value wins over the stored one.
 double LeseGrad(const Rohwerte& roh, const Grad& g, const std::optional<OrtAngaben>& ort)
@@ -189,11 +191,12 @@ double LeseGrad(const Rohwerte& roh, const Grad& g, const std::optional<OrtAngab
     const std::string grenzen = Grenzen(static_cast<long long>(g.grenze));
     const auto it = roh.find(g.option);
     if (it != roh.end()) {
-        const auto wert = ParseFloatAnySeparator(it->second);
+        const auto wert = LiesKoordinate(it->second, g.achse);
         if (!wert) throw Aufruffehler("Der Wert '" + it->second + "' bei " + g.option + " ist keine Zahl.");
         if (*wert < -g.grenze || *wert > g.grenze)
-            throw Aufruffehler("Der Wert '" + it->second + "' bei " + g.option + " liegt nicht zwischen " + grenzen +
-                               ".");
+            throw Aufruffehler("Der Wert '" + it->second + "' bei " + g.option + " liegt nicht zwischen " +
+                               IntToStr(static_cast<long long>(-g.grenze)) + " und " +
+                               IntToStr(static_cast<long long>(g.grenze)) + ".");
         return *wert;
     }
     if (!ort)
@@ -324,7 +327,9 @@ std::string Gebrauch()
         "\n"
         "Berechnet Sonnenaufgang, Sonnenuntergang, Tageslänge, bürgerliche und\n"
         "astronomische Dämmerung für einen Ort und einen Tag oder eine Reihe von Tagen.\n"
-        "Zahlen dürfen Punkt oder Komma tragen. Eine Zeit, die es an dem Tag nicht gibt\n"
+        "Zahlen dürfen Punkt oder Komma tragen; --lat und --lon auch Grad, Minuten,\n"
+        "Sekunden und die Himmelsrichtung, wie Karten sie zeigen (46°57'N, \"7° 27' O\",\n"
+        "W 3.47; S und W zählen negativ). Eine Zeit, die es an dem Tag nicht gibt\n"
         "(die Sonne erreicht die Höhe nicht), steht als --:-- mit dem Grund im Text, als\n"
         "leeres Feld in CSV und als null in JSON; das JSON-Objekt \"lage\" sagt für jede\n"
         "Höhe (sonne, buergerlich, astronomisch): normal, immer_darueber oder immer_darunter.\n"

@@ -103,7 +103,7 @@ enum ZeileNr {
 Tdlg_position::Tdlg_position(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlg_position"));
-    setWindowTitle(tr("Position Rechnen"));
+    setWindowTitle(tr("Position rechnen"));
     setStatusTip(tr("Positionen Umrechnen"));
     ErzeugeSteuerelemente();
     Anordnen();
@@ -134,7 +134,7 @@ void Tdlg_position::ErzeugeSteuerelemente()
     lbl_StdMin = Beschriftung(this, "lbl_StdMin", tr("Grad und Minuten"));
     lbl_StdMinSec = Beschriftung(this, "lbl_StdMinSec", tr("Grad Minuten Sekunden"));
 
-    btn_uebernemen = Knopf(this, "btn_uebernemen", tr("&Uebernehmen"), 131);
+    btn_uebernemen = Knopf(this, "btn_uebernemen", tr("&Übernehmen"), 131);
     btn_uebernemen->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     edt_name = Feld(this, "edt_name", 121);
     lbl_name = Beschriftung(this, "lbl_name", tr("Ortname"));

@@ -15,7 +15,7 @@ void Tdlg_position::btn_uebernemenClick()
         for (const QLineEdit* e : {edt_name, edt_zone, edt_DezNord, edt_DezOst}) {
             if (e->text().isEmpty()) {
                 Meldungen::Fehler(
-                    tr("Um ein Ort in die Ortsliste aufzunehmen müssen alle Angaben vorhanden sein."), this);
+                    tr("Um einen Ort in die Ortsliste aufzunehmen, müssen alle Angaben vorhanden sein."), this);
                 return;
             }
         }

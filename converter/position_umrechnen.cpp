@@ -1,5 +1,6 @@
 // The six conversion buttons of the position converter and their hover
 // highlighting.
+#include "fehler.h"
 #include "flaeche.h"
 #include "position_dlg.h"
 #include "schutz.h"
@@ -7,6 +8,7 @@
 
 #include <QLineEdit>
 
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -18,7 +20,29 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // written with the user's separator.
 QString Dezimal(double grad) { return Q(FormatFloat("0.0000", grad, BenutzerFormat())); }
 
-double Zahl(const QLineEdit* e) { return StrToFloat(T(e), EingabeFormat()); }
+// A field a conversion reads as a number must not be empty; the message
+// names it by its column and, in the rows of parts, its part.
+void NichtLeer(std::initializer_list<const QLineEdit*> felder)
+{
+    for (const QLineEdit* e : felder) {
+        if (!e->text().trimmed().isEmpty()) continue;
+        const QString name = e->objectName();
+        const QString spalte =
+            name.endsWith(QLatin1String("Nord")) ? Tdlg_position::tr("Norden") : Tdlg_position::tr("Osten");
+        const QString teil = name.contains(QLatin1String("Std"))   ? Tdlg_position::tr("Grad")
+                             : name.contains(QLatin1String("Min")) ? Tdlg_position::tr("Minuten")
+                             : name.contains(QLatin1String("Sec")) ? Tdlg_position::tr("Sekunden")
+                                                                    : QString();
+        const QString feld = teil.isEmpty() ? spalte : Tdlg_position::tr("%1 (%2)").arg(spalte, teil);
+        throw EConvertError(Tdlg_position::tr("%1 ist leer").arg(feld).toStdString());
+    }
+}
+
+double Zahl(const QLineEdit* e)
+{
+    NichtLeer({e});
+    return StrToFloat(T(e), EingabeFormat());
+}
 
 // The program's style sheet gives every edit a background of its own, which
 // a palette colour cannot override; a sheet on the field itself can.
@@ -57,7 +81,9 @@ void Tdlg_position::btn_gms2gClick()
 {
     Geschuetzt([this] {
         const FormatSettings fs = EingabeFormat();
+        NichtLeer({edt_3StdNord, edt_3MinNord, edt_3SecNord});
         const double nord = rechner->GMSZuGrad(T(edt_3StdNord), T(edt_3MinNord), T(edt_3SecNord), fs);
+        NichtLeer({edt_3StdOst, edt_3MinOst, edt_3SecOst});
         const double ost = rechner->GMSZuGrad(T(edt_3StdOst), T(edt_3MinOst), T(edt_3SecOst), fs);
         edt_DezNord->setText(Dezimal(nord));
         edt_DezOst->setText(Dezimal(ost));
@@ -85,6 +111,7 @@ void Tdlg_position::btn_gms2gmClick()
 {
     Geschuetzt([this] {
         auto achse = [this](QLineEdit* g3, QLineEdit* m3, QLineEdit* s3, QLineEdit* g, QLineEdit* m) {
+            NichtLeer({m3, s3});
             const std::string gt = T(g3);
             std::string mt = T(m3);
             rechner->GMSZuGM(gt, mt, T(s3), EingabeFormat());
@@ -100,6 +127,7 @@ void Tdlg_position::btn_gm2gmsClick()
 {
     Geschuetzt([this] {
         auto achse = [this](QLineEdit* g, QLineEdit* m, QLineEdit* g3, QLineEdit* m3, QLineEdit* s3) {
+            NichtLeer({m});
             const std::string gt = T(g);
             std::string mt = T(m);
             std::string st;
@@ -131,7 +159,9 @@ void Tdlg_position::btn_dez2GradClick()
 {
     Geschuetzt([this] {
         const FormatSettings fs = EingabeFormat();
+        NichtLeer({edt_StdNord, edt_MinNord});
         edt_DezNord->setText(Dezimal(rechner->GMZuGrad(T(edt_StdNord), T(edt_MinNord), fs)));
+        NichtLeer({edt_StdOst, edt_MinOst});
         edt_DezOst->setText(Dezimal(rechner->GMZuGrad(T(edt_StdOst), T(edt_MinOst), fs)));
     });
 }

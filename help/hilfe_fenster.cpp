@@ -21,8 +21,7 @@ QString ThemaAnker(int thema) { return QStringLiteral("thema%1").arg(thema); }
 
 HilfeFenster::HilfeFenster(QWidget* parent) : QWidget(parent), browser_(new QTextBrowser(this))
 {
-    // The program finds and closes its viewer by this title.
-    setWindowTitle(QStringLiteral("tivar_hilfe"));
+    setWindowTitle(tr("Tivar – Hilfe"));
     browser_->setObjectName(QStringLiteral("browser"));
     browser_->setOpenExternalLinks(true);
     auto* layout = new QVBoxLayout(this);

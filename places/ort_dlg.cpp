@@ -5,9 +5,12 @@
 #include "hilfe.h"
 #include "hinweis.h"
 #include "meldung.h"
+#include "ort_regel.h"
 #include "ort_tabelle.h"
+#include "ort_wahl.h"
 #include "region.h"
 #include "schutz.h"
+#include "zahlformat.h"
 
 #include <QAbstractItemDelegate>
 #include <QCompleter>
@@ -211,7 +214,7 @@ void Tdlg_ort::passeSpaltenAn()
 
 void Tdlg_ort::baueKnoepfe()
 {
-    btn_ok = knopf(this, "btn_ok", tr("&OK"), tr("Schliessen| Daten Speichern und schliessen"));
+    btn_ok = knopf(this, "btn_ok", tr("&OK"), tr("Schliessen| Daten speichern und schliessen"));
     btn_cancel = knopf(this, "btn_cancel", tr("&Abbrechen"),
                        tr("Abbrechen|Daten verwerfen und schliessen"));
     btn_hilfe = knopf(this, "btn_hilfe", tr("&Hilfe"), tr("Hilfe|Hilfe zu Ort"));
@@ -341,6 +344,7 @@ void Tdlg_ort::done(int ergebnis)
         // on cancel, so that it cannot reach the restored table later.
         beendeBearbeitung(ergebnis == QDialog::Accepted);
         if (ergebnis == QDialog::Accepted && !pruefeRegionen()) return;
+        if (ergebnis == QDialog::Accepted && !pruefeKoordinaten()) return;
         if (ergebnis == QDialog::Accepted && vorDemOk && !vorDemOk()) return;
         if (ergebnis != QDialog::Accepted && beimOeffnen_) tabelle_->SetzeOrte(*beimOeffnen_);
         beimOeffnen_.reset();
@@ -366,4 +370,57 @@ bool Tdlg_ort::pruefeRegionen()
         return false;
     }
     return true;
+}
+
+bool Tdlg_ort::pruefeKoordinaten()
+{
+    constexpr int kHoechstens = 8;  // named cells; the rest are counted
+    QStringList zeilen;
+    int weitere = 0;
+    QModelIndex erste;
+    for (int zeile = 0; zeile < tabelle_->rowCount(); ++zeile) {
+        const Standort ort = tabelle_->Ort(zeile);
+        const bool leer = ort.name.trimmed().isEmpty() && ort.nord.trimmed().isEmpty() &&
+                          ort.ost.trimmed().isEmpty() && ort.zone.trimmed().isEmpty() && ort.region.trimmed().isEmpty();
+        if (leer) continue;
+        const OrtAngaben a = LiesOrtAngaben(ort);
+        struct Koordinate {
+            const Angabe<double>& angabe;
+            int spalte;
+            QString feld;
+            double grenze;
+        };
+        const Koordinate koordinaten[] = {{a.breite, OrtTabelle::SpalteNord, tr("Nord"), kBreiteGrenze},
+                                          {a.laenge, OrtTabelle::SpalteOst, tr("Ost"), kLaengeGrenze}};
+        for (const Koordinate& k : koordinaten) {
+            if (k.angabe.mangel == Mangel::keiner) continue;
+            if (!erste.isValid()) erste = tabelle_->index(zeile, k.spalte);
+            if (zeilen.size() == kHoechstens) {
+                ++weitere;
+                continue;
+            }
+            const QString wo = a.name.trimmed().isEmpty() ? tr("Zeile %1").arg(zeile + 1)
+                                                         : tr("Zeile %1 „%2“").arg(zeile + 1).arg(a.name.trimmed());
+            const QString was =
+                k.angabe.mangel == Mangel::leer ? tr("%1 ist leer").arg(k.feld)
+                : k.angabe.mangel == Mangel::ausserhalb
+                    ? tr("%1 %2 liegt nicht zwischen %3 und %4").arg(k.feld, k.angabe.text).arg(-k.grenze).arg(k.grenze)
+                    : tr("%1 „%2“ ist keine Zahl").arg(k.feld, k.angabe.text);
+            zeilen << QStringLiteral("• %1: %2").arg(wo, was);
+        }
+    }
+    if (!erste.isValid()) return true;
+    if (weitere > 0) zeilen << tr("… und %n weitere", nullptr, weitere);
+    const auto zahl = [](double v) { return QString::fromStdString(FormatFloat("0.0", v, BenutzerFormat())); };
+    const QString text =
+        tr("Mit diesen Koordinaten kann Tivar nicht rechnen; wo ein Text keine Zahl ist, nimmt das Hauptfenster "
+           "%1 für Nord und %2 für Ost:")
+            .arg(zahl(kStandardBreite), zahl(kStandardLaenge)) +
+        QStringLiteral("\n\n") + zeilen.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
+        tr("Mit „Speichern“ wird die Liste so gespeichert, mit „Zurück“ bleibt sie zum Berichtigen offen.");
+    if (Meldungen::Frage(text, tr("&Speichern"), tr("&Zurück"), this)) return true;
+    // Back to the first named cell, so that it can be put right.
+    stg_ort->setCurrentIndex(erste);
+    stg_ort->setFocus();
+    return false;
 }

@@ -61,6 +61,11 @@ private:
     // are dropped); otherwise the error box names the first that is not,
     // the table shows its cell, and false keeps the dialog open.
     bool pruefeRegionen();
+    // Every coordinate of a row with something in it is a number within its
+    // range; otherwise the user is told which are not and what the program
+    // then computes with, and may save all the same. False (the user goes
+    // back) keeps the dialog open on the first such cell.
+    bool pruefeKoordinaten();
     void passeSpaltenAn();
 
     // Controls, named as the dialog's layout names them (also as object names).

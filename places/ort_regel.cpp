@@ -1,5 +1,6 @@
 #include "ort_regel.h"
 
+#include "koordinate.h"
 #include "region.h"
 #include "zahlen.h"
 
@@ -7,11 +8,11 @@
 
 namespace {
 
-Angabe<double> Grad(const QString& gespeichert, double grenze)
+Angabe<double> Grad(const QString& gespeichert, Achse achse, double grenze)
 {
     Angabe<double> a;
     a.text = gespeichert.trimmed();
-    const std::optional<double> wert = ParseFloatAnySeparator(a.text.toStdString());
+    const std::optional<double> wert = LiesKoordinate(a.text.toStdString(), achse);
     if (a.text.isEmpty())
         a.mangel = Mangel::leer;
     else if (!wert)
@@ -53,8 +54,8 @@ OrtAngaben LiesOrtAngaben(const Standort& ort)
 {
     OrtAngaben a;
     a.name = ort.name;
-    a.breite = Grad(ort.nord, kBreiteGrenze);
-    a.laenge = Grad(ort.ost, kLaengeGrenze);
+    a.breite = Grad(ort.nord, Achse::Breite, kBreiteGrenze);
+    a.laenge = Grad(ort.ost, Achse::Laenge, kLaengeGrenze);
     a.zone = Stunden(ort.zone);
     a.region = Region(ort.region);
     return a;

@@ -33,8 +33,9 @@ struct Angabe {
 
 struct OrtAngaben {
     QString name;
-    Angabe<double> breite;  // degrees, -90 to 90, a point or a comma
-    Angabe<double> laenge;  // degrees, -180 to 180
+    // Degrees as koordinate.h reads them ("46.95", "46,95", "46°57′N").
+    Angabe<double> breite;  // -90 to 90
+    Angabe<double> laenge;  // -180 to 180
     Angabe<Zone> zone;      // whole hours, kZoneMin to kZoneMax
     // The region's clock; an empty text without a flaw: the place has none
     // and keeps its zone.

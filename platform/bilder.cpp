@@ -28,6 +28,7 @@ const Bilddatei kBefehlsbilder[BildAnzahl] = {
     {"berechnen_schnell", nullptr},
     {"jahr", nullptr},
     {"genau", nullptr},
+    {"automatisch", nullptr},
 };
 
 // In the order of EditorBild.

@@ -22,9 +22,10 @@ enum : int {
     BerechnenSchnell,  // calculate, in the quick access bar
     Jahr,              // the year view
     Genau,             // the precise model
+    Automatisch,       // compute after every change
 };
 }  // namespace Bild
-constexpr int BildAnzahl = Bild::Genau + 1;
+constexpr int BildAnzahl = Bild::Automatisch + 1;
 QIcon Befehlsbild(int nr);  // an empty icon for a number out of range
 
 // The places editor's toolbar pictures.

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 
 namespace {
@@ -52,6 +53,25 @@ void Warnung(const QString& text, QWidget* parent, std::optional<QPoint> positio
 void Box(const QString& text, const QString& titel, QWidget* parent)
 {
     zeige({Meldung::Art::Box, titel, text, std::nullopt}, parent);
+}
+
+bool Frage(const QString& text, const QString& weiter, const QString& zurueck, QWidget* parent)
+{
+    const Meldung m{Meldung::Art::Frage, QCoreApplication::translate("Meldungen", "Warnung"), text, std::nullopt};
+    if (aktiverRecorder) {
+        aktiverRecorder->meldungen.append(m);
+        return aktiverRecorder->antwort;
+    }
+    QMessageBox box(parent ? parent : QApplication::activeWindow());
+    box.setWindowTitle(m.titel);
+    box.setText(m.text);
+    box.setIcon(QMessageBox::Warning);
+    QPushButton* ja = box.addButton(weiter, QMessageBox::AcceptRole);
+    QPushButton* nein = box.addButton(zurueck, QMessageBox::RejectRole);
+    box.setDefaultButton(nein);
+    box.setEscapeButton(nein);
+    box.exec();
+    return box.clickedButton() == ja;
 }
 
 Recorder::Recorder() { aktiverRecorder = this; }

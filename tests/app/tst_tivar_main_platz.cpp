@@ -28,6 +28,8 @@ private slots:
     void platzierungAufDemBildschirm();
     void platzierungMaximiert();
     void einstellungenAlsPipe();
+    void maximiertBleibtDieNormalePlatzierung_data();
+    void maximiertBleibtDieNormalePlatzierung();
 
 private:
     void zeige();
@@ -222,6 +224,64 @@ void TstTivarMainPlatz::einstellungenAlsPipe()
     const QFileInfo info(datei);
     QVERIFY(info.exists() && !info.isFile());
 #endif
+}
+
+// A window that is maximized keeps the place it has when it is normal,
+// exactly, start after start: opened maximized and closed so, or made
+// normal, moved, maximized and closed.
+void TstTivarMainPlatz::maximiertBleibtDieNormalePlatzierung_data()
+{
+    QTest::addColumn<bool>("verschieben");
+    QTest::newRow("nur maximiert") << false;
+    QTest::newRow("zwischendurch normal verschoben") << true;
+}
+
+void TstTivarMainPlatz::maximiertBleibtDieNormalePlatzierung()
+{
+    QFETCH(bool, verschieben);
+
+    w.reset();
+    {
+        Einstellungen s;
+        s.beginGroup(QStringLiteral("position"));
+        s.setValue("left", 200);
+        s.setValue("top", 150);
+        s.setValue("width", 620);
+        s.setValue("height", 480);
+        s.setValue("maximiert", true);
+    }
+    QRect normal(200, 150, 620, 480);
+    for (int start = 1; start <= 3; ++start) {
+        w = std::make_unique<Tfrm_main_tivar>(orte);
+        zeige();
+        QTRY_VERIFY(w->isMaximized());
+        if (verschieben) {
+            w->showNormal();
+            QTRY_VERIFY(!w->isMaximized());
+            QTRY_COMPARE(w->pos(), normal.topLeft());
+            normal.translate(10, 5);
+            w->move(normal.topLeft());
+            QTRY_COMPARE(w->pos(), normal.topLeft());
+            w->showMaximized();
+            QTRY_VERIFY(w->isMaximized());
+        }
+        w.reset();
+        Einstellungen s;
+        s.beginGroup(QStringLiteral("position"));
+        const QRect gespeichert(s.value("left").toInt(), s.value("top").toInt(), s.value("width").toInt(),
+                                s.value("height").toInt());
+        QVERIFY2(gespeichert == normal, qPrintable(QStringLiteral("Start %1: %2,%3").arg(start).arg(gespeichert.x())
+                                                       .arg(gespeichert.y())));
+        QVERIFY(s.value("maximiert").toBool());
+    }
+    // Made normal, it stands where it stood.
+    w = std::make_unique<Tfrm_main_tivar>(orte);
+    zeige();
+    QTRY_VERIFY(w->isMaximized());
+    w->showNormal();
+    QTRY_VERIFY(!w->isMaximized());
+    QTRY_COMPARE(w->pos(), normal.topLeft());
+    QCOMPARE(w->size(), normal.size());
 }
 
 QTEST_MAIN(TstTivarMainPlatz)

@@ -12,6 +12,8 @@ private slots:
     void tageszeitZaehltNicht();
     void unmoeglich_data();
     void unmoeglich();
+    void getippt_data();
+    void getippt();
 };
 
 void TstDatum::festeTage_data()
@@ -115,6 +117,48 @@ void TstDatum::unmoeglich()
     } catch (const EConvertError& e) {
         QCOMPARE(QString::fromStdString(e.Message()), "'" + text + "' ist kein gültiges Datum");
     }
+}
+
+// A date typed by hand; an empty `datum` means the text is refused.
+void TstDatum::getippt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("datum");
+
+    QTest::newRow("deutsch kurz") << "1.5.2024" << "2024-05-01";
+    QTest::newRow("deutsch mit Nullen") << "01.05.2024" << "2024-05-01";
+    QTest::newRow("Blanks um die Punkte") << " 21. 6. 2000 " << "2000-06-21";
+    QTest::newRow("ISO") << "2024-05-01" << "2024-05-01";
+    QTest::newRow("ISO kurz") << "2024-5-1" << "2024-05-01";
+    QTest::newRow("ISO Schalttag") << "2000-02-29" << "2000-02-29";
+    QTest::newRow("erstes Jahr") << "1.1.0001" << "0001-01-01";
+
+    QTest::newRow("Monat 13") << "1.13.2024" << "";
+    QTest::newRow("ISO kein Schalttag") << "2023-02-29" << "";
+    QTest::newRow("31. April") << "31.4.2024" << "";
+    QTest::newRow("Jahr zweistellig") << "1.5.24" << "";
+    QTest::newRow("ISO Jahr fünfstellig") << "20240-05-01" << "";
+    QTest::newRow("ISO dreistelliger Monat") << "2024-005-01" << "";
+    QTest::newRow("gemischt") << "2024.05-01" << "";
+    QTest::newRow("amerikanisch") << "05/01/2024" << "";
+    QTest::newRow("Jahr fehlt") << "1.5." << "";
+    QTest::newRow("Monatsname") << "1. Mai 2024" << "";
+    QTest::newRow("leer") << "" << "";
+    QTest::newRow("Jahr 0") << "0000-01-01" << "";
+}
+
+void TstDatum::getippt()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, datum);
+
+    const std::optional<Kalendertag> k = LiesDatumstext(text.toStdString());
+    if (datum.isEmpty()) {
+        QVERIFY(!k);
+        return;
+    }
+    QVERIFY(k);
+    QCOMPARE(QString::fromStdString(IsoDatum(EncodeDate(k->jahr, k->monat, k->tag))), datum);
 }
 
 QTEST_APPLESS_MAIN(TstDatum)

@@ -21,10 +21,11 @@ const QByteArray kDatenOrdnerListe =
     "<ort name=\"New York\"><Nord> 40.71</Nord><ost>-74.01</ost><zone>-5</zone></ort>"
     "<ort name=\"Kaputt\"><Nord>abc</Nord><ost>200</ost><zone>eins</zone></ort>"
     "</Orte>";
-// A Zürich elsewhere, so that a run shows which file it read.
+// A Zürich elsewhere, so that a run shows which file it read; Tromsø as a
+// map gives its coordinates, which the window reads the same way.
 const QByteArray kArbeitsOrdnerListe =
     "<Orte>"
-    "<ort name=\"Tromsø\"><Nord>69.65</Nord><ost>18.96</ost><zone>1</zone></ort>"
+    "<ort name=\"Tromsø\"><Nord>69.65° N</Nord><ost>18° 57′ 36″ E</ost><zone>1</zone></ort>"
     "<ort name=\"Zürich\"><Nord>10</Nord><ost>10</ost><zone>0</zone></ort>"
     "</Orte>";
 const QByteArray kKaputt = "<Orte><ort name=\"Zürich\">";

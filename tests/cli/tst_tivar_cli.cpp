@@ -241,6 +241,9 @@ void TstTivarCli::fehlaufruf_data()
     QTest::newRow("Schalter mit Wert") << kBern + QStringList{"--erweitert=ja"} << "--erweitert";
     QTest::newRow("unbekannte Option") << kBern + QStringList{"--ort", "Bern"} << "--ort";
     QTest::newRow("unbekanntes Modell") << kBern + QStringList{"--modell", "exakt"} << "--modell";
+    QTest::newRow("Länge außerhalb") << QStringList{"--lat", "1", "--lon", "200"} << "zwischen -180 und 180";
+    QTest::newRow("Richtung gegen Vorzeichen") << QStringList{"--lat", "-46 N", "--lon", "7"} << "--lat";
+    QTest::newRow("Richtung der Breite bei der Länge") << QStringList{"--lat", "1", "--lon", "7 N"} << "--lon";
 }
 
 void TstTivarCli::fehlaufruf()
@@ -294,6 +297,12 @@ void TstTivarCli::gleicheAusgabe_data()
     QTest::newRow("Blanks um jeden Wert")
         << QStringList{"--lat", " 46.95 ", "--lon=\t7,45 ", "--zone", " 2 ", "--date", " 2000-06-21\t", "--format", " csv "}
         << kBern + QStringList{"--format", "csv"};
+    // Copied from a map: degrees, minutes and the hemisphere.
+    QTest::newRow("Grad und Minuten mit Richtung")
+        << QStringList{"--lat", "46°57′N", "--lon", "7° 27' O", "--zone", "2", "--date", "2000-06-21", "--format", "csv"}
+        << kBern + QStringList{"--format", "csv"};
+    QTest::newRow("Süden und Westen") << QStringList{"--lat", "33° 52,2' S", "--lon", "W 70.5", "--zone", "0"} + tag
+                                      << QStringList{"--lat", "-33.87", "--lon", "-70.5", "--zone", "0"} + tag;
     QTest::newRow("Blanks beim Datum der Reihe")
         << kBern + QStringList{"--to", "2000-06-22 ", "--format", "csv"}
         << kBern + QStringList{"--to", "2000-06-22", "--format", "csv"};

@@ -71,7 +71,8 @@ void TstPositionDlg::umrechnen_data()
     QTest::addColumn<QString>("fehler");
 
     const QString satz = ". Es ist ein Fehler in der Berechnung aufgetreten.";
-    const QString leer = "'' ist kein gültiger Gleitkommawert" + satz;
+    // An empty field is named, by its column and its part.
+    const auto leer = [&](const QString& feld) { return feld + " ist leer" + satz; };
 
     QTest::newRow("GMS zu Grad") << "btn_gms2g"
                                  << QStringList{"edt_3StdNord=46", "edt_3MinNord=57", "edt_3SecNord=0",
@@ -87,7 +88,7 @@ void TstPositionDlg::umrechnen_data()
         << "btn_gms2g"
         << QStringList{"edt_3StdNord=46", "edt_3MinNord=57", "edt_3SecNord=0", "edt_3StdOst=7", "edt_3MinOst=27",
                        "edt_3SecOst="}
-        << QStringList{} << leer;
+        << QStringList{} << leer("Osten (Sekunden)");
     QTest::newRow("Grad zu GMS") << "g2gms" << QStringList{"edt_DezNord=-3,47", "edt_DezOst=-33"}
                                  << QStringList{"edt_3StdNord=-3", "edt_3MinNord=28", "edt_3SecNord=12,0000",
                                                 "edt_3StdOst=-33", "edt_3MinOst=0", "edt_3SecOst=0,0000"}
@@ -98,7 +99,7 @@ void TstPositionDlg::umrechnen_data()
         << QStringList{"edt_3StdNord=46", "edt_3MinNord=57", "edt_3SecNord=0,0000"}
         << "'abc' ist kein gültiger Gleitkommawert" + satz;
     QTest::newRow("Grad zu GMS, beide leer") << "g2gms" << QStringList{"edt_DezNord=", "edt_DezOst="}
-                                             << QStringList{} << leer;
+                                             << QStringList{} << leer("Norden");
     // A point is read as well as a comma, as in the main window; results
     // are written with the user's separator.
     QTest::newRow("Grad zu GMS, Punkt und Komma")
@@ -126,7 +127,7 @@ void TstPositionDlg::umrechnen_data()
                                 << QStringList{"edt_DezNord=-3,4700", "edt_DezOst=46,9500"} << "";
     QTest::newRow("GM zu Grad, Ost leer")
         << "btn_dez2Grad" << QStringList{"edt_StdNord=0", "edt_MinNord=30", "edt_StdOst=", "edt_MinOst=1"}
-        << QStringList{"edt_DezNord=0,5000"} << leer;
+        << QStringList{"edt_DezNord=0,5000"} << leer("Osten (Grad)");
     // The degrees pass through as text: they are not read as a number.
     QTest::newRow("GMS zu GM") << "btn_gms2gm"
                                << QStringList{"edt_3StdNord=046", "edt_3MinNord=57", "edt_3SecNord=30",
@@ -142,7 +143,7 @@ void TstPositionDlg::umrechnen_data()
                                << "";
     QTest::newRow("GM zu GMS, Minuten Ost leer")
         << "btn_gm2gms" << QStringList{"edt_StdNord=46", "edt_MinNord=57,5", "edt_StdOst=7", "edt_MinOst="}
-        << QStringList{"edt_3StdNord=46", "edt_3MinNord=57", "edt_3SecNord=30,0000"} << leer;
+        << QStringList{"edt_3StdNord=46", "edt_3MinNord=57", "edt_3SecNord=30,0000"} << leer("Osten (Minuten)");
 }
 
 void TstPositionDlg::umrechnen()
@@ -310,7 +311,7 @@ void TstPositionDlg::feldTexteBleibenFlagNicht()
     }
     QCOMPARE(Element<QLineEdit>(&d, "edt_DezNord")->text(), QString("46,95"));
     QCOMPARE(Element<QLineEdit>(&d, "edt_name")->text(), QString("Bern"));
-    QCOMPARE(d.windowTitle(), QString("Position Rechnen"));
+    QCOMPARE(d.windowTitle(), QString("Position rechnen"));
 }
 
 // The help button asks for topic 105; F1 on the fields asks for nothing.

@@ -195,7 +195,7 @@ void TstPositionUebernehmen::fehlendeAngabe()
     QCOMPARE(rec.meldungen.size(), 1);
     QCOMPARE(rec.meldungen[0].art, Meldung::Art::Fehler);
     QCOMPARE(rec.meldungen[0].text,
-             QString("Um ein Ort in die Ortsliste aufzunehmen müssen alle Angaben vorhanden sein."));
+             QString("Um einen Ort in die Ortsliste aufzunehmen, müssen alle Angaben vorhanden sein."));
     QCOMPARE(Inhalt(pfad), kDatei);
     QVERIFY(!d->PositionAufgenommen());
     QCOMPARE(Element<QLineEdit>(&*d, "edt_DezNord")->text(), felder[1]);

@@ -58,7 +58,7 @@ void TstHilfeFenster::oeffnetThema()
     f.resize(600, 300);
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    QCOMPARE(f.windowTitle(), QString("tivar_hilfe"));
+    QCOMPARE(f.windowTitle(), QString("Tivar – Hilfe"));
     f.Oeffne(TIVAR_HILFE_QUELLE, thema);
     QCOMPARE(f.browser()->source().fragment(), ThemaAnker(thema));
     QVERIFY(f.browser()->toPlainText().contains(ueberschrift));

@@ -73,6 +73,7 @@ private slots:
     void region();
     void neueZeileInDerRegionDesSystems();
     void unbekannteRegion();
+    void koordinatenOhneZahl();
     void hilfe();
 };
 
@@ -473,6 +474,65 @@ void TstOrtDlg::unbekannteRegion()
     erwartet[2].region = QStringLiteral("Australia/Sydney");
     QCOMPARE(LeseOrtDatei(pfad), erwartet);
     QCOMPARE(boxen.meldungen.size(), 1);
+}
+
+// Coordinates a map gives are numbers; a cell that is no number, or out of
+// range, is named when OK is pressed, before anything is saved. "Zurück"
+// keeps the editor open at the first such cell; "Speichern" saves the
+// list as it stands, as the program always has.
+void TstOrtDlg::koordinatenOhneZahl()
+{
+    Meldungen::Recorder boxen;
+    QTemporaryDir daten;
+    const QString pfad = OrtDateiPfad(daten.path());
+    SchreibeOrtDatei(pfad, kAbc);
+    const QList<Standort> gespeichert = LeseOrtDatei(pfad);
+    Hauptfenster f;
+    OrtTabelle tabelle;
+    Tdlg_ort d(tabelle);
+    d.Tabelle().SetzeOrte(kAbc);
+    const auto zelle = [&](int zeile, int spalte, const QString& text) {
+        teile(d).stg_ort->setCurrentIndex(d.Tabelle().index(zeile, spalte));
+        teile(d).stg_ort->edit(teile(d).stg_ort->currentIndex());
+        auto* editor = qobject_cast<QLineEdit*>(teile(d).stg_ort->indexWidget(teile(d).stg_ort->currentIndex()));
+        QVERIFY(editor);
+        editor->selectAll();
+        editor->insert(text);  // as typed or pasted, ° and ′ included
+        QTest::keyClick(editor, Qt::Key_Return);
+    };
+
+    QVERIFY(f.zeigeEditor(d, daten.path(), [&] {
+        zelle(0, OrtTabelle::SpalteNord, QStringLiteral("46°57′N"));  // a number
+        zelle(1, OrtTabelle::SpalteNord, QStringLiteral("abc"));
+        zelle(2, OrtTabelle::SpalteOst, QStringLiteral("200"));
+        teile(d).btn_plus->click();  // an empty row is no place yet, and no fault
+        waehleZeile(d, 0);
+        boxen.antwort = false;
+        teile(d).btn_ok->click();
+        QVERIFY(d.isVisible());
+        QCOMPARE(boxen.meldungen.size(), 1);
+        QCOMPARE(boxen.meldungen[0].art, Meldung::Art::Frage);
+        const QString text = boxen.meldungen[0].text;
+        QVERIFY2(text.contains(QStringLiteral("Zeile 2 „B“: Nord „abc“ ist keine Zahl")) &&
+                     text.contains(QStringLiteral("Zeile 3 „C“: Ost 200 liegt nicht zwischen -180 und 180")) &&
+                     !text.contains(QStringLiteral("Zeile 1")) && !text.contains(QStringLiteral("Zeile 4")),
+                 qPrintable(text));
+        QCOMPARE(teile(d).stg_ort->currentIndex(), d.Tabelle().index(1, OrtTabelle::SpalteNord));
+        QCOMPARE(LeseOrtDatei(pfad), gespeichert);
+
+        boxen.antwort = true;
+        teile(d).btn_ok->click();
+    }));
+    QCOMPARE(boxen.meldungen.size(), 2);
+    QList<Standort> erwartet = kAbc;
+    erwartet[0].nord = QStringLiteral("46°57′N");
+    erwartet[1].nord = QStringLiteral("abc");
+    erwartet[2].ost = QStringLiteral("200");
+    erwartet << Standort{};
+    QCOMPARE(LeseOrtDatei(pfad), erwartet);
+    // The window reads the stored minutes as the degrees they are.
+    QVERIFY(f.gezeigt);
+    QVERIFY(qAbs(f.gezeigt->breite - 46.95) < 1e-9);
 }
 
 void TstOrtDlg::hilfe()

@@ -292,6 +292,9 @@ void TstOrtLaden::waehleOrt_data()
     QTest::newRow("Zone über dem Bereich") << "-33.87" << "151.21" << "14" << -33.87 << 151.21 << 14;
     QTest::newRow("Zone unter dem Bereich") << "0" << "0" << "-13" << 0.0 << 0.0 << -13;
     QTest::newRow("keine Zahlen") << "Nord" << "" << "2,5" << 47.0 << 7.5 << 0;
+    // Copied from a map, as tivar-cli reads it too.
+    QTest::newRow("Grad und Minuten mit Richtung") << "46°57′N" << "W 7° 27'" << "1" << 46.95 << -7.45 << 1;
+    QTest::newRow("Richtung gegen Vorzeichen") << "-46.95 N" << "7.45 S" << "1" << 47.0 << 7.5 << 1;
     QTest::newRow("Leerzeichen") << " " << " " << " " << 47.0 << 7.5 << 0;
     // A file written by hand with each value on a line of its own.
     QTest::newRow("eingerückt") << "\n  46.95\n" << "\n  7.45\n" << "\n 1 \n" << 46.95 << 7.45 << 1;
