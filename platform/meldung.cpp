@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 
 namespace {
@@ -52,6 +53,25 @@ void Warnung(const QString& text, QWidget* parent, std::optional<QPoint> positio
 void Box(const QString& text, const QString& titel, QWidget* parent)
 {
     zeige({Meldung::Art::Box, titel, text, std::nullopt}, parent);
+}
+
+bool Frage(const QString& text, const QString& titel, const QString& ja, const QString& nein, QWidget* parent)
+{
+    if (aktiverRecorder) {
+        aktiverRecorder->fragen.append(text);
+        return aktiverRecorder->antwort;
+    }
+    QMessageBox box(parent ? parent : QApplication::activeWindow());
+    box.setWindowTitle(titel);
+    box.setText(text);
+    box.setIcon(QMessageBox::Question);
+    QPushButton* jaKnopf = box.addButton(ja, QMessageBox::AcceptRole);
+    QPushButton* neinKnopf = box.addButton(nein, QMessageBox::RejectRole);
+    // The safe answer is the one Enter gives.
+    box.setDefaultButton(neinKnopf);
+    box.setEscapeButton(neinKnopf);
+    box.exec();
+    return box.clickedButton() == jaKnopf;
 }
 
 Recorder::Recorder() { aktiverRecorder = this; }
