@@ -50,10 +50,13 @@ private:
     void btn_obenClick();
     void stg_ortClick();
     void btn_hilfeClick();
+    // Delete on the table: the chosen cells become empty.
+    void leereZellen();
 
     void baueWerkzeugleiste();
     void baueTabelle();
     void baueKnoepfe();
+    void baueTasten();
     int aktuelleZeile() const;
     void setzeAktuelleZeile(int zeile);
     void beendeBearbeitung(bool uebernehmen);
@@ -61,6 +64,10 @@ private:
     // are dropped); otherwise the error box names the first that is not,
     // the table shows its cell, and false keeps the dialog open.
     bool pruefeRegionen();
+    // Rows typed or changed in this opening whose zone and region disagree
+    // are put to the user; false (the dialog stays open on the first such
+    // zone) unless the user saves them anyway.
+    bool pruefeZonen();
     void passeSpaltenAn();
 
     // Controls, named as the dialog's layout names them (also as object names).
