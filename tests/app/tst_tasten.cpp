@@ -17,6 +17,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QShortcut>
+#include <QTranslator>
 #include <QMenu>
 #include <QTabBar>
 #include <QtTest>
@@ -47,6 +51,7 @@ private slots:
     void reiterTasten();
     void hilfeUeberall_data();
     void hilfeUeberall();
+    void tastenListen();
 
 private:
     void zeige();
@@ -262,6 +267,30 @@ void TstTasten::hilfeUeberall()
     QVERIFY(gefragt >= 2);
     f->hide();
     SetzeHilfeHandler({});
+}
+
+// The help page names every key of the window as the desktop names it in
+// German ("Strg+O"), the README as Qt writes it ("Ctrl+O").
+void TstTasten::tastenListen()
+{
+    QTranslator qtTexte;
+    QVERIFY(qtTexte.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QCoreApplication::installTranslator(&qtTexte);
+    QFile hilfe(QStringLiteral(TIVAR_HILFE_QUELLE)), readme(QStringLiteral(TIVAR_README));
+    QVERIFY(hilfe.open(QIODevice::ReadOnly) && readme.open(QIODevice::ReadOnly));
+    const QString hilfeText = QString::fromUtf8(hilfe.readAll()), readmeText = QString::fromUtf8(readme.readAll());
+
+    QList<QKeySequence> tasten;
+    for (QAction* a : Befehle(w.get())) tasten << a->shortcut();
+    for (const QShortcut* k : ui(w).rib_tivar->findChildren<QShortcut*>()) tasten << k->key();
+    QVERIFY(tasten.size() >= 12);
+    for (const QKeySequence& t : tasten) {
+        const QString deutsch = t.toString(QKeySequence::NativeText);
+        QVERIFY2(deutsch.startsWith(QLatin1String("Strg")) || !deutsch.startsWith(QLatin1String("Ctrl")), qPrintable(deutsch));
+        QVERIFY2(hilfeText.contains(deutsch), qPrintable(deutsch));
+        QVERIFY2(readmeText.contains(t.toString(QKeySequence::PortableText)), qPrintable(deutsch));
+    }
+    QCoreApplication::removeTranslator(&qtTexte);
 }
 
 QTEST_MAIN(TstTasten)
