@@ -131,12 +131,20 @@ void Tfrm_main_tivar::ErzeugeRibbon()
     rib_tivar->ApplicationButton()->setToolTip(tr("Programm"));
     QMenu* menue = rib_tivar->ApplicationMenu();
     // "&Beenden" keeps its B; each entry of a menu has a letter of its own.
+    // Every command of the ribbon is in the menu too, with its key: the
+    // first three as they always were, then the others of their tab.
+    const auto befehleDes = [this](int tab) {
+        QList<QAction*> liste;
+        for (const TRibbonGruppe* g : rib_tivar->Groups(tab))
+            for (const TRibbonKnopf* k : g->Knoepfe()) liste << k->Action();
+        return liste;
+    };
     QMenu* eintrag = menue->addMenu(tr("B&earbeiten"));
     eintrag->addActions({act_calc, act_ort, act_pos});
-    // Every command is in the menu too, with its key.
     eintrag->addSeparator();
-    eintrag->addActions({act_genau, act_jahr});
-    menue->addMenu(tr("&Hilfe"))->addActions({act_help, act_inf});
+    for (QAction* a : befehleDes(bearbeiten))
+        if (!eintrag->actions().contains(a)) eintrag->addAction(a);
+    menue->addMenu(tr("&Hilfe"))->addActions(befehleDes(hilfe));
     menue->addSeparator();
     menue->addAction(act_close);
 

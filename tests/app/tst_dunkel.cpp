@@ -4,17 +4,13 @@
 // a contrast of at least 4.5:1, measured on grabs of the window: each text is
 // grabbed once as shown and once taken away, and the pixels that differ are
 // the text's, each compared with the background under it.
+#include "alle_fenster.h"
 #include "anwendung.h"
 #include "datum.h"
 #include "hauptfenster.h"
-#include "info_dlg.h"
-#include "jahr_dlg.h"
 #include "kennung.h"
 #include "meldung.h"
-#include "ort_dlg.h"
 #include "ort_tabelle.h"
-#include "ortsuche_dlg.h"
-#include "position_dlg.h"
 #include "ortstag.h"
 #include "tivar_main.h"
 #include "uhr.h"
@@ -237,39 +233,20 @@ void TstDunkel::cleanup()
     rec.reset();
 }
 
-void TstDunkel::lesbar_data()
-{
-    QTest::addColumn<QString>("fenster");
-    QTest::addColumn<int>("mindestens");  // texts that must be among those measured
-
-    QTest::newRow("Hauptfenster") << "frm_main_tivar" << 30;
-    QTest::newRow("Standorte") << "dlg_ort" << 8;
-    QTest::newRow("Umrechner") << "dlg_position" << 25;
-    QTest::newRow("Jahresverlauf") << "dlg_jahr" << 5;
-    QTest::newRow("Info") << "dlg_info" << 4;
-    QTest::newRow("Ortsuche") << "dlg_ortsuche" << 5;
-}
+// "mindestens": the texts that must be among those measured.
+void TstDunkel::lesbar_data() { FensterZeilen("mindestens", 30, 8, 25, 5, 4, 5); }
 
 void TstDunkel::lesbar()
 {
     QFETCH(QString, fenster);
     QFETCH(int, mindestens);
-    std::unique_ptr<QDialog> eigenes;
-    QWidget* f = nullptr;
-    if (fenster == "frm_main_tivar") f = w.get();
-    if (fenster == "dlg_ort") {
-        w->OrtEditor().Tabelle().SetzeOrte({{"Bern", "46,95", "7,45", "1", "Europe/Zurich"}, {"Sydney", "-33,87", "151,21", "10"}});
-        f = &w->OrtEditor();
-    }
-    if (fenster == "dlg_position") f = &w->Umrechner();
-    if (fenster == "dlg_jahr") {
-        auto* jahr = new Tdlg_jahr(w.get());
+    // Every kind of text on show: two places in the editor, a year in the view.
+    w->OrtEditor().Tabelle().SetzeOrte(
+        {{"Bern", "46,95", "7,45", "1", "Europe/Zurich"}, {"Sydney", "-33,87", "151,21", "10"}});
+    std::unique_ptr<QWidget> eigenes;
+    QWidget* f = Fenster(*w, fenster, eigenes);
+    if (auto* jahr = qobject_cast<Tdlg_jahr*>(f))
         jahr->Setze(Ort{Rechenort(46.95, 7.45), Uhr::Fest(60)}, EncodeDate(2000, 6, 21));
-        eigenes.reset(jahr);
-    }
-    if (fenster == "dlg_info") eigenes = std::make_unique<Tdlg_info>(w.get());
-    if (fenster == "dlg_ortsuche") eigenes = std::make_unique<Tdlg_ortsuche>(w.get());
-    if (eigenes) f = eigenes.get();
     QVERIFY(f);
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f));

@@ -1,14 +1,10 @@
 // Screen readers: what QAccessible tells of every control that can take the
 // focus, in every window, and of the ribbon's buttons, which cannot.
+#include "alle_fenster.h"
 #include "hauptfenster.h"
-#include "info_dlg.h"
-#include "jahr_dlg.h"
 #include "kennung.h"
 #include "meldung.h"
-#include "ort_dlg.h"
 #include "ort_tabelle.h"
-#include "ortsuche_dlg.h"
-#include "position_dlg.h"
 #include "tivar_main.h"
 
 #include <QAccessible>
@@ -79,18 +75,8 @@ void TstZugang::cleanup()
     rec.reset();
 }
 
-void TstZugang::jederHaltBenannt_data()
-{
-    QTest::addColumn<QString>("fenster");
-    QTest::addColumn<int>("mindestens");  // controls that must be among them
-
-    QTest::newRow("Hauptfenster") << "frm_main_tivar" << 16;
-    QTest::newRow("Standorte") << "dlg_ort" << 4;
-    QTest::newRow("Umrechner") << "dlg_position" << 24;
-    QTest::newRow("Jahresverlauf") << "dlg_jahr" << 6;
-    QTest::newRow("Info") << "dlg_info" << 1;
-    QTest::newRow("Ortsuche") << "dlg_ortsuche" << 5;
-}
+// "mindestens": the controls that must be among them.
+void TstZugang::jederHaltBenannt_data() { FensterZeilen("mindestens", 16, 4, 24, 6, 1, 5); }
 
 // Every control that can take the focus has a name for a screen reader.
 void TstZugang::jederHaltBenannt()
@@ -98,14 +84,7 @@ void TstZugang::jederHaltBenannt()
     QFETCH(QString, fenster);
     QFETCH(int, mindestens);
     std::unique_ptr<QWidget> eigenes;
-    QWidget* f = nullptr;
-    if (fenster == "frm_main_tivar") f = w.get();
-    if (fenster == "dlg_ort") f = &w->OrtEditor();
-    if (fenster == "dlg_position") f = &w->Umrechner();
-    if (fenster == "dlg_jahr") eigenes = std::make_unique<Tdlg_jahr>();
-    if (fenster == "dlg_info") eigenes = std::make_unique<Tdlg_info>();
-    if (fenster == "dlg_ortsuche") eigenes = std::make_unique<Tdlg_ortsuche>();
-    if (eigenes) f = eigenes.get();
+    QWidget* f = Fenster(*w, fenster, eigenes);
     QVERIFY(f);
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f));
