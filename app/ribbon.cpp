@@ -1,5 +1,7 @@
 #include "ribbon.h"
 
+#include "hinweis.h"
+
 #include <QAction>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -58,8 +60,9 @@ TRibbonKnopf::TRibbonKnopf(QAction* action, Art art, QWidget* parent)
 void TRibbonKnopf::Uebernehme()
 {
     if (art_ != Art::NurBild) setText(OhneKuerzel(action_->text()));
+    setAccessibleName(OhneKuerzel(action_->text()));
     setIcon(action_->icon());
-    setToolTip(action_->toolTip());
+    setToolTip(MitTaste(action_->toolTip(), action_->shortcut()));
     setStatusTip(action_->statusTip());
     setEnabled(action_->isEnabled());
     setVisible(action_->isVisible());
@@ -181,6 +184,13 @@ int TRibbon::AddTab(const QString& caption)
 }
 
 int TRibbon::TabCount() const { return tabs_->count(); }
+
+void TRibbon::SetTabKey(int tab, const QKeySequence& taste)
+{
+    auto* kurz = new QShortcut(taste, this);
+    connect(kurz, &QShortcut::activated, this, [this, tab] { SetActiveTab(tab); });
+    tabs_->setTabToolTip(tab, MitTaste(OhneKuerzel(tabCaptions_.value(tab)), taste));
+}
 
 QString TRibbon::TabCaption(int tab) const { return tabCaptions_.value(tab); }
 

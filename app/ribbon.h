@@ -10,14 +10,17 @@
 class QAction;
 class QGridLayout;
 class QHBoxLayout;
+class QKeySequence;
 class QLabel;
 class QMenu;
 class QStackedWidget;
 class QTabBar;
 
-// A tool button that follows its action: caption, picture, hints, enabled,
-// visible and checked state. The caption keeps its "..." and shows no mnemonic, since
-// ribbon captions are not keyboard short-cuts of the window.
+// A tool button that follows its action: caption, picture, hints (with the
+// action's key), enabled, visible and checked state. The caption keeps its
+// "..." and shows no mnemonic, since ribbon captions are not keyboard
+// short-cuts of the window. A screen reader names it by its action's caption,
+// also where it shows a picture alone.
 class TRibbonKnopf : public QToolButton {
     Q_OBJECT
 public:
@@ -63,6 +66,8 @@ public:
     QString TabCaption(int tab) const;  // as given, "&" included
     int ActiveTab() const;
     void SetActiveTab(int tab);
+    // A key anywhere in the window that shows the tab; its tooltip names it.
+    void SetTabKey(int tab, const QKeySequence& taste);
 
     TRibbonGruppe* AddGroup(int tab, const QString& name, const QString& caption);
     QList<TRibbonGruppe*> Groups(int tab) const;

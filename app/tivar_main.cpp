@@ -48,6 +48,7 @@ Tfrm_main_tivar::Tfrm_main_tivar(OrtTabelle& orte, QWidget* parent) : QMainWindo
     ErzeugeRibbon();
     SetzeTabReihenfolge();
     VerbindeEreignisse();
+    SetzeZugang();
     LeiteStatusTippsUm(stb_tivar);
     Geschuetzt([&] { FormCreate(this); });
     ortEditor_ = new Tdlg_ort(orte_, this);

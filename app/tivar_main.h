@@ -130,6 +130,7 @@ private:
     void ErzeugeRibbon();
     void SetzeTabReihenfolge();
     void VerbindeEreignisse();
+    void SetzeZugang();  // tivar_main_zugang.cpp: names for screen readers
 
     // The day and clock a calculation takes, as the controls show them: the
     // chosen place's region, else the whole hours of the zone field, which

@@ -9,7 +9,41 @@
 #include "schutz.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
+
+#include <iterator>
+
+namespace {
+
+// The commands' keys, beside the mnemonics of their captions; the ribbon's
+// tooltips and the application menu show them. A key that is only shown
+// belongs to a command another row's key already runs (the quick access
+// copies), or is answered elsewhere (F1 asks for the help of the control
+// that has the focus; in the application menu it runs "Hilfe").
+struct Taste {
+    const char* befehl;
+    const char* folge;  // portable text, as QKeySequence reads it
+    bool nurGezeigt = false;
+};
+const Taste kTasten[] = {
+    {"act_close", "Ctrl+Q"},
+    {"act_calc", "F5"},
+    {"kurz_rechnen", "F5", true},
+    {"act_genau", "Ctrl+G"},
+    {"act_auto", "Ctrl+R"},
+    {"act_ort", "Ctrl+O"},
+    {"kurz_standort", "Ctrl+O", true},
+    {"act_pos", "Ctrl+P"},
+    {"act_jahr", "Ctrl+J"},
+    {"act_help", "F1", true},
+    {"act_inf", "Ctrl+I"},
+};
+
+// The ribbon's tabs: the key shows the tab.
+const char* const kTabTasten[] = {"Alt+E", "Alt+H"};
+
+}  // namespace
 
 QAction* Tfrm_main_tivar::ErzeugeBefehl(const char* name, const char* caption, int bild, const char* hinweis,
                                         Handler handler)
@@ -17,6 +51,14 @@ QAction* Tfrm_main_tivar::ErzeugeBefehl(const char* name, const char* caption, i
     auto* a = Benannt(new QAction(tr(caption), acm_tivar), name);
     a->setIcon(iml_tivar.value(bild));
     SetzeHinweis(a, tr(hinweis));
+    for (const Taste& t : kTasten) {
+        if (qstrcmp(t.befehl, name) != 0) continue;
+        a->setShortcut(QKeySequence(QString::fromLatin1(t.folge)));
+        // A shown key answers only where the command is a menu entry; a
+        // real one anywhere in the window, which needs the command on it.
+        a->setShortcutContext(t.nurGezeigt ? Qt::WidgetShortcut : Qt::WindowShortcut);
+        if (!t.nurGezeigt) addAction(a);
+    }
     connect(a, &QAction::triggered, this, [this, a, handler] { Geschuetzt([&] { (this->*handler)(a); }); });
     return a;
 }
@@ -84,13 +126,27 @@ void Tfrm_main_tivar::ErzeugeRibbon()
     grp_hilfe->AddSmall(act_inf);
     SetzeHinweis(grp_hilfe, tr("Hilfe|Hilfe aufrufen"));
     rib_tivar->SetActiveTab(hilfe);
+    for (int tab = 0; tab < rib_tivar->TabCount() && tab < int(std::size(kTabTasten)); ++tab)
+        rib_tivar->SetTabKey(tab, QKeySequence(QString::fromLatin1(kTabTasten[tab])));
 
     rib_tivar->ApplicationButton()->setIcon(windowIcon());
     rib_tivar->ApplicationButton()->setToolTip(tr("Programm"));
     QMenu* menue = rib_tivar->ApplicationMenu();
     // "&Beenden" keeps its B; each entry of a menu has a letter of its own.
+    // Every command of the ribbon is in the menu too, with its key: the
+    // first three as they always were, then the others of their tab.
+    const auto befehleDes = [this](int tab) {
+        QList<QAction*> liste;
+        for (const TRibbonGruppe* g : rib_tivar->Groups(tab))
+            for (const TRibbonKnopf* k : g->Knoepfe()) liste << k->Action();
+        return liste;
+    };
     QMenu* eintrag = menue->addMenu(tr("B&earbeiten"));
     eintrag->addActions({act_calc, act_ort, act_pos});
+    eintrag->addSeparator();
+    for (QAction* a : befehleDes(bearbeiten))
+        if (!eintrag->actions().contains(a)) eintrag->addAction(a);
+    menue->addMenu(tr("&Hilfe"))->addActions(befehleDes(hilfe));
     menue->addSeparator();
     menue->addAction(act_close);
 

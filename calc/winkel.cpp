@@ -1,5 +1,7 @@
 // The angle conversions of TRechner. The sign of an angle lives in its degrees
-// part alone; minutes and seconds are never negative.
+// part alone; minutes and seconds are never negative. An angle between -1° and
+// 0° keeps its sign as the degrees text "-0", and a degrees part "-0" counts
+// towards south or west, so that such an angle survives every notation.
 #include "rechne_tivar.h"
 
 #include "fehler.h"
@@ -17,6 +19,18 @@ int ganzzahl(double v)
     return static_cast<int>(v);
 }
 
+// The whole degrees of an angle; "-0" where the angle is negative but not
+// a whole degree away from zero.
+std::string GradText(double d, double winkel)
+{
+    if (d == 0 && winkel < 0) return "-0";
+    return IntToStr(ganzzahl(d));
+}
+
+// A degrees part below zero, or a negative zero ("-0"), counts minutes and
+// seconds towards south or west.
+bool Negativ(double grad) { return std::signbit(grad); }
+
 }  // namespace
 
 void TRechner::GradZuGMS(double grad, std::string& g, std::string& m, std::string& s,
@@ -31,7 +45,7 @@ void TRechner::GradZuGMS(double grad, std::string& g, std::string& m, std::strin
         e = (grad - d) * -60.0;
     }
     const double minuten = std::floor(e);
-    const std::string gText = IntToStr(ganzzahl(d));
+    const std::string gText = GradText(d, grad);
     const std::string mText = IntToStr(ganzzahl(minuten));
     const std::string sText = FormatFloat(kVierStellen, (e - minuten) * 60.0, fs);
     g = gText;
@@ -45,7 +59,7 @@ double TRechner::GMSZuGrad(const std::string& g, const std::string& m, const std
     const double grad = StrToFloat(g, fs);
     const double minuten = StrToFloat(m, fs);
     const double sekunden = StrToFloat(s, fs);
-    if (grad >= 0) return grad + minuten / 60.0 + sekunden / 3600.0;
+    if (!Negativ(grad)) return grad + minuten / 60.0 + sekunden / 3600.0;
     return grad - minuten / 60.0 - sekunden / 3600.0;
 }
 
@@ -78,7 +92,7 @@ void TRechner::GradZuGM(double grad, std::string& g, std::string& m, const Forma
         d = std::ceil(grad);
         e = (grad - d) * -60.0;
     }
-    const std::string gText = IntToStr(ganzzahl(d));
+    const std::string gText = GradText(d, grad);
     const std::string mText = FormatFloat(kVierStellen, e, fs);
     g = gText;
     m = mText;
@@ -88,6 +102,6 @@ double TRechner::GMZuGrad(const std::string& g, const std::string& m, const Form
 {
     const double grad = StrToFloat(g, fs);
     const double minuten = StrToFloat(m, fs);
-    if (grad >= 0) return grad + minuten / 60.0;
+    if (!Negativ(grad)) return grad + minuten / 60.0;
     return grad - minuten / 60.0;
 }

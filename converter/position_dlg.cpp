@@ -109,6 +109,7 @@ Tdlg_position::Tdlg_position(QWidget* parent) : QDialog(parent)
     Anordnen();
     SetzeHinweise();
     SetzeTabFolge();
+    BenenneFelder();
     Verbinden();
     FormCreate();
 }
@@ -151,8 +152,8 @@ void Tdlg_position::ErzeugeSteuerelemente()
     regionen->setCaseSensitivity(Qt::CaseInsensitive);
     regionen->setFilterMode(Qt::MatchContains);
     edt_region->setCompleter(regionen);
-    // A new place is most often one near the user.
-    edt_region->setText(SystemRegion());
+    // Empty to start with: the system's region would win over the zone typed
+    // for a place elsewhere.
 
     edt_DezNord = Feld(this, "edt_DezNord", 121);
     edt_DezOst = Feld(this, "edt_DezOst", 121);
@@ -283,6 +284,31 @@ void Tdlg_position::SetzeHinweise()
     SetzeHinweis(btn_hilfe, tr("Hilfe|Hilfe zu Position"));
 }
 
+// A field of the three rows has no label of its own: a screen reader names
+// it by its row, its column and its part ("Grad Minuten Sekunden, Osten:
+// Sekunden"). The fields with a label of their own have it as buddy.
+void Tdlg_position::BenenneFelder()
+{
+    const QString grad = tr("Grad"), minuten = tr("Minuten"), sekunden = tr("Sekunden");
+    const struct {
+        QLineEdit* feld;
+        const QLabel* zeile;
+        const QLabel* spalte;
+        QString teil;  // empty: the row has one field per axis
+    } felder[] = {
+        {edt_DezNord, lbl_dezimal, lbl_nord, {}},          {edt_DezOst, lbl_dezimal, lbl_ost, {}},
+        {edt_StdNord, lbl_StdMin, lbl_nord, grad},         {edt_MinNord, lbl_StdMin, lbl_nord, minuten},
+        {edt_StdOst, lbl_StdMin, lbl_ost, grad},           {edt_MinOst, lbl_StdMin, lbl_ost, minuten},
+        {edt_3StdNord, lbl_StdMinSec, lbl_nord, grad},     {edt_3MinNord, lbl_StdMinSec, lbl_nord, minuten},
+        {edt_3SecNord, lbl_StdMinSec, lbl_nord, sekunden}, {edt_3StdOst, lbl_StdMinSec, lbl_ost, grad},
+        {edt_3MinOst, lbl_StdMinSec, lbl_ost, minuten},    {edt_3SecOst, lbl_StdMinSec, lbl_ost, sekunden},
+    };
+    for (const auto& f : felder) {
+        const QString achse = tr("%1, %2").arg(f.zeile->text(), f.spalte->text());
+        f.feld->setAccessibleName(f.teil.isEmpty() ? achse : tr("%1: %2").arg(achse, f.teil));
+    }
+}
+
 void Tdlg_position::SetzeTabFolge()
 {
     const QList<QWidget*> folge{
@@ -305,7 +331,8 @@ void Tdlg_position::Verbinden()
     connect(btn_uebernemen, &QPushButton::clicked, this, &Tdlg_position::btn_uebernemenClick);
     connect(btn_close, &QPushButton::clicked, this, &QDialog::reject);
 
-    // Only the help button carries a number: F1 on the fields asks for none.
+    // F1 anywhere in the dialog asks for its topic, as the help button does.
+    SetzeHilfeKontext(this, HilfeThema::kPosition);
     SetzeHilfeKontext(btn_hilfe, HilfeThema::kPosition);
     VerbindeHilfeKnopf(btn_hilfe);
 

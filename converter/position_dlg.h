@@ -72,6 +72,7 @@ private:
     void Anordnen();
     void SetzeHinweise();
     void SetzeTabFolge();
+    void BenenneFelder();
     void Verbinden();
 
     std::function<QString()> datenOrdner;
@@ -93,7 +94,7 @@ private:
     QLabel* lbl_zone;
     QLineEdit* edt_zone;
     QLabel* lbl_region;
-    QLineEdit* edt_region;  // the new place's region, the system's own to start with
+    QLineEdit* edt_region;  // the new place's region, empty to start with
     QLineEdit* edt_DezNord;
     QLineEdit* edt_DezOst;
     QLineEdit* edt_StdNord;

@@ -5,6 +5,9 @@
 #include "position_dlg.h"
 #include "region.h"
 #include "schutz.h"
+#include "zone_region.h"
+
+#include <QDate>
 
 #include <QLineEdit>
 
@@ -25,6 +28,14 @@ void Tdlg_position::btn_uebernemenClick()
             Meldungen::Fehler(UnbekannteRegionText(region) + tr(". Die Position wurde nicht übernommen."),
                               this);
             return;
+        }
+        // A zone far from the region's clock is most likely a slip.
+        if (const auto w = PruefeZoneZurRegion(NeuerOrt(), QDate::currentDate().year())) {
+            if (!Meldungen::Frage(ZonenWiderspruchFrage({*w}), tr("Zone und Region"), tr("&Übernehmen"),
+                                  tr("&Zurück"), this)) {
+                edt_zone->setFocus();
+                return;
+            }
         }
         const QString pfad = OrtDateiPfad(datenOrdner ? datenOrdner() : QString());
         if (!OrtDateiVorhanden(pfad)) {

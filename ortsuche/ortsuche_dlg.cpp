@@ -1,6 +1,7 @@
 #include "ortsuche_dlg.h"
 
 #include "benannt.h"
+#include "hilfe.h"
 #include "hinweis.h"
 #include "meldung.h"
 #include "schutz.h"
@@ -106,6 +107,8 @@ void Tdlg_ortsuche::Aufbauen()
     setTabOrder(lst_treffer, btn_hinzufuegen);
     setTabOrder(btn_hinzufuegen, btn_waehlen);
     setTabOrder(btn_waehlen, btn_schliessen);
+    // F1 anywhere in the dialog: the program's topic, which tells of the search.
+    SetzeHilfeKontext(this, HilfeThema::kProgramm);
 }
 
 void Tdlg_ortsuche::SetzeHinweise()

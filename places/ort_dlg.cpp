@@ -11,15 +11,18 @@
 #include "region.h"
 #include "schutz.h"
 #include "zahlformat.h"
+#include "zone_region.h"
 
 #include <QAbstractItemDelegate>
 #include <QCompleter>
+#include <QDate>
 #include <QLineEdit>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
@@ -72,6 +75,8 @@ QToolButton* werkzeugKnopf(QWidget* parent, const char* name, EditorBild bild, c
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
     SetzeHinweis(b, hinweis);
+    // A picture alone says nothing to a screen reader.
+    b->setAccessibleName(KurzerHinweis(hinweis).trimmed());
     return b;
 }
 
@@ -97,6 +102,7 @@ Tdlg_ort::Tdlg_ort(OrtTabelle& tabelle, QWidget* parent) : QDialog(parent), tabe
     baueWerkzeugleiste();
     baueTabelle();
     baueKnoepfe();
+    baueTasten();
     // Resizable: a long list wants a taller table.
     resize(548, 349);
     setMinimumSize(320, 200);
@@ -143,6 +149,37 @@ void Tdlg_ort::baueWerkzeugleiste()
     connect(btn_oben, &QToolButton::clicked, this, Bewacht(this, &Tdlg_ort::btn_obenClick));
 }
 
+// The row commands' keys, shown in the buttons' tooltips. Delete empties
+// the chosen cells and Ctrl+Delete removes the row only while the table
+// itself has the focus: in a cell being edited they delete characters.
+void Tdlg_ort::baueTasten()
+{
+    struct Taste {
+        QKeySequence folge;
+        QWidget* bereich;  // the table alone, or the whole dialog
+        void (Tdlg_ort::*handler)();
+        QToolButton* knopf;
+    };
+    const Taste tasten[] = {
+        {QKeySequence(Qt::Key_Insert), this, &Tdlg_ort::btn_plusClick, btn_plus},
+        {QKeySequence(Qt::CTRL | Qt::Key_Delete), stg_ort, &Tdlg_ort::btn_minusClick, btn_minus},
+        {QKeySequence(Qt::CTRL | Qt::Key_Down), this, &Tdlg_ort::btn_untenClick, btn_unten},
+        {QKeySequence(Qt::CTRL | Qt::Key_Up), this, &Tdlg_ort::btn_obenClick, btn_oben},
+        {QKeySequence(Qt::Key_Delete), stg_ort, &Tdlg_ort::leereZellen, nullptr},
+    };
+    for (const Taste& t : tasten) {
+        auto* kurz = new QShortcut(t.folge, t.bereich);
+        kurz->setContext(t.bereich == this ? Qt::WindowShortcut : Qt::WidgetShortcut);
+        const auto handler = t.handler;
+        const QToolButton* knopf = t.knopf;
+        // A move the button would refuse (first or last row) is refused here too.
+        connect(kurz, &QShortcut::activated, this, [this, handler, knopf] {
+            if (!knopf || knopf->isEnabled()) Geschuetzt([&] { (this->*handler)(); });
+        });
+        if (t.knopf) t.knopf->setToolTip(MitTaste(t.knopf->toolTip(), t.folge));
+    }
+}
+
 void Tdlg_ort::baueTabelle()
 {
     // The header control is a widget of its own above the table, as in the
@@ -169,6 +206,7 @@ void Tdlg_ort::baueTabelle()
     stg_ort = new OrtRaster(this);
     stg_ort->setObjectName(QStringLiteral("stg_ort"));
     stg_ort->setModel(tabelle_);
+    stg_ort->setAccessibleName(tr("Liste der Orte"));
     stg_ort->horizontalHeader()->hide();
     stg_ort->verticalHeader()->hide();
     stg_ort->horizontalHeader()->setDefaultSectionSize(100);
@@ -282,18 +320,26 @@ void Tdlg_ort::hdc_ortResize()
 
 void Tdlg_ort::hdc_ortSectionResize() { hdc_ortResize(); }
 
+// The new row is the last; it is scrolled to, and its name cell is current
+// and open for typing.
 void Tdlg_ort::btn_plusClick()
 {
+    beendeBearbeitung(true);
     const int neu = tabelle_->rowCount();
     tabelle_->SetRowCount(neu + 1);
-    // A new place is most often one near the user: it starts in the
-    // system's own region.
-    tabelle_->SetzeZelle(OrtTabelle::SpalteRegion, neu, SystemRegion());
+    // A new row has no region: one taken from the system would win over the
+    // zone typed for a place elsewhere.
+    const QModelIndex name = tabelle_->index(neu, OrtTabelle::SpalteName);
+    stg_ort->selectionModel()->setCurrentIndex(name, QItemSelectionModel::ClearAndSelect);
     stg_ortClick();
+    stg_ort->scrollTo(name);
+    stg_ort->setFocus();
+    stg_ort->edit(name);
 }
 
 void Tdlg_ort::btn_minusClick()
 {
+    beendeBearbeitung(true);
     const int zeile = aktuelleZeile();
     if (zeile < 0) return;
     tabelle_->EntferneZeile(zeile);
@@ -302,6 +348,7 @@ void Tdlg_ort::btn_minusClick()
 
 void Tdlg_ort::btn_untenClick()
 {
+    beendeBearbeitung(true);
     const int zeile = aktuelleZeile();
     if (zeile < 0 || zeile + 1 >= tabelle_->rowCount()) return;
     tabelle_->TauscheZeilen(zeile, zeile + 1);
@@ -310,10 +357,17 @@ void Tdlg_ort::btn_untenClick()
 
 void Tdlg_ort::btn_obenClick()
 {
+    beendeBearbeitung(true);
     const int zeile = aktuelleZeile();
     if (zeile < 1 || zeile >= tabelle_->rowCount()) return;
     tabelle_->TauscheZeilen(zeile, zeile - 1);
     setzeAktuelleZeile(zeile - 1);
+}
+
+void Tdlg_ort::leereZellen()
+{
+    for (const QModelIndex& i : stg_ort->selectionModel()->selectedIndexes())
+        tabelle_->SetzeZelle(i.column(), i.row(), QString());
 }
 
 void Tdlg_ort::stg_ortClick()
@@ -345,6 +399,7 @@ void Tdlg_ort::done(int ergebnis)
         beendeBearbeitung(ergebnis == QDialog::Accepted);
         if (ergebnis == QDialog::Accepted && !pruefeRegionen()) return;
         if (ergebnis == QDialog::Accepted && !pruefeKoordinaten()) return;
+        if (ergebnis == QDialog::Accepted && !pruefeZonen()) return;
         if (ergebnis == QDialog::Accepted && vorDemOk && !vorDemOk()) return;
         if (ergebnis != QDialog::Accepted && beimOeffnen_) tabelle_->SetzeOrte(*beimOeffnen_);
         beimOeffnen_.reset();
@@ -418,9 +473,34 @@ bool Tdlg_ort::pruefeKoordinaten()
             .arg(zahl(kStandardBreite), zahl(kStandardLaenge)) +
         QStringLiteral("\n\n") + zeilen.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
         tr("Mit „Speichern“ wird die Liste so gespeichert, mit „Zurück“ bleibt sie zum Berichtigen offen.");
-    if (Meldungen::Frage(text, tr("&Speichern"), tr("&Zurück"), this)) return true;
+    if (Meldungen::Frage(text, tr("Warnung"), tr("&Speichern"), tr("&Zurück"), this)) return true;
     // Back to the first named cell, so that it can be put right.
     stg_ort->setCurrentIndex(erste);
+    stg_ort->setFocus();
+    return false;
+}
+
+bool Tdlg_ort::pruefeZonen()
+{
+    // Only rows typed or changed since the dialog opened: a stored place the
+    // user did not touch is not questioned each time.
+    const int jahr = QDate::currentDate().year();
+    QList<ZonenWiderspruch> faelle;
+    int erste = -1;
+    for (int zeile = 0; zeile < tabelle_->rowCount(); ++zeile) {
+        const Standort ort = tabelle_->Ort(zeile);
+        if (beimOeffnen_ && beimOeffnen_->contains(ort)) continue;
+        if (const auto w = PruefeZoneZurRegion(ort, jahr)) {
+            faelle << *w;
+            if (erste < 0) erste = zeile;
+        }
+    }
+    if (faelle.isEmpty()) return true;
+    if (Meldungen::Frage(ZonenWiderspruchFrage(faelle), tr("Zone und Region"), tr("&Speichern"), tr("&Zurück"),
+                         this))
+        return true;
+    // Back in the dialog on the first zone in question.
+    stg_ort->setCurrentIndex(tabelle_->index(erste, OrtTabelle::SpalteZone));
     stg_ort->setFocus();
     return false;
 }

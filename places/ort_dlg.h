@@ -50,10 +50,13 @@ private:
     void btn_obenClick();
     void stg_ortClick();
     void btn_hilfeClick();
+    // Delete on the table: the chosen cells become empty.
+    void leereZellen();
 
     void baueWerkzeugleiste();
     void baueTabelle();
     void baueKnoepfe();
+    void baueTasten();
     int aktuelleZeile() const;
     void setzeAktuelleZeile(int zeile);
     void beendeBearbeitung(bool uebernehmen);
@@ -66,6 +69,10 @@ private:
     // then computes with, and may save all the same. False (the user goes
     // back) keeps the dialog open on the first such cell.
     bool pruefeKoordinaten();
+    // Rows typed or changed in this opening whose zone and region disagree
+    // are put to the user; false (the dialog stays open on the first such
+    // zone) unless the user saves them anyway.
+    bool pruefeZonen();
     void passeSpaltenAn();
 
     // Controls, named as the dialog's layout names them (also as object names).

@@ -28,7 +28,8 @@ public:
     bool LadeUebersetzung();
 
     // Applies the style sheet named `name` among the styles carried as
-    // resources under ":/stile/", the name compared without regard to case.
+    // resources under ":/stile/", the name compared without regard to case,
+    // with its palette, where ":/farben/" holds one under the same name.
     // When there is none, the error box "Stil '<name>' nicht gefunden" is
     // shown if zeigeFehler is set, and the look stays as it was.
     bool TrySetStyle(const QString& name, bool zeigeFehler = true);
@@ -50,4 +51,5 @@ private:
 };
 
 // Where the application's styles live; a program adds its own by resource.
-extern const char* const kStilOrdner;  // ":/stile"
+extern const char* const kStilOrdner;   // ":/stile"
+extern const char* const kFarbenOrdner;  // ":/farben"

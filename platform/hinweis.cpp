@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QKeySequence>
 #include <QPointer>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -30,6 +31,12 @@ void SetzeHinweis(QAction* a, const QString& hinweis)
 {
     a->setToolTip(KurzerHinweis(hinweis));
     a->setStatusTip(LangerHinweis(hinweis));
+}
+
+QString MitTaste(const QString& tipp, const QKeySequence& taste)
+{
+    if (taste.isEmpty()) return tipp;
+    return QStringLiteral("%1 (%2)").arg(tipp.trimmed(), taste.toString(QKeySequence::NativeText));
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QAction;
+class QKeySequence;
 class QObject;
 class QStatusBar;
 class QWidget;
@@ -15,6 +16,10 @@ QString LangerHinweis(const QString& hinweis);  // the part after it, or all of 
 
 void SetzeHinweis(QWidget* w, const QString& hinweis);
 void SetzeHinweis(QAction* a, const QString& hinweis);
+
+// A tooltip with the key that runs the same: "Berechnen (F5)"; the text
+// alone for no key. The key is named as the desktop names it ("Strg+Q").
+QString MitTaste(const QString& tipp, const QKeySequence& taste);
 
 // Installs an application-wide filter that shows the status tip of any
 // window of the program in this status bar.

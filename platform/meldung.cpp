@@ -55,23 +55,23 @@ void Box(const QString& text, const QString& titel, QWidget* parent)
     zeige({Meldung::Art::Box, titel, text, std::nullopt}, parent);
 }
 
-bool Frage(const QString& text, const QString& weiter, const QString& zurueck, QWidget* parent)
+bool Frage(const QString& text, const QString& titel, const QString& ja, const QString& nein, QWidget* parent)
 {
-    const Meldung m{Meldung::Art::Frage, QCoreApplication::translate("Meldungen", "Warnung"), text, std::nullopt};
     if (aktiverRecorder) {
-        aktiverRecorder->meldungen.append(m);
+        aktiverRecorder->fragen.append(text);
         return aktiverRecorder->antwort;
     }
     QMessageBox box(parent ? parent : QApplication::activeWindow());
-    box.setWindowTitle(m.titel);
-    box.setText(m.text);
-    box.setIcon(QMessageBox::Warning);
-    QPushButton* ja = box.addButton(weiter, QMessageBox::AcceptRole);
-    QPushButton* nein = box.addButton(zurueck, QMessageBox::RejectRole);
-    box.setDefaultButton(nein);
-    box.setEscapeButton(nein);
+    box.setWindowTitle(titel);
+    box.setText(text);
+    box.setIcon(QMessageBox::Question);
+    QPushButton* jaKnopf = box.addButton(ja, QMessageBox::AcceptRole);
+    QPushButton* neinKnopf = box.addButton(nein, QMessageBox::RejectRole);
+    // The safe answer is the one Enter gives.
+    box.setDefaultButton(neinKnopf);
+    box.setEscapeButton(neinKnopf);
     box.exec();
-    return box.clickedButton() == ja;
+    return box.clickedButton() == jaKnopf;
 }
 
 Recorder::Recorder() { aktiverRecorder = this; }

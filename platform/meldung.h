@@ -1,8 +1,7 @@
 // The program's message boxes: the error dialog (caption "Fehler"), the
-// warning dialog (caption "Warnung"), each with one "OK" button, the plain
-// message box with a caption of its own, and the warning that asks whether
-// to go on. Tests install a recorder, which logs every box, answers the
-// questions and shows nothing.
+// warning dialog (caption "Warnung"), each with one "OK" button, and the plain
+// message box with a caption of its own, and a question with two buttons.
+// Tests install a recorder, which logs every box and shows nothing.
 #pragma once
 
 #include <QList>
@@ -26,11 +25,13 @@ namespace Meldungen {
 void Fehler(const QString& text, QWidget* parent = nullptr);
 void Warnung(const QString& text, QWidget* parent = nullptr, std::optional<QPoint> position = std::nullopt);
 void Box(const QString& text, const QString& titel, QWidget* parent = nullptr);
-// A warning (caption "Warnung") with two buttons: `weiter` goes on, `zurueck`
-// (also Escape) does not; true for the first.
-bool Frage(const QString& text, const QString& weiter, const QString& zurueck, QWidget* parent = nullptr);
+// A question with the buttons `ja` and `nein` (Escape and the title bar
+// answer `nein`); true for `ja`.
+bool Frage(const QString& text, const QString& titel, const QString& ja, const QString& nein,
+           QWidget* parent = nullptr);
 
-// While a recorder lives, boxes are logged instead of shown.
+// While a recorder lives, boxes are logged instead of shown; questions are
+// logged apart and answered with `antwort`.
 class Recorder {
 public:
     Recorder();
@@ -39,7 +40,8 @@ public:
     Recorder& operator=(const Recorder&) = delete;
 
     QList<Meldung> meldungen;
-    bool antwort = true;  // to every question
+    QStringList fragen;
+    bool antwort = true;
     QStringList texte() const;
     void clear() { meldungen.clear(); }
 };

@@ -112,6 +112,8 @@ Tdlg_jahr::Tdlg_jahr(QWidget* parent) : QDialog(parent), dateiWahl(DateiDialog)
     btn_schliessen->setDefault(true);
     chv_jahr->setObjectName(QStringLiteral("chv_jahr"));
     chv_tageslaenge->setObjectName(QStringLiteral("chv_tageslaenge"));
+    chv_jahr->setAccessibleName(tr("Diagramm der Sonnenzeiten"));
+    chv_tageslaenge->setAccessibleName(tr("Diagramm der Tageslänge"));
     lbl_tag->setObjectName(QStringLiteral("lbl_tag"));
     btn_bild->setObjectName(QStringLiteral("btn_bild"));
     btn_csv->setObjectName(QStringLiteral("btn_csv"));

@@ -488,15 +488,17 @@ void TstTivarMain::statusleiste_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kurz");
     QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("taste");  // the command's key, which a ribbon button's tooltip names
 
-    QTest::newRow("Knopf") << "btn_berechne" << "Berechnen" << " Berechne die Zeiten";
-    QTest::newRow("Ribbon") << "knopf_act_calc" << "Berechnen" << " Berechne die Zeiten";
-    QTest::newRow("Schnellzugriff") << "knopf_kurz_standort" << "Orte bearbeiten" << " Standorte bearbeiten";
-    QTest::newRow("Regler") << "trb_zone" << "Zeitzone" << "In welcher Zeitzone befindet sich der Standort";
-    QTest::newRow("Datum") << "dtp_tivar" << "Datum" << " Wähle ein Datum";
-    QTest::newRow("Ort") << "cmb_ort" << "Ort" << " Wähle einen Ort";
-    QTest::newRow("Position") << "knopf_act_pos" << "Position" << " Positionen berechnen";
-    QTest::newRow("Gruppe") << "grp_fuktion" << "Funktion" << "Funktionen aufrufen";
+    QTest::newRow("Knopf") << "btn_berechne" << "Berechnen" << " Berechne die Zeiten" << "";
+    QTest::newRow("Ribbon") << "knopf_act_calc" << "Berechnen" << " Berechne die Zeiten" << "F5";
+    QTest::newRow("Schnellzugriff") << "knopf_kurz_standort" << "Orte bearbeiten" << " Standorte bearbeiten"
+                                    << "Ctrl+O";
+    QTest::newRow("Regler") << "trb_zone" << "Zeitzone" << "In welcher Zeitzone befindet sich der Standort" << "";
+    QTest::newRow("Datum") << "dtp_tivar" << "Datum" << " Wähle ein Datum" << "";
+    QTest::newRow("Ort") << "cmb_ort" << "Ort" << " Wähle einen Ort" << "";
+    QTest::newRow("Position") << "knopf_act_pos" << "Position" << " Positionen berechnen" << "Ctrl+P";
+    QTest::newRow("Gruppe") << "grp_fuktion" << "Funktion" << "Funktionen aufrufen" << "";
 }
 
 void TstTivarMain::statusleiste()
@@ -504,11 +506,13 @@ void TstTivarMain::statusleiste()
     QFETCH(QString, name);
     QFETCH(QString, kurz);
     QFETCH(QString, lang);
+    QFETCH(QString, taste);
 
     zeige();
     auto* ziel = w->findChild<QWidget*>(name);
     QVERIFY(ziel);
-    QCOMPARE(ziel->toolTip(), kurz);
+    QCOMPARE(ziel->toolTip(), taste.isEmpty() ? kurz
+                                              : kurz + " (" + QKeySequence(taste).toString(QKeySequence::NativeText) + ")");
     QEnterEvent eintritt(QPointF(2, 2), ziel->mapToGlobal(QPointF(2, 2)), ziel->mapToGlobal(QPointF(2, 2)));
     QApplication::sendEvent(ziel, &eintritt);
     QCOMPARE(ui(w).stb_tivar->currentMessage(), lang);
@@ -610,14 +614,19 @@ void TstTivarMain::ribbon()
     QCOMPARE(r->Groups(1), QList<TRibbonGruppe*>({ui(w).grp_hilfe}));
     QCOMPARE(actionsOf(ui(w).grp_hilfe), QList<QAction*>({ui(w).act_help, ui(w).act_inf}));
 
+    // The description's entries first; the other commands after them, so
+    // that the menu shows every command with its key.
     const QList<QAction*> menue = r->ApplicationMenu()->actions();
-    QCOMPARE(menue.size(), 3);
+    QCOMPARE(menue.size(), 4);
     QCOMPARE(menue.first()->text(), QStringLiteral("B&earbeiten"));
-    QCOMPARE(menue.first()->menu()->actions(), QList<QAction*>({ui(w).act_calc, ui(w).act_ort, ui(w).act_pos}));
+    const QList<QAction*> bearbeiten = menue.first()->menu()->actions();
+    QCOMPARE(bearbeiten.mid(0, 3), QList<QAction*>({ui(w).act_calc, ui(w).act_ort, ui(w).act_pos}));
+    QVERIFY(bearbeiten.contains(ui(w).act_genau) && bearbeiten.contains(ui(w).act_jahr));
+    QCOMPARE(menue.at(1)->menu()->actions(), QList<QAction*>({ui(w).act_help, ui(w).act_inf}));
     QCOMPARE(menue.last(), ui(w).act_close);
     QCOMPARE(ui(w).act_help->text(), QStringLiteral("&Hilfe"));
     // Every entry of a menu has a letter of its own.
-    for (const QMenu* m : {r->ApplicationMenu(), menue.first()->menu()}) {
+    for (const QMenu* m : {r->ApplicationMenu(), menue.first()->menu(), menue.at(1)->menu()}) {
         QSet<QChar> buchstaben;
         int eintraege = 0;
         for (const QAction* a : m->actions()) {

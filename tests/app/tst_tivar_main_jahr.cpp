@@ -97,7 +97,7 @@ void TstTivarMainJahr::befehl()
     TRibbonKnopf* knopf = ui(w).grp_auswertung->Knoepfe().first();
     QCOMPARE(knopf->Action(), a);
     QCOMPARE(knopf->text(), QStringLiteral("Jahresverlauf..."));
-    QCOMPARE(knopf->toolTip(), QStringLiteral("Jahresverlauf"));
+    QCOMPARE(knopf->toolTip(), QStringLiteral("Jahresverlauf (%1)").arg(QKeySequence(Qt::CTRL | Qt::Key_J).toString(QKeySequence::NativeText)));
 }
 
 // The dialog gets the year of the chosen date, the place the fields show

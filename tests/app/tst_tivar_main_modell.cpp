@@ -124,7 +124,8 @@ void TstTivarMainModell::befehl()
     QCOMPARE(knoepfe[0]->Action(), ui(w).act_calc);
     QCOMPARE(knoepfe[1]->Action(), a);
     QCOMPARE(knoepfe[1]->text(), QStringLiteral("Genau"));
-    QCOMPARE(knoepfe[1]->toolTip(), QStringLiteral("Genau"));
+    QCOMPARE(knoepfe[1]->toolTip(), "Genau (" + a->shortcut().toString(QKeySequence::NativeText) + ")");
+    QVERIFY(!a->shortcut().isEmpty());
     QVERIFY(knoepfe[1]->isCheckable());
     QVERIFY(!knoepfe[1]->isChecked());
 

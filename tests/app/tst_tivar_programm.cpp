@@ -376,8 +376,10 @@ void TstTivarProgramm::standorteBestaetigen()
     const bool gesehen = imDialog(dlg_ort, ui(w).act_ort, [&] {
         QTest::mouseClick(Element<QToolButton>(dlg_ort, "btn_plus"), Qt::LeftButton);
         QCOMPARE(dlg_ort->Tabelle().rowCount(), 4);
-        Element<QTableView>(dlg_ort, "stg_ort")->setCurrentIndex(dlg_ort->Tabelle().index(3, 0));
-        QVERIFY(Element<QTableView>(dlg_ort, "stg_ort")->hasFocus());
+        // The new row's name cell is current and open for typing.
+        auto* tabelle = Element<QTableView>(dlg_ort, "stg_ort");
+        QCOMPARE(tabelle->currentIndex(), dlg_ort->Tabelle().index(3, 0));
+        QVERIFY(tabelle->isAncestorOf(QApplication::focusWidget()));
         for (const QString& zelle : {QStringLiteral("Olten"), QStringLiteral("47,35"), QStringLiteral("7,9")}) {
             TippeAmFokus(zelle);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -627,14 +629,15 @@ void TstTivarProgramm::hilfeImUmrechner()
             feld->setFocus(Qt::TabFocusReason);
             QTest::keyClick(feld, Qt::Key_F1);
         }
-        QCOMPARE(hilfe->starts.size(), 0);
+        // F1 anywhere in the dialog asks for its topic.
+        QCOMPARE(hilfe->starts.size(), 3);
         QTest::mouseClick(Element<QPushButton>(d, "btn_hilfe"), Qt::LeftButton);
         Element<QPushButton>(d, "btn_hilfe")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(Element<QPushButton>(d, "btn_hilfe"), Qt::Key_F1);
         QVERIFY(d->isVisible());
         d->close();
     }));
-    QCOMPARE(hilfe->starts.size(), 2);
+    QCOMPARE(hilfe->starts.size(), 5);
     for (const auto& s : hilfe->starts) QCOMPARE(s.argumente.mid(0, 2), QStringList({"-mapid", "105"}));
 }
 

@@ -41,6 +41,8 @@ private slots:
     void gmZuGMS();
     void keineZahl_data();
     void keineZahl();
+    void hinUndZurueck_data();
+    void hinUndZurueck();
 };
 
 void TstWinkel::gradZuGMS_data()
@@ -55,7 +57,11 @@ void TstWinkel::gradZuGMS_data()
     QTest::newRow("Bern Ost") << "," << 7.45 << "7" << "27" << "0,0000";
     QTest::newRow("negativ") << "," << -3.47 << "-3" << "28" << "12,0000";
     QTest::newRow("negativ ganz, keine -0") << "," << -33.0 << "-33" << "0" << "0,0000";
-    QTest::newRow("zwischen -1 und 0") << "," << -0.5 << "0" << "30" << "0,0000";
+    // West or south by less than a degree keeps its sign in the degrees.
+    QTest::newRow("zwischen -1 und 0") << "," << -0.5 << "-0" << "30" << "0,0000";
+    QTest::newRow("London Ost") << "," << -0.1275 << "-0" << "7" << "39,0000";
+    QTest::newRow("null") << "," << 0.0 << "0" << "0" << "0,0000";
+    QTest::newRow("minus null ist null") << "," << -0.0 << "0" << "0" << "0,0000";
     QTest::newRow("Sekunden runden auf 60") << "," << kKnappVorMinute << "10" << "56" << "60,0000";
     QTest::newRow("über 180") << "," << 200.25 << "200" << "15" << "0,0000";
     QTest::newRow("englisch") << "." << -3.47 << "-3" << "28" << "12.0000";
@@ -88,7 +94,9 @@ void TstWinkel::gradZuGM_data()
     QTest::newRow("negativ") << "," << -3.47 << "-3" << "28,2000";
     QTest::newRow("halbes Grad") << "," << 15.5 << "15" << "30,0000";
     QTest::newRow("null") << "," << 0.0 << "0" << "0,0000";
-    QTest::newRow("zwischen -1 und 0") << "," << -0.5 << "0" << "30,0000";
+    QTest::newRow("zwischen -1 und 0") << "," << -0.5 << "-0" << "30,0000";
+    QTest::newRow("London Ost") << "," << -0.1275 << "-0" << "7,6500";
+    QTest::newRow("minus null ist null") << "," << -0.0 << "0" << "0,0000";
     QTest::newRow("Minuten runden auf 60") << "," << kKnappVorGrad << "9" << "60,0000";
     QTest::newRow("englisch") << "." << -3.47 << "-3" << "28.2000";
 }
@@ -117,7 +125,9 @@ void TstWinkel::gmsZuGrad_data()
     QTest::newRow("Bern") << "," << "46" << "57" << "0" << 46.95;
     QTest::newRow("negativ") << "," << "-3" << "28" << "12" << -3.47;
     QTest::newRow("Null Grad") << "," << "0" << "30" << "0" << 0.5;
-    QTest::newRow("minus Null zählt als Nord") << "," << "-0" << "30" << "0" << 0.5;
+    QTest::newRow("minus Null zählt als Süd") << "," << "-0" << "30" << "0" << -0.5;
+    QTest::newRow("London") << "," << "-0" << "7" << "39" << -0.1275;
+    QTest::newRow("minus Null mit Blanks") << "," << " -0 " << "7" << "39" << -0.1275;
     QTest::newRow("Sekunden mit Komma") << "," << " 7" << "27" << "0,0000" << 7.45;
     QTest::newRow("englisch") << "." << "-3" << "28" << "12.0000" << -3.47;
 }
@@ -143,6 +153,8 @@ void TstWinkel::gmZuGrad_data()
     QTest::newRow("negativ") << "," << "-3" << "28,2" << -3.47;
     QTest::newRow("Bern") << "," << "46" << "57" << 46.95;
     QTest::newRow("Null Grad") << "," << "0" << "30" << 0.5;
+    QTest::newRow("minus Null zählt als Süd") << "," << "-0" << "30" << -0.5;
+    QTest::newRow("London") << "," << "-0" << "7,65" << -0.1275;
     QTest::newRow("englisch") << "." << "-3" << "28.2" << -3.47;
 }
 
@@ -251,6 +263,41 @@ void TstWinkel::keineZahl()
     QCOMPARE(q(gi), g);
     QCOMPARE(q(mi), m);
     QCOMPARE(q(si), s);
+}
+
+// A decimal angle taken through every notation and back, each step on the
+// texts the step before wrote, comes back as itself (within the four
+// decimals of the minutes or seconds), whatever its sign.
+void TstWinkel::hinUndZurueck_data()
+{
+    QTest::addColumn<double>("grad");
+
+    for (const double grad : {-0.5, -0.1275, -0.0001, -0.9999, 0.5, 0.1275, -1.0, -3.47, 46.95, -179.99, 0.0})
+        QTest::newRow(qPrintable(QString::number(grad))) << grad;
+}
+
+void TstWinkel::hinUndZurueck()
+{
+    QFETCH(double, grad);
+    const FormatSettings fs = mit(",");
+    const double sekunde = 1e-4 / 3600 * 1.01, minute = 1e-4 / 60 * 1.01;
+    TRechner r;
+
+    std::string g, m, s;
+    r.GradZuGMS(grad, g, m, s, fs);
+    QVERIFY2(std::fabs(r.GMSZuGrad(g, m, s, fs) - grad) < sekunde, (g + " " + m + " " + s).c_str());
+    std::string gm = m;
+    r.GMSZuGM(g, gm, s, fs);
+    QVERIFY2(std::fabs(r.GMZuGrad(g, gm, fs) - grad) < sekunde, (g + " " + gm).c_str());
+
+    std::string g2, m2, s2;
+    r.GradZuGM(grad, g2, m2, fs);
+    QVERIFY2(std::fabs(r.GMZuGrad(g2, m2, fs) - grad) < minute, (g2 + " " + m2).c_str());
+    r.GMZuGMS(g2, m2, s2, fs);
+    QVERIFY2(std::fabs(r.GMSZuGrad(g2, m2, s2, fs) - grad) < minute, (g2 + " " + m2 + " " + s2).c_str());
+    // The sign stays in the degrees; minutes and seconds never carry one.
+    for (const std::string& t : {g, g2}) QCOMPARE(t.front() == '-', grad < 0);
+    for (const std::string& t : {m, s, gm, m2, s2}) QVERIFY(t.front() != '-');
 }
 
 QTEST_APPLESS_MAIN(TstWinkel)

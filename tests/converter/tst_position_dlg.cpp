@@ -54,6 +54,8 @@ private slots:
     void umrechnen_data();
     void umrechnen();
     void ergebnisZurueck();
+    void rundUmMitVorzeichen_data();
+    void rundUmMitVorzeichen();
     void hover_data();
     void hover();
     void tabFolge();
@@ -141,6 +143,27 @@ void TstPositionDlg::umrechnen_data()
                                << QStringList{"edt_3StdNord=46", "edt_3MinNord=57", "edt_3SecNord=30,0000",
                                               "edt_3StdOst=-3", "edt_3MinOst=28", "edt_3SecOst=12,0000"}
                                << "";
+    // West or south by less than a degree keeps its sign in the degrees as "-0".
+    QTest::newRow("Grad zu GMS, unter einem Grad westlich")
+        << "g2gms" << QStringList{"edt_DezNord=51,5074", "edt_DezOst=-0,1275"}
+        << QStringList{"edt_3StdNord=51", "edt_3MinNord=30", "edt_3SecNord=26,6400", "edt_3StdOst=-0",
+                       "edt_3MinOst=7", "edt_3SecOst=39,0000"}
+        << "";
+    QTest::newRow("GMS zu Grad, London") << "btn_gms2g"
+                                         << QStringList{"edt_3StdNord=51", "edt_3MinNord=30", "edt_3SecNord=26,64",
+                                                        "edt_3StdOst=-0", "edt_3MinOst=7", "edt_3SecOst=39"}
+                                         << QStringList{"edt_DezNord=51,5074", "edt_DezOst=-0,1275"} << "";
+    QTest::newRow("Grad zu GM, unter einem Grad südlich")
+        << "btn_grad2dez" << QStringList{"edt_DezNord=-0,5", "edt_DezOst=0,5"}
+        << QStringList{"edt_StdNord=-0", "edt_MinNord=30,0000", "edt_StdOst=0", "edt_MinOst=30,0000"} << "";
+    QTest::newRow("GM zu Grad, minus Null")
+        << "btn_dez2Grad" << QStringList{"edt_StdNord=-0", "edt_MinNord=30", "edt_StdOst=-0", "edt_MinOst=7,65"}
+        << QStringList{"edt_DezNord=-0,5000", "edt_DezOst=-0,1275"} << "";
+    QTest::newRow("GM zu GMS, minus Null bleibt")
+        << "btn_gm2gms" << QStringList{"edt_StdNord=-0", "edt_MinNord=30", "edt_StdOst=-0", "edt_MinOst=7,65"}
+        << QStringList{"edt_3StdNord=-0", "edt_3MinNord=30", "edt_3SecNord=0,0000", "edt_3StdOst=-0",
+                       "edt_3MinOst=7", "edt_3SecOst=39,0000"}
+        << "";
     QTest::newRow("GM zu GMS, Minuten Ost leer")
         << "btn_gm2gms" << QStringList{"edt_StdNord=46", "edt_MinNord=57,5", "edt_StdOst=7", "edt_MinOst="}
         << QStringList{"edt_3StdNord=46", "edt_3MinNord=57", "edt_3SecNord=30,0000"} << leer("Osten (Minuten)");
@@ -188,6 +211,53 @@ void TstPositionDlg::ergebnisZurueck()
     Element<QLineEdit>(&d, "edt_DezNord")->clear();
     Element<QPushButton>(&d, "btn_dez2Grad")->click();
     QCOMPARE(Element<QLineEdit>(&d, "edt_DezNord")->text(), QString("-3,4700"));
+    QVERIFY(rec.meldungen.isEmpty());
+}
+
+void TstPositionDlg::rundUmMitVorzeichen_data()
+{
+    QTest::addColumn<QString>("nord");
+    QTest::addColumn<QString>("ost");
+
+    QTest::newRow("London") << "51,5074" << "-0,1275";
+    QTest::newRow("Golf von Guinea") << "-0,5000" << "-0,9999";
+    QTest::newRow("Quito") << "-0,1807" << "-78,4678";
+    QTest::newRow("Bern") << "46,9500" << "7,4500";
+}
+
+// A position taken through every notation by the buttons, each on what the
+// one before wrote, comes back to the decimal fields as it was typed: the
+// way round GMS, the way round GM, and across from GMS to GM and back.
+void TstPositionDlg::rundUmMitVorzeichen()
+{
+    QFETCH(QString, nord);
+    QFETCH(QString, ost);
+    Meldungen::Recorder rec;
+    Tdlg_position d;
+    auto* dezNord = Element<QLineEdit>(&d, "edt_DezNord");
+    auto* dezOst = Element<QLineEdit>(&d, "edt_DezOst");
+
+    const QList<QStringList> wege{
+        {"g2gms", "btn_gms2g"},
+        {"btn_grad2dez", "btn_dez2Grad"},
+        {"g2gms", "btn_gms2gm", "btn_dez2Grad"},
+        {"btn_grad2dez", "btn_gm2gms", "btn_gms2g"},
+    };
+    for (const QStringList& weg : wege) {
+        dezNord->setText(nord);
+        dezOst->setText(ost);
+        for (int i = 0; i < weg.size(); ++i) {
+            QTest::mouseClick(d.findChild<QPushButton*>(weg[i]), Qt::LeftButton);
+            // Emptied after the first step: the last step must write them
+            // anew from the other notation.
+            if (i == 0) {
+                dezNord->clear();
+                dezOst->clear();
+            }
+        }
+        QCOMPARE(dezNord->text(), nord);
+        QCOMPARE(dezOst->text(), ost);
+    }
     QVERIFY(rec.meldungen.isEmpty());
 }
 
@@ -314,7 +384,7 @@ void TstPositionDlg::feldTexteBleibenFlagNicht()
     QCOMPARE(d.windowTitle(), QString("Position rechnen"));
 }
 
-// The help button asks for topic 105; F1 on the fields asks for nothing.
+// The help button and F1 anywhere in the dialog ask for topic 105.
 void TstPositionDlg::hilfe()
 {
     QList<int> anfragen;
@@ -324,10 +394,11 @@ void TstPositionDlg::hilfe()
     d.show();
     QTest::keyClick(Element<QLineEdit>(&d, "edt_DezNord"), Qt::Key_F1);
     QTest::keyClick(Element<QPushButton>(&d, "btn_gms2g"), Qt::Key_F1);
-    QCOMPARE(anfragen, QList<int>{});
+    QTest::keyClick(Element<QLineEdit>(&d, "edt_region"), Qt::Key_F1);
+    QCOMPARE(anfragen, (QList<int>{105, 105, 105}));
     QTest::mouseClick(Element<QPushButton>(&d, "btn_hilfe"), Qt::LeftButton);
     QTest::keyClick(Element<QPushButton>(&d, "btn_hilfe"), Qt::Key_F1);
-    QCOMPARE(anfragen, (QList<int>{105, 105}));
+    QCOMPARE(anfragen, (QList<int>{105, 105, 105, 105, 105}));
     SetzeHilfeHandler({});
 }
 

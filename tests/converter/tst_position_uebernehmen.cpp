@@ -144,6 +144,8 @@ private slots:
     void zuLangerName();
     void sonderpfad_data();
     void sonderpfad();
+    void zoneGegenRegion_data();
+    void zoneGegenRegion();
 
 private:
     QTemporaryDir ordner;
@@ -496,15 +498,16 @@ void TstPositionUebernehmen::befehlFolgtGeaenderterDatei()
     QCOMPARE(rec.texte(), QStringList{kErfolg});
 }
 
-// The region starts as the system's own; a region typed is written as the
-// attribute zeitzone and comes into the table with the place.
+// The region starts empty, whatever the system's own region is (a region
+// given would win over the zone typed for a place elsewhere); a region typed
+// is written as the attribute zeitzone and comes into the table with the place.
 void TstPositionUebernehmen::region()
 {
     const QByteArray tz = qgetenv("TZ");
-    qputenv("TZ", "Europe/Zurich");
+    qputenv("TZ", "Europe/Berlin");
     auto d = Dialog();
     qputenv("TZ", tz);
-    QCOMPARE(Element<QLineEdit>(&*d, "edt_region")->text(), QStringLiteral("Europe/Zurich"));
+    QCOMPARE(Element<QLineEdit>(&*d, "edt_region")->text(), QString());
     QVERIFY(Element<QLineEdit>(&*d, "edt_region")->completer());
 
     // A folder of its own: no earlier test has read this file.
@@ -668,6 +671,58 @@ void TstPositionUebernehmen::sonderpfad()
     QVERIFY(!d->PositionAufgenommen());
     QCOMPARE(QDir(o).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
              QStringList{QStringLiteral("standort.xml")});
+}
+
+void TstPositionUebernehmen::zoneGegenRegion_data()
+{
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<bool>("frage");    // the zone is questioned
+    QTest::addColumn<bool>("antwort");  // "Übernehmen" in the question
+
+    QTest::newRow("New York in Berlins Region, zurück") << "-5" << "Europe/Berlin" << true << false;
+    QTest::newRow("New York in Berlins Region, übernommen") << "-5" << "Europe/Berlin" << true << true;
+    QTest::newRow("Berlin im Winter") << "1" << "Europe/Berlin" << false << false;
+    QTest::newRow("Berlin im Sommer") << "2" << "Europe/Berlin" << false << false;
+    QTest::newRow("New York") << "-5" << "America/New_York" << false << false;
+    QTest::newRow("Kolkata, die Stunde darunter") << "5" << "Asia/Kolkata" << false << false;
+    QTest::newRow("Kolkata, die Stunde darüber") << "6" << "Asia/Kolkata" << false << false;
+    QTest::newRow("Kolkata, eine Stunde daneben") << "4" << "Asia/Kolkata" << true << false;
+    QTest::newRow("ohne Region") << "-5" << "" << false << false;
+    QTest::newRow("Zone keine Zahl") << "abc" << "Europe/Berlin" << false << false;
+}
+
+// A zone far from the region's clock is questioned when the place is taken
+// over; "Zurück" takes nothing over and puts the cursor into the zone.
+void TstPositionUebernehmen::zoneGegenRegion()
+{
+    QFETCH(QString, zone);
+    QFETCH(QString, region);
+    QFETCH(bool, frage);
+    QFETCH(bool, antwort);
+    LegeDateiAn();
+    // The file is this test's own: no question about a file changed meanwhile.
+    OrtFrage::Recorder datei(true);
+    Meldungen::Recorder rec;
+    rec.antwort = antwort;
+    auto d = Dialog();
+    d->show();
+    Fuelle(*d, "New York", "40,71", "-74,01", zone);
+    Element<QLineEdit>(&*d, "edt_region")->setText(region);
+    QTest::mouseClick(Element<QPushButton>(&*d, "btn_uebernemen"), Qt::LeftButton);
+
+    QCOMPARE(rec.fragen.size(), frage ? 1 : 0);
+    if (frage) {
+        const QString text = rec.fragen[0];
+        QVERIFY2(text.contains(QStringLiteral("„New York“")) && text.contains(region) &&
+                     text.contains(QStringLiteral("Zone ") + zone),
+                 qPrintable(text));
+    }
+    const bool uebernommen = !frage || antwort;
+    QCOMPARE(d->PositionAufgenommen(), uebernommen);
+    QCOMPARE(LeseRoh(pfad).size(), uebernommen ? 3 : 2);
+    QCOMPARE(rec.texte(), uebernommen ? QStringList{kErfolg} : QStringList{});
+    if (!uebernommen) QCOMPARE(d->focusWidget(), Element<QLineEdit>(&*d, "edt_zone"));
 }
 
 QTEST_MAIN(TstPositionUebernehmen)

@@ -71,7 +71,7 @@ private slots:
     void bestaetigen();
     void bestaetigenMitOffenerZelle();
     void region();
-    void neueZeileInDerRegionDesSystems();
+    void neueZeileOhneRegion();
     void unbekannteRegion();
     void koordinatenOhneZahl();
     void hilfe();
@@ -88,7 +88,8 @@ void TstOrtDlg::aufbau()
     QCOMPARE(teile(d).btn_cancel->text(), QStringLiteral("&Abbrechen"));
     QCOMPARE(teile(d).btn_hilfe->text(), QStringLiteral("&Hilfe"));
     QVERIFY(teile(d).btn_ok->isDefault());
-    QCOMPARE(teile(d).btn_plus->toolTip(), QStringLiteral("Ort plus"));
+    // The key beside the hint's short part.
+    QCOMPARE(teile(d).btn_plus->toolTip(), "Ort plus (" + QKeySequence(Qt::Key_Insert).toString(QKeySequence::NativeText) + ")");
     QCOMPARE(teile(d).btn_plus->statusTip(), QStringLiteral(" Einen Ort anfügen"));
     QCOMPARE(teile(d).btn_oben->statusTip(), QStringLiteral(" Standort nach oben verschieben"));
     QCOMPARE(teile(d).btn_cancel->statusTip(), QStringLiteral("Daten verwerfen und schliessen"));
@@ -216,7 +217,10 @@ void TstOrtDlg::verschiebeKnoepfeBeimZeigen()
     QVERIFY(!teile(d).btn_unten->isEnabled());  // a single row cannot move
     teile(d).btn_plus->click();
     QCOMPARE(d.Tabelle().rowCount(), 2);
-    QCOMPARE(zeile(d), 0);  // the current cell stays
+    QCOMPARE(zeile(d), 1);  // the new row is current, ready for typing
+    QVERIFY(teile(d).btn_oben->isEnabled());
+    QVERIFY(!teile(d).btn_unten->isEnabled());
+    waehleZeile(d, 0);
     QVERIFY(teile(d).btn_unten->isEnabled());
     waehleZeile(d, 1);
     teile(d).btn_minus->click();
@@ -410,18 +414,19 @@ void TstOrtDlg::region()
     QVERIFY(boxen.meldungen.isEmpty());
 }
 
-// A new row starts in the system's own region, where the system names one.
-void TstOrtDlg::neueZeileInDerRegionDesSystems()
+// A new row starts without a region, whatever the system's own region is:
+// one given would win over the zone typed for a place elsewhere.
+void TstOrtDlg::neueZeileOhneRegion()
 {
     const QByteArray vorher = qgetenv("TZ");
-    for (const char* tz : {"Asia/Kolkata", "UTC0"}) {
+    for (const char* tz : {"Europe/Berlin", "Asia/Kolkata", "UTC0"}) {
         qputenv("TZ", tz);
         OrtTabelle tabelle;
         Tdlg_ort d(tabelle);
         d.Tabelle().SetzeOrte(kAbc);
         d.show();
         teile(d).btn_plus->click();
-        QCOMPARE(d.Tabelle().Zelle(OrtTabelle::SpalteRegion, 3), QString::fromLatin1(tz == QByteArray("UTC0") ? "" : tz));
+        QCOMPARE(d.Tabelle().Zelle(OrtTabelle::SpalteRegion, 3), QString());
         QCOMPARE(d.Tabelle().Zelle(OrtTabelle::SpalteName, 3), QString());
     }
     qputenv("TZ", vorher);
@@ -510,9 +515,9 @@ void TstOrtDlg::koordinatenOhneZahl()
         boxen.antwort = false;
         teile(d).btn_ok->click();
         QVERIFY(d.isVisible());
-        QCOMPARE(boxen.meldungen.size(), 1);
-        QCOMPARE(boxen.meldungen[0].art, Meldung::Art::Frage);
-        const QString text = boxen.meldungen[0].text;
+        QVERIFY(boxen.meldungen.isEmpty());
+        QCOMPARE(boxen.fragen.size(), 1);
+        const QString text = boxen.fragen[0];
         QVERIFY2(text.contains(QStringLiteral("Zeile 2 „B“: Nord „abc“ ist keine Zahl")) &&
                      text.contains(QStringLiteral("Zeile 3 „C“: Ost 200 liegt nicht zwischen -180 und 180")) &&
                      !text.contains(QStringLiteral("Zeile 1")) && !text.contains(QStringLiteral("Zeile 4")),
@@ -523,7 +528,7 @@ void TstOrtDlg::koordinatenOhneZahl()
         boxen.antwort = true;
         teile(d).btn_ok->click();
     }));
-    QCOMPARE(boxen.meldungen.size(), 2);
+    QCOMPARE(boxen.fragen.size(), 2);
     QList<Standort> erwartet = kAbc;
     erwartet[0].nord = QStringLiteral("46°57′N");
     erwartet[1].nord = QStringLiteral("abc");
