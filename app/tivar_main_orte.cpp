@@ -74,18 +74,23 @@ void Tfrm_main_tivar::UebernimmOrt(int index)
 {
     const auto wahl = ::WaehleOrt(orte_, index);
     if (!wahl) return;
-    edt_nord->setText(wahl->nord);
-    edt_ost->setText(wahl->ost);
-    SetzeUhr(wahl->uhr, wahl->hinweis);
-    // A place of the list is taken as it is: no warning near the poles.
-    gewarnteBreite_.reset();
-    if (std::abs(wahl->breite) >= 60.0) gewarnteBreite_ = wahl->breite;
-    if (rechner) {
-        rechner->SetBreite(wahl->breite);
-        rechner->SetLaenge(wahl->laenge);
-    }
+    UebernimmWahl(*wahl);
     gewaehlterOrt_ = cmb_ort->itemText(index);
     emit OrtGewaehlt(gewaehlterOrt_);
+}
+
+void Tfrm_main_tivar::UebernimmWahl(const OrtWahl& wahl)
+{
+    edt_nord->setText(wahl.nord);
+    edt_ost->setText(wahl.ost);
+    SetzeUhr(wahl.uhr, wahl.hinweis);
+    // A chosen place is taken as it is: no warning near the poles.
+    gewarnteBreite_.reset();
+    if (std::abs(wahl.breite) >= 60.0) gewarnteBreite_ = wahl.breite;
+    if (rechner) {
+        rechner->SetBreite(wahl.breite);
+        rechner->SetLaenge(wahl.laenge);
+    }
 }
 
 void Tfrm_main_tivar::WaehleOrt(const QString& name)

@@ -28,6 +28,7 @@ const Bilddatei kBefehlsbilder[BildAnzahl] = {
     {"berechnen_schnell", nullptr},
     {"jahr", nullptr},
     {"genau", nullptr},
+    {"suche", "edit-find"},
 };
 
 // In the order of EditorBild.
@@ -36,6 +37,7 @@ const Bilddatei kEditorbilder[] = {
     {"ort_minus", "list-remove"},
     {"ort_runter", "go-down"},
     {"ort_hoch", "go-up"},
+    {"suche", "edit-find"},
 };
 
 QString Pfad(const char* datei)
