@@ -117,6 +117,9 @@ private:
     // file and the list, as the converter's take-over does; the search
     // dialog says so, and its boxes appear over it.
     void NimmStadtAuf(const Stadt& stadt, Tdlg_ortsuche& suche);
+    // The place box shows a city of the search, which is the chosen place,
+    // and selects no place of the list.
+    bool StadtGezeigt() const;
 
     // Calculation and inputs.
     void act_rechneExecute(QObject* Sender);

@@ -46,8 +46,14 @@ void Tfrm_main_tivar::FormActivate(QObject*)
 void Tfrm_main_tivar::OrteGeaendert()
 {
     // The box still holds the names of before.
-    const QString gezeigt = cmb_ort->currentIndex() >= 0 ? cmb_ort->currentText() : QString();
-    FuelleOrtAuswahl(gezeigt.isEmpty() ? -1 : orte_.Namen().indexOf(gezeigt));
+    const QString gezeigt = cmb_ort->currentIndex() >= 0 || StadtGezeigt() ? cmb_ort->currentText() : QString();
+    const int zeile = gezeigt.isEmpty() ? -1 : orte_.Namen().indexOf(gezeigt);
+    // A city of the search stays shown until the list has a place of its name.
+    if (zeile < 0 && StadtGezeigt()) {
+        FuelleOrtAuswahl(-1);
+        return;
+    }
+    FuelleOrtAuswahl(zeile);
     if (cmb_ort->currentIndex() >= 0)
         UebernimmOrt(cmb_ort->currentIndex());
     else

@@ -71,8 +71,13 @@ void Tfrm_main_tivar::NimmStadtAuf(const Stadt& stadt, Tdlg_ortsuche& suche)
         return;
     const int neu = orte_.rowCount();
     NimmOrtAuf(orte_, neu, ort);
-    const bool stadtGezeigt = cmb_ort->currentIndex() < 0 && gewaehlterOrt_ == ort.name;
-    FuelleOrtAuswahl(stadtGezeigt ? neu : cmb_ort->currentIndex());
-    if (stadtGezeigt) UebernimmOrt(neu);
+    const bool dieseStadt = StadtGezeigt() && gewaehlterOrt_ == ort.name;
+    FuelleOrtAuswahl(dieseStadt ? neu : cmb_ort->currentIndex());
+    if (dieseStadt) UebernimmOrt(neu);
     suche.MeldeZustand(StehtInDerListeText(ort.name));
+}
+
+bool Tfrm_main_tivar::StadtGezeigt() const
+{
+    return cmb_ort->currentIndex() < 0 && !gewaehlterOrt_.isEmpty() && cmb_ort->currentText() == gewaehlterOrt_;
 }

@@ -109,6 +109,7 @@ private slots:
     void schonInDerListe_data();
     void schonInDerListe();
     void gezeigteStadtWirdOrt();
+    void stadtBleibtBeiGeaenderterListe();
     void geaenderteDatei_data();
     void geaenderteDatei();
     void ohneDatei();
@@ -421,6 +422,27 @@ void TstTivarMainSuche::gezeigteStadtWirdOrt()
     QCOMPARE(ui(w).cmb_ort->currentText(), QStringLiteral("Genf"));
     QCOMPARE(ui(w).edt_nord->text(), QStringLiteral("46.20222"));
     QCOMPARE(Ergebnisse(w), zeiten);
+    QCOMPARE(w->GewaehlterOrt(), QStringLiteral("Genf"));
+    QVERIFY(rec->meldungen.isEmpty());
+}
+
+// Another program changes the list while a city is shown: the city stays
+// until the list has a place of its name, which is then chosen.
+void TstTivarMainSuche::stadtBleibtBeiGeaenderterListe()
+{
+    starte({kBern});
+    const Stadt genf = probe.antworten.value(QStringLiteral("Genf")).front();
+    w->ZeigeStadt(genf);
+    const QStringList zeiten = Ergebnisse(w);
+    SchreibeOrtDatei(DateiPfad(), {kBern, kBasel});
+    QTRY_COMPARE(ui(w).cmb_ort->count(), 2);
+    QCOMPARE(ui(w).cmb_ort->currentText(), QStringLiteral("Genf"));
+    QCOMPARE(ui(w).edt_nord->text(), QStringLiteral("46.20222"));
+    QCOMPARE(Ergebnisse(w), zeiten);
+
+    SchreibeOrtDatei(DateiPfad(), {kBern, kBasel, StadtAlsOrt(genf)});
+    QTRY_COMPARE(ui(w).cmb_ort->count(), 3);
+    QCOMPARE(ui(w).cmb_ort->currentIndex(), 2);
     QCOMPARE(w->GewaehlterOrt(), QStringLiteral("Genf"));
     QVERIFY(rec->meldungen.isEmpty());
 }

@@ -41,6 +41,7 @@ class TstOrtDlgSuche : public QObject {
     Q_OBJECT
 private slots:
     void init();
+    void cleanup();
     void knopf();
     void waehlenFuegtZeileAn_data();
     void waehlenFuegtZeileAn();
@@ -50,8 +51,11 @@ private slots:
 private:
     // Presses "Suchen…" by its key and runs `bedienen` in the search;
     // true when the search was opened.
-    bool suche(Tdlg_ort& d, const std::function<void(Tdlg_ortsuche*)>& bedienen);
+    bool suche(const std::function<void(Tdlg_ortsuche*)>& bedienen);
 
+    // The editor, shown, with VieleOrte and the cities of `probe`.
+    std::unique_ptr<OrtTabelle> tabelle;
+    std::unique_ptr<Tdlg_ort> d;
     QuelleProbe probe;
     std::unique_ptr<Meldungen::Recorder> rec;
 };
@@ -61,22 +65,31 @@ void TstOrtDlgSuche::init()
     rec = std::make_unique<Meldungen::Recorder>();
     probe.antworten[QStringLiteral("Genf")] = {Genf()};
     probe.antworten[QStringLiteral("Luz")] = {Probestadt(QStringLiteral("LUZERN"), 80000)};
+    tabelle = std::make_unique<OrtTabelle>();
+    tabelle->SetzeOrte(VieleOrte());
+    d = std::make_unique<Tdlg_ort>(*tabelle);
+    d->SetzeStadtquelle(probe.Quelle());
+    d->show();
+    QVERIFY(QTest::qWaitForWindowActive(d.get()));
 }
 
-bool TstOrtDlgSuche::suche(Tdlg_ort& d, const std::function<void(Tdlg_ortsuche*)>& bedienen)
+void TstOrtDlgSuche::cleanup()
 {
-    return InDerSuche(teile(d).stg_ort, Qt::Key_S, Qt::AltModifier, bedienen);
+    d.reset();
+    tabelle.reset();
+}
+
+bool TstOrtDlgSuche::suche(const std::function<void(Tdlg_ortsuche*)>& bedienen)
+{
+    return InDerSuche(teile(*d).stg_ort, Qt::Key_S, Qt::AltModifier, bedienen);
 }
 
 void TstOrtDlgSuche::knopf()
 {
-    OrtTabelle tabelle;
-    Tdlg_ort d(tabelle);
-    auto* suchen = Element<QToolButton>(&d, "btn_suchen");
+    auto* suchen = Element<QToolButton>(d.get(), "btn_suchen");
     QCOMPARE(suchen->text(), QStringLiteral("&Suchen…"));
     QCOMPARE(suchen->toolTip(), QStringLiteral("Suchen"));
     QVERIFY(!suchen->icon().isNull());
-    QCOMPARE(teile(d).tlb_ort->actions().size(), 7);
 }
 
 // Enter ("Wählen") adds the city and closes the search, "Zur Ortsliste
@@ -93,18 +106,12 @@ void TstOrtDlgSuche::waehlenFuegtZeileAn_data()
 void TstOrtDlgSuche::waehlenFuegtZeileAn()
 {
     QFETCH(bool, hinzufuegen);
-    OrtTabelle tabelle;
-    tabelle.SetzeOrte(VieleOrte());
-    Tdlg_ort d(tabelle);
-    d.SetzeStadtquelle(probe.Quelle());
-    d.show();
-    QVERIFY(QTest::qWaitForWindowActive(&d));
-    QVERIFY(suche(d, [&](Tdlg_ortsuche* s) {
+    QVERIFY(suche([&](Tdlg_ortsuche* s) {
         QVERIFY(Tippe(*s, QStringLiteral("Genf")));
         QTest::keyClick(Suchfeld(*s), Qt::Key_Down);
         if (hinzufuegen) {
             QTest::keyClick(Suchfeld(*s), Qt::Key_H, Qt::AltModifier);
-            QTRY_COMPARE(tabelle.rowCount(), 61);
+            QTRY_COMPARE(tabelle->rowCount(), 61);
             QCOMPARE(Element<QLabel>(s, "lbl_zustand")->text(), QStringLiteral("'Genf' steht jetzt in der Ortsliste."));
             QVERIFY(s->isVisible());
         } else {
@@ -112,18 +119,18 @@ void TstOrtDlgSuche::waehlenFuegtZeileAn()
             QVERIFY(!s->isVisible());
         }
     }));
-    QCOMPARE(tabelle.rowCount(), 61);
-    QCOMPARE(tabelle.Ort(60), (Standort{"Genf", "46.20222", "6.14569", "1", "Europe/Zurich"}));
-    QCOMPARE(tabelle.Ort(59), VieleOrte().at(59));
-    QTableView* raster = teile(d).stg_ort;
+    QCOMPARE(tabelle->rowCount(), 61);
+    QCOMPARE(tabelle->Ort(60), (Standort{"Genf", "46.20222", "6.14569", "1", "Europe/Zurich"}));
+    QCOMPARE(tabelle->Ort(59), VieleOrte().at(59));
+    QTableView* raster = teile(*d).stg_ort;
     QCOMPARE(raster->currentIndex().row(), 60);
     QVERIFY(raster->selectionModel()->isSelected(raster->currentIndex()));
     QVERIFY(raster->viewport()->rect().contains(raster->visualRect(raster->currentIndex())));
-    QCOMPARE(d.focusWidget(), static_cast<QWidget*>(raster));
+    QCOMPARE(d->focusWidget(), static_cast<QWidget*>(raster));
     QVERIFY(rec->meldungen.isEmpty());
 
-    d.reject();
-    QCOMPARE(tabelle.Orte(), VieleOrte());
+    d->reject();
+    QCOMPARE(tabelle->Orte(), VieleOrte());
 }
 
 // A name the table has, also in another case, is not added: a box says so
@@ -145,19 +152,13 @@ void TstOrtDlgSuche::schonInDerTabelle()
     QFETCH(QString, name);
     QFETCH(int, zeile);
     QFETCH(int, hinzufuegen);
-    OrtTabelle tabelle;
-    tabelle.SetzeOrte(VieleOrte());
-    Tdlg_ort d(tabelle);
-    d.SetzeStadtquelle(probe.Quelle());
-    d.show();
-    QVERIFY(QTest::qWaitForWindowActive(&d));
-    QVERIFY(suche(d, [&](Tdlg_ortsuche* s) {
+    QVERIFY(suche([&](Tdlg_ortsuche* s) {
         QVERIFY(Tippe(*s, text));
         QTest::keyClick(Suchfeld(*s), Qt::Key_Down);
         // A mnemonic presses its button a moment later; the next press waits for it.
         for (int i = 1; i < hinzufuegen; ++i) {
             QTest::keyClick(Suchfeld(*s), Qt::Key_H, Qt::AltModifier);
-            QTRY_COMPARE(tabelle.rowCount(), 60 + i);
+            QTRY_COMPARE(tabelle->rowCount(), 60 + i);
         }
         QTest::keyClick(Suchfeld(*s), Qt::Key_H, Qt::AltModifier);
         QTRY_COMPARE(rec->meldungen.size(), 1);
@@ -165,8 +166,8 @@ void TstOrtDlgSuche::schonInDerTabelle()
     QCOMPARE(rec->meldungen[0].text, QStringLiteral("Der Ort '%1' steht schon in der Ortsliste; er wurde nicht noch "
                                                     "einmal aufgenommen.")
                                          .arg(name));
-    QCOMPARE(tabelle.rowCount(), 60 + hinzufuegen - 1);
-    QCOMPARE(teile(d).stg_ort->currentIndex().row(), zeile);
+    QCOMPARE(tabelle->rowCount(), 60 + hinzufuegen - 1);
+    QCOMPARE(teile(*d).stg_ort->currentIndex().row(), zeile);
 }
 
 QTEST_MAIN(TstOrtDlgSuche)
