@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include "stadtsuche.h"
 #include "tagesergebnis.h"
 
 #include <memory>
@@ -27,6 +28,7 @@ class QLineEdit;
 class QPushButton;
 class QStatusBar;
 class Tdlg_ort;
+class Tdlg_ortsuche;
 class Tdlg_position;
 class TRechner;
 class TRibbon;
@@ -34,6 +36,7 @@ class TRibbonGruppe;
 class TStatusText;
 class TZonenRegler;
 class Uhr;
+struct OrtWahl;
 
 class Tfrm_main_tivar : public QMainWindow {
     Q_OBJECT
@@ -72,6 +75,14 @@ public:
     // The folder of the places file.
     QString DatenOrdner();
 
+    // Shows a city of the search as choosing a place shows a place: its name
+    // in the place box (which then selects no place of the list), its
+    // coordinates, its region's clock; the times are computed at once.
+    void ZeigeStadt(const Stadt& stadt);
+    // Where the search finds its cities, the window's and those of the
+    // places editor and the converter; the system's database unless set.
+    void SetzeStadtquelle(Stadtquelle quelle);
+
 signals:
     // The result fields were filled with a day, or emptied.
     void GezeigterTagGeaendert();
@@ -106,6 +117,14 @@ private:
     bool AppHelp(int kontext);
     void act_jahrExecute(QObject* Sender);  // tivar_main_jahr.cpp
     void act_genauExecute(QObject* Sender);  // tivar_main_modell.cpp
+    void act_sucheExecute(QObject* Sender);  // tivar_main_suche.cpp
+    // "Zur Ortsliste hinzufügen" of the search: the city joins the places
+    // file and the list, as the converter's take-over does; the search
+    // dialog says so, and its boxes appear over it.
+    void NimmStadtAuf(const Stadt& stadt, Tdlg_ortsuche& suche);
+    // The place box shows a city of the search, which is the chosen place,
+    // and selects no place of the list.
+    bool StadtGezeigt() const;
 
     // Calculation and inputs.
     void act_rechneExecute(QObject* Sender);
@@ -153,6 +172,9 @@ private:
     // The place of row `index` in the fields, the slider and the calculator,
     // as choosing it in the box does; the box itself is left alone.
     void UebernimmOrt(int index);
+    // A place in the fields, the slider and the calculator, as choosing it
+    // does; the box and the name of the chosen place are left alone.
+    void UebernimmWahl(const OrtWahl& wahl);
     // Selects the place of that name in the box, else the first one, and
     // takes it over; nothing when the box is empty.
     void WaehleOrt(const QString& name);
@@ -268,6 +290,7 @@ private:
     QAction* act_jahr = nullptr;
     QAction* act_genau = nullptr;  // checked: the precise model instead of the compact one
     QAction* act_auto = nullptr;   // checked: compute after every change of an input
+    QAction* act_suche = nullptr;  // "Ort suchen…"
     QAction* kurz_standort = nullptr;
     QAction* kurz_rechnen = nullptr;
 
@@ -305,6 +328,8 @@ private:
     QString zonenHinweis_;
     bool automatisch_ = false;
     bool rechnetAutomatisch_ = false;
+    // Where the search finds its cities.
+    Stadtquelle stadtquelle_ = DatenbankAbfrage;
 };
 
 extern Tfrm_main_tivar* frm_main_tivar;

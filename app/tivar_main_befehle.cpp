@@ -82,6 +82,8 @@ void Tfrm_main_tivar::ErzeugeBefehle()
          QT_TR_NOOP("Orte bearbeiten| Standorte bearbeiten"), &Tfrm_main_tivar::act_standortExecute},
         {&Tfrm_main_tivar::act_pos, "act_pos", QT_TR_NOOP("&Position..."), Bild::Position,
          QT_TR_NOOP("Position| Positionen berechnen"), &Tfrm_main_tivar::act_positionExecute},
+        {&Tfrm_main_tivar::act_suche, "act_suche", QT_TR_NOOP("&Ort suchen…"), Bild::Suche,
+         QT_TR_NOOP("Ort suchen| Eine Stadt nach ihrem Namen suchen und zeigen"), &Tfrm_main_tivar::act_sucheExecute},
         {&Tfrm_main_tivar::act_help, "act_help", QT_TR_NOOP("&Hilfe"), Bild::Hilfe,
          QT_TR_NOOP("Hilfe| Hilfedatei zeigen"), &Tfrm_main_tivar::act_hilfeExecute},
         {&Tfrm_main_tivar::act_inf, "act_inf", QT_TR_NOOP("&Info..."), Bild::Info,
@@ -96,6 +98,10 @@ void Tfrm_main_tivar::ErzeugeBefehle()
     acm_tivar->setObjectName(QStringLiteral("acm_tivar"));
     for (const Befehl& b : kBefehle)
         this->*(b.action) = ErzeugeBefehl(b.name, b.caption, b.bild, b.hinweis, b.handler);
+    // The desktop's key for finding; the window holds it, so that it works
+    // whichever tab of the ribbon is shown.
+    act_suche->setShortcut(QKeySequence::Find);
+    addAction(act_suche);
 }
 
 void Tfrm_main_tivar::ErzeugeRibbon()
@@ -117,6 +123,7 @@ void Tfrm_main_tivar::ErzeugeRibbon()
     grp_fuktion = rib_tivar->AddGroup(bearbeiten, QStringLiteral("grp_fuktion"), tr("Funktionen"));
     grp_fuktion->AddSmall(act_ort);
     grp_fuktion->AddSmall(act_pos);
+    grp_fuktion->AddSmall(act_suche);
     SetzeHinweis(grp_fuktion, tr("Funktion|Funktionen aufrufen"));
     ErzeugeAuswertung(bearbeiten);
 

@@ -49,8 +49,14 @@ void Tfrm_main_tivar::FormActivate(QObject*)
 void Tfrm_main_tivar::OrteGeaendert()
 {
     // The box still holds the names of before.
-    const QString gezeigt = cmb_ort->currentIndex() >= 0 ? cmb_ort->currentText() : QString();
-    FuelleOrtAuswahl(gezeigt.isEmpty() ? -1 : orte_.Namen().indexOf(gezeigt));
+    const QString gezeigt = cmb_ort->currentIndex() >= 0 || StadtGezeigt() ? cmb_ort->currentText() : QString();
+    const int zeile = gezeigt.isEmpty() ? -1 : orte_.Namen().indexOf(gezeigt);
+    // A city of the search stays shown until the list has a place of its name.
+    if (zeile < 0 && StadtGezeigt()) {
+        FuelleOrtAuswahl(-1);
+        return;
+    }
+    FuelleOrtAuswahl(zeile);
     if (cmb_ort->currentIndex() >= 0)
         UebernimmOrt(cmb_ort->currentIndex());
     else
@@ -77,23 +83,28 @@ void Tfrm_main_tivar::UebernimmOrt(int index)
 {
     const auto wahl = ::WaehleOrt(orte_, index);
     if (!wahl) return;
-    edt_nord->setText(wahl->nord);
-    edt_ost->setText(wahl->ost);
-    SetzeUhr(wahl->uhr, wahl->hinweis);
-    // A place of the list is taken as it is: no warning near the poles, and
-    // a value out of range is said in the status bar by the calculation
-    // rather than by a box.
-    gewarnteBreite_.reset();
-    if (std::abs(wahl->breite) >= 60.0) gewarnteBreite_ = wahl->breite;
-    gewarnteLaenge_.reset();
-    if (!(std::abs(wahl->laenge) <= kLaengeGrenze)) gewarnteLaenge_ = wahl->laenge;
-    if (rechner) {
-        rechner->SetBreite(wahl->breite);
-        rechner->SetLaenge(wahl->laenge);
-    }
+    UebernimmWahl(*wahl);
     gewaehlterOrt_ = cmb_ort->itemText(index);
     emit OrtGewaehlt(gewaehlterOrt_);
     RechneAutomatisch();
+}
+
+void Tfrm_main_tivar::UebernimmWahl(const OrtWahl& wahl)
+{
+    edt_nord->setText(wahl.nord);
+    edt_ost->setText(wahl.ost);
+    SetzeUhr(wahl.uhr, wahl.hinweis);
+    // A chosen place is taken as it is: no warning near the poles, and a
+    // value out of range is said in the status bar by the calculation
+    // rather than by a box.
+    gewarnteBreite_.reset();
+    if (std::abs(wahl.breite) >= 60.0) gewarnteBreite_ = wahl.breite;
+    gewarnteLaenge_.reset();
+    if (!(std::abs(wahl.laenge) <= kLaengeGrenze)) gewarnteLaenge_ = wahl.laenge;
+    if (rechner) {
+        rechner->SetBreite(wahl.breite);
+        rechner->SetLaenge(wahl.laenge);
+    }
 }
 
 void Tfrm_main_tivar::WaehleOrt(const QString& name)

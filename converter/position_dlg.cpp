@@ -1,6 +1,7 @@
 #include "position_dlg.h"
 
 #include "benannt.h"
+#include "bilder.h"
 #include "flaeche.h"
 #include "hilfe.h"
 #include "hinweis.h"
@@ -140,6 +141,8 @@ void Tdlg_position::ErzeugeSteuerelemente()
     edt_name = Feld(this, "edt_name", 121);
     lbl_name = Beschriftung(this, "lbl_name", tr("Ortname"));
     lbl_name->setBuddy(edt_name);
+    btn_suchen = Knopf(this, "btn_suchen", tr("&Suchen…"), 60);
+    btn_suchen->setIcon(Befehlsbild(Bild::Suche));
     edt_zone = Feld(this, "edt_zone", 29);
     edt_zone->setMaxLength(3);
     lbl_zone = Beschriftung(this, "lbl_zone", tr("Zeitzone"));
@@ -211,7 +214,7 @@ void Tdlg_position::Anordnen()
     auto* region = Reihe({lbl_region, edt_region});
     region->addStretch();
     g->addLayout(region, Z_Uebernehmen, S_Ost);
-    auto* name = Reihe({lbl_name, edt_name});
+    auto* name = Reihe({lbl_name, edt_name, btn_suchen});
     name->addStretch();
     g->addLayout(name, Z_Name, S_Nord);
     auto* zone = Reihe({lbl_zone, edt_zone});
@@ -276,6 +279,7 @@ void Tdlg_position::SetzeHinweise()
     SetzeHinweis(btn_dez2Grad, tr("Grad Minuten zu dezimal Grad|Grad Minuten zu dezimal Grad"));
     SetzeHinweis(btn_uebernemen, tr("Übernehmen | Position in Liste der Orte aufnehmen"));
     SetzeHinweis(edt_name, tr("Ortname | Name des Ortes eingeben"));
+    SetzeHinweis(btn_suchen, tr("Suchen | Eine Stadt suchen und ihre Angaben in die Felder übernehmen"));
     // The zone field has a hint for the status line but shows no tooltip.
     edt_zone->setStatusTip(LangerHinweis(tr("Zeitzone | Zeitzone eingeben")));
     SetzeHinweis(edt_region, tr("Region | Zeitzone als Region wie Europe/Zurich, mit Sommerzeit; "
@@ -315,7 +319,7 @@ void Tdlg_position::SetzeTabFolge()
         edt_DezNord,  edt_DezOst,   edt_StdNord,    edt_MinNord,  edt_StdOst, edt_MinOst,
         edt_3StdNord, edt_3MinNord, edt_3SecNord,   edt_3StdOst,  edt_3MinOst, edt_3SecOst,
         btn_close,    btn_gms2g,    g2gms,          btn_gms2gm,   btn_gm2gms, btn_grad2dez,
-        btn_dez2Grad, btn_uebernemen, edt_region,   edt_name,     edt_zone,   btn_hilfe,
+        btn_dez2Grad, btn_uebernemen, edt_region,   edt_name,     btn_suchen, edt_zone,   btn_hilfe,
     };
     for (int i = 1; i < folge.size(); ++i) setTabOrder(folge[i - 1], folge[i]);
 }
@@ -329,6 +333,7 @@ void Tdlg_position::Verbinden()
     connect(btn_grad2dez, &QPushButton::clicked, this, &Tdlg_position::btn_grad2dezClick);
     connect(btn_dez2Grad, &QPushButton::clicked, this, &Tdlg_position::btn_dez2GradClick);
     connect(btn_uebernemen, &QPushButton::clicked, this, &Tdlg_position::btn_uebernemenClick);
+    connect(btn_suchen, &QPushButton::clicked, this, Bewacht(this, &Tdlg_position::btn_suchenClick));
     connect(btn_close, &QPushButton::clicked, this, &QDialog::reject);
 
     // F1 anywhere in the dialog asks for its topic, as the help button does.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "rechne_tivar.h"
+#include "stadtsuche.h"
 #include "standort.h"
 
 #include <QDialog>
@@ -34,6 +35,12 @@ public:
     // typed, the region without blanks around it.
     Standort NeuerOrt() const;
 
+    // Where "Suchen..." finds its cities; the system's database unless set.
+    void SetzeStadtquelle(Stadtquelle quelle) { stadtquelle_ = std::move(quelle); }
+    // Fills name, zone, region and the position in all three notations
+    // from a city (position_suche.cpp).
+    void FuelleAusStadt(const Stadt& stadt);
+
 signals:
     // A take-over appended this place to the places file: sent at once,
     // with the texts written, for each take-over of an opening.
@@ -51,6 +58,7 @@ private slots:
     void btn_grad2dezClick();
     void btn_dez2GradClick();
     void btn_uebernemenClick();
+    void btn_suchenClick();
 
     void btn_gms2gMouseEnter();
     void btn_gms2gMouseLeave();
@@ -76,6 +84,7 @@ private:
     void Verbinden();
 
     std::function<QString()> datenOrdner;
+    Stadtquelle stadtquelle_ = DatenbankAbfrage;
     bool positionAufgenommen_ = false;
 
     // The calculator of the angle conversions.
@@ -91,6 +100,7 @@ private:
     QPushButton* btn_uebernemen;
     QLabel* lbl_name;
     QLineEdit* edt_name;
+    QPushButton* btn_suchen;  // beside the name: fills the fields from the city search
     QLabel* lbl_zone;
     QLineEdit* edt_zone;
     QLabel* lbl_region;

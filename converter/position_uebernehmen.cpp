@@ -1,6 +1,6 @@
 // Taking the converter's position over as a new place of the places file.
 #include "meldung.h"
-#include "ort_abgleich.h"
+#include "ort_aufnahme.h"
 #include "ort_datei.h"
 #include "position_dlg.h"
 #include "region.h"
@@ -8,7 +8,6 @@
 #include "zone_region.h"
 
 #include <QDate>
-
 #include <QLineEdit>
 
 void Tdlg_position::btn_uebernemenClick()
@@ -38,16 +37,8 @@ void Tdlg_position::btn_uebernemenClick()
             }
         }
         const QString pfad = OrtDateiPfad(datenOrdner ? datenOrdner() : QString());
-        if (!OrtDateiVorhanden(pfad)) {
-            Meldungen::Box(tr("Position kann nicht übernommen werden"),
-                           tr("Datei ist nicht vorhanden"), this);
-            return;
-        }
-        // Another program may have changed the file since it was read; the
-        // append itself keeps whatever the file holds.
-        if (!PruefeVorDemAnhaengen(pfad, this)) return;
         const Standort ort = NeuerOrt();
-        if (!Geschuetzt(Fehlersatz::kGeschrieben, this, [&] { HaengeOrtAn(pfad, ort); })) return;
+        if (!HaengeOrtEin(pfad, ort, tr("Position kann nicht übernommen werden"), this)) return;
         // Only a place that is in the file is taken into the list, and as it
         // was written, whatever the fields hold later.
         positionAufgenommen_ = true;

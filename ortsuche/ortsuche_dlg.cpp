@@ -31,6 +31,8 @@ Tdlg_ortsuche::Tdlg_ortsuche(QWidget* parent, Stadtquelle quelle)
 {
     setObjectName(QStringLiteral("dlg_ortsuche"));
     setWindowTitle(tr("Ort suchen"));
+    // F1 anywhere in the dialog.
+    SetzeHilfeKontext(this, HilfeThema::kOrtsuche);
     Aufbauen();
     SetzeHinweise();
     connect(edt_suche, &QLineEdit::textChanged, this, &Tdlg_ortsuche::EingabeGeaendert);
@@ -107,8 +109,6 @@ void Tdlg_ortsuche::Aufbauen()
     setTabOrder(lst_treffer, btn_hinzufuegen);
     setTabOrder(btn_hinzufuegen, btn_waehlen);
     setTabOrder(btn_waehlen, btn_schliessen);
-    // F1 anywhere in the dialog: the program's topic, which tells of the search.
-    SetzeHilfeKontext(this, HilfeThema::kProgramm);
 }
 
 void Tdlg_ortsuche::SetzeHinweise()
@@ -128,6 +128,8 @@ QString Tdlg_ortsuche::Eingabe() const { return edt_suche->text(); }
 void Tdlg_ortsuche::SetzeEingabe(const QString& text) { edt_suche->setText(text); }
 
 bool Tdlg_ortsuche::SucheLaeuft() const { return suchlauf_->Laeuft(); }
+
+void Tdlg_ortsuche::MeldeZustand(const QString& text) { lbl_zustand->setText(text); }
 
 void Tdlg_ortsuche::showEvent(QShowEvent* event)
 {

@@ -35,6 +35,10 @@ public:
     void SetzeEingabe(const QString& text);
     // A query is out; the list will show its answer.
     bool SucheLaeuft() const;
+    // Says under the list what became of the city handed on last ("'Genf'
+    // steht jetzt in der Ortsliste."); the next answer of the search takes
+    // its place.
+    void MeldeZustand(const QString& text);
 
 signals:
     // A city was chosen; the dialog closes as accepted right after.

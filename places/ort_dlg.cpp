@@ -142,11 +142,18 @@ void Tdlg_ort::baueWerkzeugleiste()
     tlb_ort->addSeparator()->setObjectName(QStringLiteral("ToolButton1"));
     tlb_ort->addWidget(btn_unten);
     tlb_ort->addWidget(btn_oben);
+    tlb_ort->addSeparator();
+    btn_suchen = werkzeugKnopf(tlb_ort, "btn_suchen", EditorBild::Suchen,
+                               tr("Suchen| Eine Stadt suchen und als Ort anfügen"));
+    btn_suchen->setText(tr("&Suchen…"));
+    btn_suchen->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    tlb_ort->addWidget(btn_suchen);
 
     connect(btn_plus, &QToolButton::clicked, this, Bewacht(this, &Tdlg_ort::btn_plusClick));
     connect(btn_minus, &QToolButton::clicked, this, Bewacht(this, &Tdlg_ort::btn_minusClick));
     connect(btn_unten, &QToolButton::clicked, this, Bewacht(this, &Tdlg_ort::btn_untenClick));
     connect(btn_oben, &QToolButton::clicked, this, Bewacht(this, &Tdlg_ort::btn_obenClick));
+    connect(btn_suchen, &QToolButton::clicked, this, Bewacht(this, &Tdlg_ort::btn_suchenClick));
 }
 
 // The row commands' keys, shown in the buttons' tooltips. Delete empties

@@ -4,6 +4,7 @@
 // when the dialog was opened.
 #pragma once
 
+#include "stadtsuche.h"
 #include "standort.h"
 
 #include <QDialog>
@@ -19,6 +20,7 @@ class QStandardItemModel;
 class QTableView;
 class QToolBar;
 class QToolButton;
+class Tdlg_ortsuche;
 
 class Tdlg_ort : public QDialog {
     Q_OBJECT
@@ -32,6 +34,9 @@ public:
 
     // Asked before OK closes the dialog; false keeps it open.
     std::function<bool()> vorDemOk;
+
+    // Where "Suchen..." finds its cities; the system's database unless set.
+    void SetzeStadtquelle(Stadtquelle quelle) { stadtquelle_ = std::move(quelle); }
 
 public slots:
     void done(int ergebnis) override;
@@ -52,6 +57,10 @@ private:
     void btn_hilfeClick();
     // Delete on the table: the chosen cells become empty.
     void leereZellen();
+    // "Suchen...": the city search; each city chosen or handed on to be
+    // added becomes a new row (ort_dlg_suche.cpp).
+    void btn_suchenClick();
+    void NimmStadtAuf(const Stadt& stadt, Tdlg_ortsuche& suche);
 
     void baueWerkzeugleiste();
     void baueTabelle();
@@ -81,6 +90,7 @@ private:
     QToolButton* btn_minus = nullptr;
     QToolButton* btn_unten = nullptr;
     QToolButton* btn_oben = nullptr;
+    QToolButton* btn_suchen = nullptr;
     QHeaderView* hdc_ort = nullptr;
     QTableView* stg_ort = nullptr;
     QPushButton* btn_ok = nullptr;
@@ -90,6 +100,7 @@ private:
     OrtTabelle* tabelle_;
     QStandardItemModel* kopf_;
     std::optional<QList<Standort>> beimOeffnen_;
+    Stadtquelle stadtquelle_ = DatenbankAbfrage;
 };
 
 // The places editor of the running program (its main window's).

@@ -38,7 +38,12 @@ QString PruefeZone(const OrtAngaben& a, Zone& zone)
 std::optional<OrtWahl> WaehleOrt(const OrtTabelle& tabelle, int index)
 {
     if (index < 0 || index >= tabelle.rowCount()) return std::nullopt;
-    const OrtAngaben a = LiesOrtAngaben(tabelle.Ort(index));
+    return WaehleOrt(tabelle.Ort(index));
+}
+
+OrtWahl WaehleOrt(const Standort& ort)
+{
+    const OrtAngaben a = LiesOrtAngaben(ort);
     OrtWahl w;
     w.name = a.name;
     w.nord = a.breite.text;

@@ -5,6 +5,7 @@
 // cannot be used as it stands, the window puts in its default and says so.
 #pragma once
 
+#include "standort.h"
 #include "uhr.h"
 #include "zone.h"
 
@@ -37,3 +38,5 @@ constexpr double kStandardLaenge = 7.5;
 // The place of row `index`; nothing for an index that selects no row (-1
 // after typing a text that begins no place name).
 std::optional<OrtWahl> WaehleOrt(const OrtTabelle& tabelle, int index);
+// The same for a place that is in no list (a city the search found).
+OrtWahl WaehleOrt(const Standort& ort);

@@ -29,6 +29,7 @@ const Bilddatei kBefehlsbilder[BildAnzahl] = {
     {"jahr", nullptr},
     {"genau", nullptr},
     {"automatisch", nullptr},
+    {"suche", "edit-find"},
 };
 
 // In the order of EditorBild.
@@ -37,6 +38,7 @@ const Bilddatei kEditorbilder[] = {
     {"ort_minus", "list-remove"},
     {"ort_runter", "go-down"},
     {"ort_hoch", "go-up"},
+    {"suche", "edit-find"},
 };
 
 QString Pfad(const char* datei)

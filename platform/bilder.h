@@ -23,9 +23,10 @@ enum : int {
     Jahr,              // the year view
     Genau,             // the precise model
     Automatisch,       // compute after every change
+    Suche,             // finding a city (edit-find)
 };
 }  // namespace Bild
-constexpr int BildAnzahl = Bild::Automatisch + 1;
+constexpr int BildAnzahl = Bild::Suche + 1;
 QIcon Befehlsbild(int nr);  // an empty icon for a number out of range
 
 // The places editor's toolbar pictures.
@@ -34,6 +35,7 @@ enum class EditorBild {
     Minus,   // remove a place (list-remove)
     Runter,  // move a place down (go-down)
     Hoch,    // move a place up (go-up)
+    Suchen,  // add a city the search finds (edit-find)
 };
 QIcon Editorbild(EditorBild bild);
 

@@ -205,7 +205,7 @@ void TstTasten::reiterTasten()
     QCOMPARE(ui(w).edt_ost->text(), ost);
 }
 
-void TstTasten::hilfeUeberall_data() { FensterZeilen("thema", 100, 3, 105, 106, 100, 100); }
+void TstTasten::hilfeUeberall_data() { FensterZeilen("thema", 100, 3, 105, 106, 100, 108); }
 
 // F1 on every control that can have the focus asks for help, each window's
 // topic (or a closer one its control names).

@@ -609,7 +609,8 @@ void TstTivarMain::ribbon()
     QCOMPARE(actionsOf(ui(w).grp_rechnen), QList<QAction*>({ui(w).act_calc, ui(w).act_genau, Element<QAction>(w.get(), "act_auto")}));
     QCOMPARE(ui(w).grp_rechnen->Knoepfe().first()->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     QCOMPARE(ui(w).grp_fuktion->Caption(), QStringLiteral("Funktionen"));
-    QCOMPARE(actionsOf(ui(w).grp_fuktion), QList<QAction*>({ui(w).act_ort, ui(w).act_pos}));
+    QCOMPARE(actionsOf(ui(w).grp_fuktion),
+             QList<QAction*>({ui(w).act_ort, ui(w).act_pos, Element<QAction>(w.get(), "act_suche")}));
     QCOMPARE(ui(w).grp_fuktion->Knoepfe().first()->text(), QStringLiteral("Standorte..."));
     QCOMPARE(r->Groups(1), QList<TRibbonGruppe*>({ui(w).grp_hilfe}));
     QCOMPARE(actionsOf(ui(w).grp_hilfe), QList<QAction*>({ui(w).act_help, ui(w).act_inf}));

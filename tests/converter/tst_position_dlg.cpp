@@ -343,7 +343,7 @@ void TstPositionDlg::tabFolge()
     d.show();
     const QStringList erwartet = kFelder + QStringList{"btn_close", "btn_gms2g", "g2gms", "btn_gms2gm",
                                                        "btn_gm2gms", "btn_grad2dez", "btn_dez2Grad",
-                                                       "btn_uebernemen", "edt_region", "edt_name", "edt_zone", "btn_hilfe"};
+                                                       "btn_uebernemen", "edt_region", "edt_name", "btn_suchen", "edt_zone", "btn_hilfe"};
     QStringList folge;
     QWidget* w = Element<QLineEdit>(&d, "edt_DezNord");
     do {

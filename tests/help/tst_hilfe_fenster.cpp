@@ -47,6 +47,7 @@ void TstHilfeFenster::oeffnetThema_data()
     QTest::newRow("104") << 104 << "Die Liste der Orte";
     QTest::newRow("105") << 105 << "Position umrechnen";
     QTest::newRow("106") << 106 << "Jahresverlauf";
+    QTest::newRow("108") << 108 << "Ort suchen";
 }
 
 // The viewer shows the topic's section at the top of its window.

@@ -2,8 +2,10 @@
 // fills as he types, without Enter, and follows the arrow keys; Enter chooses.
 #include "ortsuche_dlg.h"
 #include "quelle_probe.h"
+#include "suche_bedienen.h"
 
 #include "fehler.h"
+#include "hilfe.h"
 #include "meldung.h"
 #include "region.h"
 #include "zahlformat.h"
@@ -17,7 +19,7 @@
 
 namespace {
 
-constexpr int kWarten = 20000;  // ms; a bound for the worker, never a measured time
+constexpr int kWarten = kSucheWarten;
 
 // The rows of the list as the user reads them, one text per column.
 QList<QStringList> Zeilen(const Tdlg_ortsuche& dlg)
@@ -39,22 +41,7 @@ bool IstHinweiszeile(const Tdlg_ortsuche& dlg)
     return liste->topLevelItemCount() == 1 && liste->topLevelItem(0)->flags() == Qt::NoItemFlags;
 }
 
-QLineEdit* Feld(Tdlg_ortsuche& dlg) { return dlg.findChild<QLineEdit*>(QStringLiteral("edt_suche")); }
-
-// Key presses as a keyboard gives them, umlauts included (QTest::keyClicks
-// takes ASCII only).
-void Tasten(QWidget* ziel, const QString& text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, ziel, static_cast<Qt::Key>(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-}
-
-// Types into the field and waits until the list shows the answer to it.
-bool Tippe(Tdlg_ortsuche& dlg, const QString& text)
-{
-    Tasten(Feld(dlg), text);
-    return QTest::qWaitFor([&] { return !dlg.SucheLaeuft(); }, kWarten);
-}
+QLineEdit* Feld(Tdlg_ortsuche& dlg) { return Suchfeld(dlg); }
 
 }  // namespace
 
@@ -71,6 +58,7 @@ private slots:
     void unbekannteRegion();
     void tippenWaehrendDerSuche();
     void datenbankFehlt();
+    void hilfe();
 
 private:
     std::unique_ptr<Meldungen::Recorder> recorder;
@@ -247,6 +235,29 @@ void TstOrtsucheDlg::datenbankFehlt()
     QCOMPARE(Zeilen(dlg).front().front(), QStringLiteral("Die Städtedatenbank fehlt"));
     QVERIFY(dlg.Treffer().isEmpty());
     QVERIFY(!dlg.findChild<QPushButton*>(QStringLiteral("btn_waehlen"))->isEnabled());
+}
+
+// F1 in the field or in the list opens the help at the search's topic.
+void TstOrtsucheDlg::hilfe()
+{
+    HilfeRecorder hilfe;
+    SetzeHilfeHandler(ZeigeHilfeThema);
+    InstalliereHilfeTaste();
+    QuelleProbe probe;
+    probe.antworten[QStringLiteral("Zu")] = {Probestadt(QStringLiteral("Zug"), 30000)};
+    Tdlg_ortsuche dlg(nullptr, probe.Quelle());
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    QVERIFY(Tippe(dlg, QStringLiteral("Zu")));
+    QTest::keyClick(Feld(dlg), Qt::Key_F1);
+    auto* liste = dlg.findChild<QTreeWidget*>(QStringLiteral("lst_treffer"));
+    liste->setFocus();
+    QTest::keyClick(liste, Qt::Key_F1);
+    SetzeHilfeHandler(nullptr);
+    QCOMPARE(hilfe.starts.size(), 2);
+    for (const HilfeRecorder::Start& start : hilfe.starts)
+        QCOMPARE(start.argumente.mid(0, 2), (QStringList{"-mapid", QString::number(HilfeThema::kOrtsuche)}));
+    QVERIFY(dlg.isVisible());
 }
 
 QTEST_MAIN(TstOrtsucheDlg)

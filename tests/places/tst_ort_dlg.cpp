@@ -95,8 +95,9 @@ void TstOrtDlg::aufbau()
     QCOMPARE(teile(d).btn_cancel->statusTip(), QStringLiteral("Daten verwerfen und schliessen"));
     QCOMPARE(teile(d).btn_ok->toolTip(), QStringLiteral("Schliessen"));
     for (QToolButton* b : {teile(d).btn_plus, teile(d).btn_minus, teile(d).btn_unten, teile(d).btn_oben}) QVERIFY(!b->icon().isNull());
-    QCOMPARE(teile(d).tlb_ort->actions().size(), 5);
+    QCOMPARE(teile(d).tlb_ort->actions().size(), 7);
     QVERIFY(teile(d).tlb_ort->actions().at(2)->isSeparator());
+    QVERIFY(teile(d).tlb_ort->actions().at(5)->isSeparator());
 
     const QStringList titel{"Ort", "Nord", "Ost", "Zone", "Region"};
     for (int c = 0; c < 5; ++c) QCOMPARE(teile(d).hdc_ort->model()->headerData(c, Qt::Horizontal).toString(), titel[c]);

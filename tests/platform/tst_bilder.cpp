@@ -81,6 +81,7 @@ void TstBilder::thema_data()
     QTest::newRow("quit: application-exit") << 2 << "application-exit" << true;
     QTest::newRow("quit, theme without it") << 2 << "help-about" << false;
     QTest::newRow("calculate has no themed name") << 1 << "help-about" << false;
+    QTest::newRow("search: edit-find") << int(Bild::Suche) << "edit-find" << true;
 }
 
 void TstBilder::thema()
@@ -109,6 +110,7 @@ void TstBilder::editorbilder_data()
     QTest::newRow("minus: list-remove") << int(EditorBild::Minus) << "list-remove";
     QTest::newRow("down: go-down") << int(EditorBild::Runter) << "go-down";
     QTest::newRow("up: go-up") << int(EditorBild::Hoch) << "go-up";
+    QTest::newRow("search: edit-find") << int(EditorBild::Suchen) << "edit-find";
 }
 
 // The places editor's tools: their own SVG pictures, each a different one,
@@ -122,7 +124,7 @@ void TstBilder::editorbilder()
     const QPixmap scharf = eigen.pixmap(QSize(16, 16), 2.0);
     QCOMPARE(scharf.size(), QSize(32, 32));
     QVERIFY(Gedeckt(scharf.toImage()) > 0.1);
-    for (int andere = 0; andere < 4; ++andere)
+    for (int andere = 0; andere <= int(EditorBild::Suchen); ++andere)
         if (andere != bild) QVERIFY(eigen.pixmap(16).toImage() != Editorbild(EditorBild(andere)).pixmap(16).toImage());
 
     QTemporaryDir ohne;

@@ -1,0 +1,523 @@
+// The main window's city search: the command and its key, a chosen city
+// shown with its times as a stored place with that region would show them,
+// and a city added to the places file through the converter's take-in,
+// once.
+#include "datum.h"
+#include "element.h"
+#include "hauptfenster.h"
+#include "im_dialog.h"
+#include "kennung.h"
+#include "meldung.h"
+#include "ort_abgleich.h"
+#include "ort_datei.h"
+#include "ort_tabelle.h"
+#include "ortstag.h"
+#include "ortsuche_dlg.h"
+#include "quelle_probe.h"
+#include "region.h"
+#include "start.h"
+#include "suche_bedienen.h"
+#include "tivar_main.h"
+#include "zahlen.h"
+#include "zahlformat.h"
+#include "zeittext.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QString OrdnerPfad() { return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation); }
+QString DateiPfad() { return OrtDateiPfad(OrdnerPfad()); }
+
+const Standort kBern{"Bern", "46.95", "7.45", "1", "Europe/Zurich"};
+// What another program appended to the file after this one read it.
+const Standort kBasel{"Basel", "47.56", "7.59", "1"};
+
+Stadt Stadtwerte(const QString& name, double breite, double laenge, const QString& region)
+{
+    Stadt s = Probestadt(name, 100000, region);
+    s.breite = breite;
+    s.laenge = laenge;
+    return s;
+}
+
+// The nine results of the one road for these coordinates and this region,
+// as the window writes them.
+QStringList Erwartet(double breite, double laenge, const QString& region, QDate datum, Tagesergebnis& tag)
+{
+    const std::optional<Uhr> uhr = UhrDerRegion(region);
+    if (!uhr) return {};
+    if (!BerechneTagAm(Ort{Rechenort(breite, laenge), *uhr}, EncodeDate(datum.year(), datum.month(), datum.day()),
+                       Modell::kompakt, Umfang::Alle, tag))
+        return {};
+    Tagestexte texte;
+    SchreibeTexte(tag, texte);
+    QStringList t;
+    for (int i = 0; i < ErgebnisAnzahl; ++i) {
+        const Uhrtext& u = texte.texte[static_cast<size_t>(i)];
+        t << (u.Vorhanden() ? QString::fromLatin1(u.Text().data(), static_cast<qsizetype>(u.Text().size()))
+                            : QString::fromLatin1(kKeineUhrzeit));
+    }
+    return t;
+}
+
+QStringList Ergebnisse(const Tfrm_main_tivar* w)
+{
+    QStringList t;
+    for (const QLineEdit* f : ui(w).ergebnisFelder()) t << f->text();
+    return t;
+}
+
+// The zone field's text for the offset of the region on that date.
+QString Zonenfeld(const QString& region, QDate datum)
+{
+    const Versatz v = UhrDerRegion(region)->Am(EncodeDate(datum.year(), datum.month(), datum.day()));
+    return QString::fromStdString(ZonenfeldText(v.minuten));
+}
+
+QString Regionszeile(const QString& region, QDate datum)
+{
+    const Uhr uhr = *UhrDerRegion(region);
+    return QString::fromStdString(uhr.Beschreibung(uhr.Am(EncodeDate(datum.year(), datum.month(), datum.day()))));
+}
+
+}  // namespace
+
+class TstTivarMainSuche : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void befehl();
+    void tastaturMitDatenbank();
+    void stadtZeigen_data();
+    void stadtZeigen();
+    void gespeicherteStadtWirdGewaehlt();
+    void hinzufuegen();
+    void schonInDerListe_data();
+    void schonInDerListe();
+    void gezeigteStadtWirdOrt();
+    void stadtBleibtBeiGeaenderterListe();
+    void geaenderteDatei_data();
+    void geaenderteDatei();
+    void ohneDatei();
+    void unbekannteRegion();
+
+private:
+    // The program with these places in its file (none: no file).
+    void starte(const QList<Standort>& orte);
+    // The program with the file as it is, which holds that many places.
+    void oeffne(int orte);
+    // Opens the search by its command and runs `bedienen` in it; the dialog
+    // is closed afterwards if it is still open.
+    bool sucheMit(const std::function<void(Tdlg_ortsuche*)>& bedienen);
+    // Types the text, goes down into the list and presses the key.
+    static void waehle(Tdlg_ortsuche* d, const QString& text, int runter = 1);
+
+    Tfrm_main_tivar* w = nullptr;
+    Start::Teile teile;
+    QuelleProbe probe;
+    std::unique_ptr<Meldungen::Recorder> rec;
+};
+
+void TstTivarMainSuche::initTestCase()
+{
+    Kennung::Setze();
+    SetzeBenutzerFormat(FormatSettings{','});
+    QVERIFY(OrdnerPfad().startsWith(qEnvironmentVariable("XDG_DATA_HOME")));
+    probe.antworten[QStringLiteral("Genf")] = {Stadtwerte(QStringLiteral("Genf"), 46.20222, 6.14569, "Europe/Zurich")};
+    probe.antworten[QStringLiteral("Kalkutta")] = {
+        Stadtwerte(QStringLiteral("Kalkutta"), 22.56263, 88.36304, "Asia/Kolkata")};
+    probe.antworten[QStringLiteral("Bern")] = {Stadtwerte(QStringLiteral("Bern"), 46.94809, 7.44744, "Europe/Zurich")};
+    probe.antworten[QStringLiteral("BERN")] = {Stadtwerte(QStringLiteral("BERN"), 46.94809, 7.44744, "Europe/Zurich")};
+    probe.antworten[QStringLiteral("Olympus")] = {
+        Stadtwerte(QStringLiteral("Olympus"), 18.65, -133.8, "Mars/Olympus_Mons")};
+}
+
+void TstTivarMainSuche::init()
+{
+    Einstellungen().clear();
+    QDir(OrdnerPfad()).removeRecursively();
+    rec = std::make_unique<Meldungen::Recorder>();
+}
+
+void TstTivarMainSuche::starte(const QList<Standort>& orte)
+{
+    if (!orte.isEmpty()) SchreibeOrtDatei(DateiPfad(), orte);
+    oeffne(std::max<int>(1, orte.size()));
+}
+
+void TstTivarMainSuche::oeffne(int orte)
+{
+    Start::ProgrammFenster(teile);
+    w = frm_main_tivar;
+    w->SetzeStadtquelle(probe.Quelle());
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTRY_COMPARE(ui(w).cmb_ort->count(), orte);
+}
+
+void TstTivarMainSuche::cleanup()
+{
+    teile.hauptfenster.reset();
+    teile.orte.reset();
+    w = nullptr;
+    rec.reset();
+}
+
+bool TstTivarMainSuche::sucheMit(const std::function<void(Tdlg_ortsuche*)>& bedienen)
+{
+    return ImModalenDialog<Tdlg_ortsuche>(
+        w, [this] { Element<QAction>(w, "act_suche")->trigger(); },
+        [&](Tdlg_ortsuche* d) {
+            bedienen(d);
+            if (d->isVisible()) d->reject();
+        });
+}
+
+void TstTivarMainSuche::waehle(Tdlg_ortsuche* d, const QString& text, int runter)
+{
+    QVERIFY(Tippe(*d, text));
+    for (int i = 0; i < runter; ++i) QTest::keyClick(Suchfeld(*d), Qt::Key_Down);
+}
+
+// "Ort suchen…" stands beside "Standorte..." and "Position...", with its
+// picture and hint, and Ctrl+F reaches it whichever tab the ribbon shows.
+void TstTivarMainSuche::befehl()
+{
+    starte({kBern});
+    QAction* suche = Element<QAction>(w, "act_suche");
+    QCOMPARE(suche->text(), QStringLiteral("&Ort suchen…"));
+    QCOMPARE(suche->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    QVERIFY(!suche->icon().isNull());
+    QCOMPARE(suche->toolTip(), QStringLiteral("Ort suchen"));
+    QVERIFY(suche->statusTip().contains(QStringLiteral("Stadt")));
+    QCOMPARE(ui(w).grp_fuktion->Knoepfe().last()->Action(), suche);
+
+    for (const int tab : {0, 1}) {
+        ui(w).rib_tivar->SetActiveTab(tab);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QString offen;
+        QVERIFY(ImModalenDialog<Tdlg_ortsuche>(
+            w, [this] { QTest::keyClick(w, Qt::Key_F, Qt::ControlModifier); },
+            [&](Tdlg_ortsuche* d) {
+                offen = d->objectName();
+                QTRY_VERIFY(Suchfeld(*d)->hasFocus());
+                d->reject();
+            }));
+        QCOMPARE(offen, QStringLiteral("dlg_ortsuche"));
+    }
+    QVERIFY(rec->meldungen.isEmpty());
+}
+
+// The real database: Ctrl+F, "Mün", arrow down, Enter. The window shows
+// München with its coordinates, its region's clock and the times the one
+// road gives for them.
+void TstTivarMainSuche::tastaturMitDatenbank()
+{
+    starte({kBern});
+    w->SetzeStadtquelle(DatenbankAbfrage);
+    const QDate datum(2024, 6, 21);
+    w->SetzeDatum(datum);
+    QSignalSpy gewaehlt(w, &Tfrm_main_tivar::OrtGewaehlt);
+    QVERIFY(ImModalenDialog<Tdlg_ortsuche>(
+        w, [this] { QTest::keyClick(w, Qt::Key_F, Qt::ControlModifier); },
+        [](Tdlg_ortsuche* d) {
+            Tasten(Suchfeld(*d), QStringLiteral("Mün"));
+            QVERIFY(QTest::qWaitFor([d] { return !d->SucheLaeuft() && !d->Treffer().isEmpty(); }, kSucheWarten));
+            QTest::keyClick(Suchfeld(*d), Qt::Key_Down);
+            QTest::keyClick(Suchfeld(*d), Qt::Key_Return);
+            QVERIFY(!d->isVisible());
+        }));
+
+    const Staedte treffer = SucheStaedte(QStringLiteral("Mün"));
+    QVERIFY(!treffer.isEmpty());
+    const Stadt muenchen = treffer.front();
+    QCOMPARE(muenchen.Anzeige(), QStringLiteral("München, Bayern, Deutschland"));
+    QCOMPARE(ui(w).cmb_ort->currentText(), QStringLiteral("München"));
+    QCOMPARE(ui(w).cmb_ort->currentIndex(), -1);
+    QCOMPARE(ui(w).edt_nord->text(), Gradtext(muenchen.breite));
+    QCOMPARE(ui(w).edt_ost->text(), Gradtext(muenchen.laenge));
+    QCOMPARE(ui(w).lbl_region->text(), QStringLiteral("Europe/Berlin · Sommerzeit · UTC+2"));
+    QCOMPARE(ui(w).edt_zone->text(), QStringLiteral("2"));
+    Tagesergebnis tag;
+    QCOMPARE(Ergebnisse(w), Erwartet(muenchen.breite, muenchen.laenge, muenchen.region, datum, tag));
+    QVERIFY(!ui(w).edt_aufgang->text().isEmpty());
+    QCOMPARE(w->GewaehlterOrt(), QStringLiteral("München"));
+    QCOMPARE(gewaehlt.count(), 1);
+    QVERIFY(rec->meldungen.isEmpty());
+}
+
+// Cities with half-hour, southern-summer and polar clocks and days: the
+// fields, the region line and the times are those of the road, no box asks
+// about the latitude, and the status bar tells why times are missing.
+void TstTivarMainSuche::stadtZeigen_data()
+{
+    QTest::addColumn<Stadt>("stadt");
+    QTest::addColumn<QDate>("datum");
+    QTest::addColumn<QString>("nord");
+
+    QTest::newRow("Kalkutta") << Stadtwerte("Kalkutta", 22.56263, 88.36304, "Asia/Kolkata") << QDate(2024, 6, 21)
+                              << "22.56263";
+    QTest::newRow("Sydney Januar") << Stadtwerte("Sydney", -33.86785, 151.20732, "Australia/Sydney")
+                                   << QDate(2024, 1, 15) << "-33.86785";
+    QTest::newRow("St. John's") << Stadtwerte("St. John's", 47.56494, -52.70931, "America/St_Johns")
+                                << QDate(2024, 12, 1) << "47.56494";
+    QTest::newRow("Tromsø Mittsommer") << Stadtwerte("Tromsø", 69.6489, 18.95508, "Europe/Oslo")
+                                       << QDate(2024, 6, 21) << "69.6489";
+}
+
+void TstTivarMainSuche::stadtZeigen()
+{
+    QFETCH(Stadt, stadt);
+    QFETCH(QDate, datum);
+    QFETCH(QString, nord);
+    starte({kBern});
+    w->SetzeDatum(datum);
+    w->ZeigeStadt(stadt);
+
+    QCOMPARE(ui(w).cmb_ort->currentText(), stadt.name);
+    QCOMPARE(ui(w).edt_nord->text(), nord);
+    QCOMPARE(ui(w).edt_ost->text(), Gradtext(stadt.laenge));
+    QCOMPARE(ui(w).edt_zone->text(), Zonenfeld(stadt.region, datum));
+    QCOMPARE(ui(w).lbl_region->text(), Regionszeile(stadt.region, datum));
+    Tagesergebnis tag;
+    QCOMPARE(Ergebnisse(w), Erwartet(stadt.breite, stadt.laenge, stadt.region, datum, tag));
+    QVERIFY(w->GezeigterTag());
+    QCOMPARE(w->GezeigterTag()->versatz.minuten, tag.versatz.minuten);
+    QCOMPARE(ui(w).lbl_lage->text().isEmpty(), Ergebnisse(w).indexOf(QString::fromLatin1(kKeineUhrzeit)) < 0);
+    QVERIFY2(rec->meldungen.isEmpty(), qPrintable(rec->texte().join('\n')));
+}
+
+// A city the list holds with the very values it would get there is chosen
+// as that place.
+void TstTivarMainSuche::gespeicherteStadtWirdGewaehlt()
+{
+    const Stadt genf = probe.antworten.value(QStringLiteral("Genf")).front();
+    starte({kBern, StadtAlsOrt(genf)});
+    w->ZeigeStadt(genf);
+    QCOMPARE(ui(w).cmb_ort->currentIndex(), 1);
+    QCOMPARE(ui(w).cmb_ort->currentText(), QStringLiteral("Genf"));
+    QCOMPARE(w->GewaehlterOrt(), QStringLiteral("Genf"));
+}
+
+// "Zur Ortsliste hinzufügen" (Alt+H) appends the city to the file with
+// its coordinates, zone and region, the place box gets it while showing
+// Bern still, and the dialog stays open and says so.
+void TstTivarMainSuche::hinzufuegen()
+{
+    starte({kBern});
+    const Stadt kalkutta = probe.antworten.value(QStringLiteral("Kalkutta")).front();
+    QString zustand;
+    QVERIFY(sucheMit([&](Tdlg_ortsuche* d) {
+        waehle(d, QStringLiteral("Kalkutta"));
+        QTest::keyClick(Suchfeld(*d), Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(!Element<QLabel>(d, "lbl_zustand")->text().isEmpty());
+        zustand = Element<QLabel>(d, "lbl_zustand")->text();
+        QVERIFY(d->isVisible());
+    }));
+    QCOMPARE(zustand, QStringLiteral("'Kalkutta' steht jetzt in der Ortsliste."));
+    const QList<Standort> datei = LeseOrtDatei(DateiPfad());
+    QCOMPARE(datei.size(), 2);
+    QCOMPARE(datei[0], kBern);
+    QCOMPARE(datei[1], (Standort{"Kalkutta", "22.56263", "88.36304", "5", "Asia/Kolkata"}));
+    QCOMPARE(datei[1], StadtAlsOrt(kalkutta));
+    QCOMPARE(ui(w).cmb_ort->count(), 2);
+    QCOMPARE(ui(w).cmb_ort->itemText(1), QStringLiteral("Kalkutta"));
+    QCOMPARE(ui(w).cmb_ort->currentText(), QStringLiteral("Bern"));
+    QCOMPARE(ui(w).edt_nord->text(), QStringLiteral("46.95"));
+    QCOMPARE(teile.orte->Ort(1), datei[1]);
+    QVERIFY2(rec->meldungen.isEmpty(), qPrintable(rec->texte().join('\n')));
+
+    // The next program start finds it in its list.
+    cleanup();
+    rec = std::make_unique<Meldungen::Recorder>();
+    oeffne(2);
+    QCOMPARE(ui(w).cmb_ort->itemText(1), QStringLiteral("Kalkutta"));
+}
+
+// A name the list has, whatever its case, and a city added twice: a box
+// says so, and the file stays as it was.
+void TstTivarMainSuche::schonInDerListe_data()
+{
+    QTest::addColumn<QString>("suche");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("hinzufuegen");  // presses of Alt+H
+
+    QTest::newRow("Bern, schon da") << "Bern" << "Bern" << 1;
+    QTest::newRow("BERN, schon da") << "BERN" << "BERN" << 1;
+    QTest::newRow("Genf zweimal") << "Genf" << "Genf" << 2;
+}
+
+void TstTivarMainSuche::schonInDerListe()
+{
+    QFETCH(QString, suche);
+    QFETCH(QString, name);
+    QFETCH(int, hinzufuegen);
+    starte({kBern});
+    QVERIFY(sucheMit([&](Tdlg_ortsuche* d) {
+        waehle(d, suche);
+        // A mnemonic presses its button a moment later; the next press waits for it.
+        for (int i = 1; i < hinzufuegen; ++i) {
+            QTest::keyClick(Suchfeld(*d), Qt::Key_H, Qt::AltModifier);
+            QTRY_COMPARE(ui(w).cmb_ort->count(), 1 + i);
+        }
+        QTest::keyClick(Suchfeld(*d), Qt::Key_H, Qt::AltModifier);
+        QTRY_COMPARE(rec->meldungen.size(), 1);
+        QVERIFY(d->isVisible());
+    }));
+    QCOMPARE(rec->meldungen[0].art, Meldung::Art::Box);
+    QCOMPARE(rec->meldungen[0].text, QStringLiteral("Der Ort '%1' steht schon in der Ortsliste; er wurde nicht noch "
+                                                    "einmal aufgenommen.")
+                                         .arg(name));
+    QCOMPARE(rec->meldungen[0].titel, QStringLiteral("Zur Ortsliste hinzufügen"));
+    const QList<Standort> datei = LeseOrtDatei(DateiPfad());
+    QCOMPARE(datei.size(), hinzufuegen);
+    QCOMPARE(ui(w).cmb_ort->count(), hinzufuegen);
+    QCOMPARE(datei.front(), kBern);
+}
+
+// A city chosen and shown, then added: the place box selects it as the
+// new place of the list.
+void TstTivarMainSuche::gezeigteStadtWirdOrt()
+{
+    starte({kBern});
+    QVERIFY(sucheMit([&](Tdlg_ortsuche* d) {
+        waehle(d, QStringLiteral("Genf"));
+        QTest::keyClick(Suchfeld(*d), Qt::Key_Return);
+    }));
+    QCOMPARE(ui(w).cmb_ort->currentIndex(), -1);
+    QCOMPARE(ui(w).cmb_ort->currentText(), QStringLiteral("Genf"));
+    const QStringList zeiten = Ergebnisse(w);
+
+    // Another city added meanwhile leaves Genf shown.
+    QVERIFY(sucheMit([&](Tdlg_ortsuche* d) {
+        waehle(d, QStringLiteral("Kalkutta"));
+        QTest::keyClick(Suchfeld(*d), Qt::Key_H, Qt::AltModifier);
+        QTRY_COMPARE(ui(w).cmb_ort->count(), 2);
+    }));
+    QCOMPARE(ui(w).cmb_ort->currentIndex(), -1);
+    QCOMPARE(ui(w).cmb_ort->currentText(), QStringLiteral("Genf"));
+
+    QVERIFY(sucheMit([&](Tdlg_ortsuche* d) {
+        waehle(d, QStringLiteral("Genf"));
+        QTest::keyClick(Suchfeld(*d), Qt::Key_H, Qt::AltModifier);
+        QTRY_COMPARE(ui(w).cmb_ort->count(), 3);
+    }));
+    QCOMPARE(ui(w).cmb_ort->currentIndex(), 2);
+    QCOMPARE(ui(w).cmb_ort->currentText(), QStringLiteral("Genf"));
+    QCOMPARE(ui(w).edt_nord->text(), QStringLiteral("46.20222"));
+    QCOMPARE(Ergebnisse(w), zeiten);
+    QCOMPARE(w->GewaehlterOrt(), QStringLiteral("Genf"));
+    QVERIFY(rec->meldungen.isEmpty());
+}
+
+// Another program changes the list while a city is shown: the city stays
+// until the list has a place of its name, which is then chosen.
+void TstTivarMainSuche::stadtBleibtBeiGeaenderterListe()
+{
+    starte({kBern});
+    const Stadt genf = probe.antworten.value(QStringLiteral("Genf")).front();
+    w->ZeigeStadt(genf);
+    const QStringList zeiten = Ergebnisse(w);
+    SchreibeOrtDatei(DateiPfad(), {kBern, kBasel});
+    QTRY_COMPARE(ui(w).cmb_ort->count(), 2);
+    QCOMPARE(ui(w).cmb_ort->currentText(), QStringLiteral("Genf"));
+    QCOMPARE(ui(w).edt_nord->text(), QStringLiteral("46.20222"));
+    QCOMPARE(Ergebnisse(w), zeiten);
+
+    SchreibeOrtDatei(DateiPfad(), {kBern, kBasel, StadtAlsOrt(genf)});
+    QTRY_COMPARE(ui(w).cmb_ort->count(), 3);
+    QCOMPARE(ui(w).cmb_ort->currentIndex(), 2);
+    QCOMPARE(w->GewaehlterOrt(), QStringLiteral("Genf"));
+    QVERIFY(rec->meldungen.isEmpty());
+}
+
+// Another program appended a place after this one read the file: the user
+// is asked first, as before a take-over of the converter. Yes appends to
+// the file as it is now, and the list follows it; no changes nothing.
+void TstTivarMainSuche::geaenderteDatei_data()
+{
+    QTest::addColumn<bool>("ja");
+    QTest::newRow("Übernehmen") << true;
+    QTest::newRow("Abbrechen") << false;
+}
+
+void TstTivarMainSuche::geaenderteDatei()
+{
+    QFETCH(bool, ja);
+    starte({kBern});
+    SchreibeOrtDatei(DateiPfad(), {kBern, kBasel});
+    OrtFrage::Recorder frage(ja);
+    QVERIFY(sucheMit([&](Tdlg_ortsuche* d) {
+        waehle(d, QStringLiteral("Genf"));
+        QTest::keyClick(Suchfeld(*d), Qt::Key_H, Qt::AltModifier);
+        QTRY_COMPARE(frage.fragen.size(), 1);
+    }));
+    const QList<Standort> datei = LeseOrtDatei(DateiPfad());
+    if (ja) {
+        QCOMPARE(datei.size(), 3);
+        QCOMPARE(datei[1], kBasel);
+        QCOMPARE(datei[2].name, QStringLiteral("Genf"));
+        QTRY_COMPARE(ui(w).cmb_ort->count(), 3);
+        QCOMPARE(ui(w).cmb_ort->itemText(1), QStringLiteral("Basel"));
+        QCOMPARE(ui(w).cmb_ort->itemText(2), QStringLiteral("Genf"));
+    } else {
+        QCOMPARE(datei, (QList<Standort>{kBern, kBasel}));
+        QVERIFY(!teile.orte->Namen().contains(QStringLiteral("Genf")));
+    }
+    QVERIFY(rec->meldungen.isEmpty());
+}
+
+// Without a places file (the default place only) nothing is written: the
+// box of the converter's take-over says why.
+void TstTivarMainSuche::ohneDatei()
+{
+    starte({});
+    QVERIFY(sucheMit([&](Tdlg_ortsuche* d) {
+        waehle(d, QStringLiteral("Genf"));
+        QTest::keyClick(Suchfeld(*d), Qt::Key_H, Qt::AltModifier);
+        QTRY_COMPARE(rec->meldungen.size(), 1);
+    }));
+    QCOMPARE(rec->meldungen[0].art, Meldung::Art::Box);
+    QCOMPARE(rec->meldungen[0].text, QStringLiteral("Die Stadt kann nicht übernommen werden"));
+    QCOMPARE(rec->meldungen[0].titel, QStringLiteral("Datei ist nicht vorhanden"));
+    QVERIFY(!QFileInfo::exists(DateiPfad()));
+    QCOMPARE(ui(w).cmb_ort->count(), 1);
+}
+
+// A city whose region the system does not know is neither shown nor added:
+// the box of the places editor names it, the window keeps Bern.
+void TstTivarMainSuche::unbekannteRegion()
+{
+    starte({kBern});
+    QVERIFY(sucheMit([&](Tdlg_ortsuche* d) {
+        waehle(d, QStringLiteral("Olympus"));
+        QTest::keyClick(Suchfeld(*d), Qt::Key_Return);
+        QTest::keyClick(Suchfeld(*d), Qt::Key_H, Qt::AltModifier);
+        QTRY_COMPARE(rec->meldungen.size(), 2);
+    }));
+    for (const Meldung& m : rec->meldungen)
+        QCOMPARE(m.text, UnbekannteRegionText(QStringLiteral("Mars/Olympus_Mons"), QStringLiteral("Olympus")) +
+                             QStringLiteral(". Die Stadt wurde nicht übernommen."));
+    QCOMPARE(ui(w).cmb_ort->currentText(), QStringLiteral("Bern"));
+    QCOMPARE(ui(w).edt_nord->text(), QStringLiteral("46.95"));
+    QCOMPARE(LeseOrtDatei(DateiPfad()), QList<Standort>{kBern});
+}
+
+QTEST_MAIN(TstTivarMainSuche)
+#include "tst_tivar_main_suche.moc"
