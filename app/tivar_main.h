@@ -10,11 +10,14 @@
 #include <QMainWindow>
 #include <QString>
 
+#include "ortstag.h"
 #include "tagesergebnis.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
+class Gegenwart;
 class OrtTabelle;
 class QDate;
 class QAction;
@@ -69,6 +72,11 @@ public:
     // The folder of the places file.
     QString DatenOrdner();
 
+    // Where the present moment comes from (days since 30 December 1899 in
+    // universal time), for "Heute", the sun's position in the status bar and
+    // the day view; the system clock until set.
+    void SetzeJetzt(std::function<double()> quelle);
+
 signals:
     // The result fields were filled with a day, or emptied.
     void GezeigterTagGeaendert();
@@ -101,6 +109,8 @@ private:
     bool AppHelp(int kontext);
     void act_jahrExecute(QObject* Sender);  // tivar_main_jahr.cpp
     void act_genauExecute(QObject* Sender);  // tivar_main_modell.cpp
+    void act_tagExecute(QObject* Sender);    // tivar_main_tag.cpp
+    void act_heuteExecute(QObject* Sender);  // tivar_main_tag.cpp
 
     // Calculation and inputs.
     void act_rechneExecute(QObject* Sender);
@@ -122,6 +132,13 @@ private:
     void ErzeugeBefehle();
     void ErzeugeAuswertung(int tab);  // tivar_main_jahr.cpp
     void ErzeugeModellwahl();         // tivar_main_modell.cpp
+    // "Heute" and "Tagesverlauf..." in the ribbon, their keys, and the clock
+    // of the present (tivar_main_tag.cpp).
+    void ErzeugeTagesbefehle();
+    // Where the sun stands now at the place of the shown day, when that day
+    // is today on its clock: "Sonne 23° über dem Horizont, Azimut 214° SW";
+    // else empty.
+    QString SonneJetzt() const;
     void ErzeugeRibbon();
     void SetzeTabReihenfolge();
     void VerbindeEreignisse();
@@ -226,6 +243,8 @@ private:
     QAction* act_inf = nullptr;
     QAction* act_jahr = nullptr;
     QAction* act_genau = nullptr;  // checked: the precise model instead of the compact one
+    QAction* act_tag = nullptr;    // the day view
+    QAction* act_heute = nullptr;  // today's date on the place's clock, computed
     QAction* kurz_standort = nullptr;
     QAction* kurz_rechnen = nullptr;
 
@@ -249,8 +268,10 @@ private:
     QString region_;
     // The model of the next calculation, as "Genau" says.
     Modell modell_ = Modell::kompakt;
-    // The day the result fields show.
+    // The day the result fields show, and its place and clock.
     std::optional<Tagesergebnis> gezeigterTag_;
+    std::optional<Ort> gezeigterOrt_;
+    Gegenwart* gegenwart_ = nullptr;  // the present moment
 };
 
 extern Tfrm_main_tivar* frm_main_tivar;

@@ -28,6 +28,8 @@ const Bilddatei kBefehlsbilder[BildAnzahl] = {
     {"berechnen_schnell", nullptr},
     {"jahr", nullptr},
     {"genau", nullptr},
+    {"tag", nullptr},
+    {"heute", nullptr},
 };
 
 // In the order of EditorBild.

@@ -22,9 +22,11 @@ enum : int {
     BerechnenSchnell,  // calculate, in the quick access bar
     Jahr,              // the year view
     Genau,             // the precise model
+    Tag,               // the day view
+    Heute,             // today's date
 };
 }  // namespace Bild
-constexpr int BildAnzahl = Bild::Genau + 1;
+constexpr int BildAnzahl = Bild::Heute + 1;
 QIcon Befehlsbild(int nr);  // an empty icon for a number out of range
 
 // The places editor's toolbar pictures.
