@@ -12,12 +12,15 @@
 #include <QMainWindow>
 #include <QString>
 
+#include "ortstag.h"
 #include "stadtsuche.h"
 #include "tagesergebnis.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
+class Gegenwart;
 class OrtTabelle;
 class QDate;
 class QAction;
@@ -82,6 +85,10 @@ public:
     // Where the search finds its cities, the window's and those of the
     // places editor and the converter; the system's database unless set.
     void SetzeStadtquelle(Stadtquelle quelle);
+    // Where the present moment comes from (days since 30 December 1899 in
+    // universal time), for "Heute", the sun's position in the status bar and
+    // the day view; the system clock until set.
+    void SetzeJetzt(std::function<double()> quelle);
 
 signals:
     // The result fields were filled with a day, or emptied.
@@ -125,6 +132,8 @@ private:
     // The place box shows a city of the search, which is the chosen place,
     // and selects no place of the list.
     bool StadtGezeigt() const;
+    void act_tagExecute(QObject* Sender);    // tivar_main_tag.cpp
+    void act_heuteExecute(QObject* Sender);  // tivar_main_tag.cpp
 
     // Calculation and inputs.
     void act_rechneExecute(QObject* Sender);
@@ -146,6 +155,13 @@ private:
     void ErzeugeBefehle();
     void ErzeugeAuswertung(int tab);  // tivar_main_jahr.cpp
     void ErzeugeModellwahl();         // tivar_main_modell.cpp
+    // "Heute" and "Tagesverlauf..." in the ribbon, their keys, and the clock
+    // of the present (tivar_main_tag.cpp).
+    void ErzeugeTagesbefehle();
+    // Where the sun stands now at the place of the shown day, when that day
+    // is today on its clock: "Sonne 23° über dem Horizont, Azimut 214° SW";
+    // else empty.
+    QString SonneJetzt() const;
     void ErzeugeRibbon();
     void SetzeTabReihenfolge();
     void VerbindeEreignisse();
@@ -291,6 +307,8 @@ private:
     QAction* act_genau = nullptr;  // checked: the precise model instead of the compact one
     QAction* act_auto = nullptr;   // checked: compute after every change of an input
     QAction* act_suche = nullptr;  // "Ort suchen…"
+    QAction* act_tag = nullptr;    // the day view
+    QAction* act_heute = nullptr;  // today's date on the place's clock, computed
     QAction* kurz_standort = nullptr;
     QAction* kurz_rechnen = nullptr;
 
@@ -320,7 +338,7 @@ private:
     QString region_;
     // The model of the next calculation, as "Genau" says.
     Modell modell_ = Modell::kompakt;
-    // The day the result fields show.
+    // The day the result fields show, and its place and clock.
     std::optional<Tagesergebnis> gezeigterTag_;
     // The inputs of the shown times.
     std::optional<Eingaben> ergebnisEingaben_;
@@ -330,6 +348,8 @@ private:
     bool rechnetAutomatisch_ = false;
     // Where the search finds its cities.
     Stadtquelle stadtquelle_ = DatenbankAbfrage;
+    std::optional<Ort> gezeigterOrt_;
+    Gegenwart* gegenwart_ = nullptr;  // the present moment
 };
 
 extern Tfrm_main_tivar* frm_main_tivar;

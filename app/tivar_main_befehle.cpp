@@ -35,6 +35,9 @@ const Taste kTasten[] = {
     {"act_ort", "Ctrl+O"},
     {"kurz_standort", "Ctrl+O", true},
     {"act_pos", "Ctrl+P"},
+    {"act_suche", "Ctrl+F"},
+    {"act_heute", "Ctrl+D"},
+    {"act_tag", "Ctrl+T"},
     {"act_jahr", "Ctrl+J"},
     {"act_help", "F1", true},
     {"act_inf", "Ctrl+I"},
@@ -92,16 +95,16 @@ void Tfrm_main_tivar::ErzeugeBefehle()
          QT_TR_NOOP("Orte bearbeiten| Standorte bearbeiten"), &Tfrm_main_tivar::kurz_standortExecute},
         {&Tfrm_main_tivar::kurz_rechnen, "kurz_rechnen", QT_TR_NOOP("Berechnen"), Bild::BerechnenSchnell,
          QT_TR_NOOP("Berechnen| Berechne die Zeiten"), &Tfrm_main_tivar::kurz_rechnenExecute},
+        {&Tfrm_main_tivar::act_heute, "act_heute", QT_TR_NOOP("&Heute"), Bild::Heute,
+         QT_TR_NOOP("Heute| Das heutige Datum am Ort einstellen und berechnen"), &Tfrm_main_tivar::act_heuteExecute},
+        {&Tfrm_main_tivar::act_tag, "act_tag", QT_TR_NOOP("&Tagesverlauf..."), Bild::Tag,
+         QT_TR_NOOP("Tagesverlauf| Sonnenstand und Ereignisse über den Tag zeigen"), &Tfrm_main_tivar::act_tagExecute},
     };
     for (int i = 0; i < BildAnzahl; ++i) iml_tivar << Befehlsbild(i);
     acm_tivar = new QObject(this);
     acm_tivar->setObjectName(QStringLiteral("acm_tivar"));
     for (const Befehl& b : kBefehle)
         this->*(b.action) = ErzeugeBefehl(b.name, b.caption, b.bild, b.hinweis, b.handler);
-    // The desktop's key for finding; the window holds it, so that it works
-    // whichever tab of the ribbon is shown.
-    act_suche->setShortcut(QKeySequence::Find);
-    addAction(act_suche);
 }
 
 void Tfrm_main_tivar::ErzeugeRibbon()
@@ -126,6 +129,7 @@ void Tfrm_main_tivar::ErzeugeRibbon()
     grp_fuktion->AddSmall(act_suche);
     SetzeHinweis(grp_fuktion, tr("Funktion|Funktionen aufrufen"));
     ErzeugeAuswertung(bearbeiten);
+    ErzeugeTagesbefehle();
 
     const int hilfe = rib_tivar->AddTab(tr("&Hilfe"));
     grp_hilfe = rib_tivar->AddGroup(hilfe, QStringLiteral("grp_hilfe"), tr("Hilfe"));

@@ -59,7 +59,11 @@ void Tfrm_main_tivar::act_genauExecute(QObject*)
         ZeigeModell(modell_);
 }
 
+// On the shown day's place and clock, when that day is today, the notice
+// also tells where the sun stands now.
 void Tfrm_main_tivar::ZeigeModell(Modell modell)
 {
-    lbl_modell->setText(tr("Modell: %1").arg(QLatin1String(ModellWort(modell))));
+    const QString sonne = SonneJetzt();
+    lbl_modell->setText(tr("Modell: %1").arg(QLatin1String(ModellWort(modell))) +
+                        (sonne.isEmpty() ? QString() : QStringLiteral(" · ") + sonne));
 }

@@ -89,8 +89,10 @@ std::optional<Tagesergebnis> Tfrm_main_tivar::RechneTag(double datum, double bre
                                                         Modell modell)
 {
     Tagesergebnis tag;
-    if (!BerechneTagAm(Ort{Rechenort(breite, laenge), uhr}, datum, modell, Umfang::Alle, tag)) return std::nullopt;
+    const Ort ort{Rechenort(breite, laenge), uhr};
+    if (!BerechneTagAm(ort, datum, modell, Umfang::Alle, tag)) return std::nullopt;
     rechner->Uebernimm(tag);
+    gezeigterOrt_ = ort;
     return tag;
 }
 

@@ -55,6 +55,8 @@ const Option kOptionen[] = {
     {"--format", "text|csv|json", "Ausgabeform (Vorgabe text)", "Das Format", WaehleFormat},
     {"--erweitert", nullptr, "auch Mittag, nautische Dämmerung, goldene und blaue Stunde"},
     {"--modell", "kompakt|genau", "Sonnenmodell (Vorgabe kompakt), siehe unten", "Das Modell", WaehleModell},
+    {"--position", "ZEIT", "Höhe und Azimut der Sonne zur Uhrzeit HH:MM[:SS] oder jetzt, siehe unten"},
+    {"--schritt", "MINUTEN", "mit --position: eine Zeile je so viele Minuten bis zum Ende des Tages"},
     {"--search", "TEXT", "die Städte, die zum Text passen, eine je Zeile (Text oder JSON)"},
     {"--list-places", nullptr, "die Namen der gespeicherten Orte, einer je Zeile"},
     {"--list-zones", nullptr, "die Zeitzonen, die das System kennt, eine je Zeile"},
@@ -252,6 +254,62 @@ double LeseDatum(const Rohwerte& roh, const std::string& name, double vorgabe)
     return EncodeDate(jahr, monat, tag);
 }
 
+// H:MM, HH:MM, H:MM:SS or HH:MM:SS from 0:00 to 24:00, in hours; nothing
+// for another text.
+std::optional<double> Uhrzeit(const std::string& t)
+{
+    const auto ziffer = [&t](size_t i) { return i < t.size() && t[i] >= '0' && t[i] <= '9'; };
+    // Two digits at i, or -1.
+    const auto zwei = [&](size_t i) { return ziffer(i) && ziffer(i + 1) ? (t[i] - '0') * 10 + (t[i + 1] - '0') : -1; };
+    const size_t doppelpunkt = t.find(':');
+    if (doppelpunkt == std::string::npos || doppelpunkt == 0 || doppelpunkt > 2) return std::nullopt;
+    int stunde = 0;
+    for (size_t i = 0; i < doppelpunkt; ++i) {
+        if (!ziffer(i)) return std::nullopt;
+        stunde = stunde * 10 + (t[i] - '0');
+    }
+    const size_t rest = t.size() - doppelpunkt - 1;  // "MM" or "MM:SS"
+    if (rest != 2 && rest != 5) return std::nullopt;
+    const int minute = zwei(doppelpunkt + 1);
+    const int sekunde = rest == 5 ? (t[doppelpunkt + 3] == ':' ? zwei(doppelpunkt + 4) : -1) : 0;
+    if (minute < 0 || minute > 59 || sekunde < 0 || sekunde > 59) return std::nullopt;
+    const double stunden = stunde + minute / 60.0 + sekunde / 3600.0;
+    if (stunden > 24.0) return std::nullopt;
+    return stunden;
+}
+
+// --position and --schritt. The present moment has its own date, that of
+// the chosen clock: --date and --to do not go with it.
+void LesePosition(const Rohwerte& roh, Auftrag& auftrag)
+{
+    const auto position = roh.find("--position");
+    const auto schritt = roh.find("--schritt");
+    if (position == roh.end()) {
+        if (schritt != roh.end()) throw Aufruffehler("Die Option --schritt gehört zu --position.");
+        return;
+    }
+    if (roh.count("--erweitert")) throw Aufruffehler("Die Option --erweitert passt nicht zu --position.");
+    if (position->second == "jetzt") {
+        for (const char* datum : {"--date", "--to"})
+            if (roh.count(datum))
+                throw Aufruffehler(std::string("Die Option ") + datum +
+                                   " passt nicht zu --position jetzt; es gilt der heutige Tag der gewählten Uhr.");
+        auftrag.positionJetzt = true;
+    } else {
+        auftrag.position = Uhrzeit(position->second);
+        if (!auftrag.position)
+            throw Aufruffehler("Der Wert '" + position->second +
+                               "' bei --position ist keine Uhrzeit von 0:00 bis 24:00 der Form HH:MM oder HH:MM:SS "
+                               "und nicht jetzt.");
+    }
+    if (schritt != roh.end()) {
+        const auto minuten = ParseInt(schritt->second);
+        if (!minuten || *minuten < 1 || *minuten > 1440)
+            throw Aufruffehler("Der Wert '" + schritt->second + "' bei --schritt ist keine ganze Zahl von 1 bis 1440.");
+        auftrag.schritt = *minuten;
+    }
+}
+
 // "text|csv|json" as "text, csv und json".
 std::string Aufzaehlung(const std::string& woerter)
 {
@@ -304,6 +362,7 @@ Auftrag LeseAufruf(const std::vector<std::string>& argumente, double heute, cons
         throw Aufruffehler("Der Tag bei --to (" + IsoDatum(auftrag.bis) + ") liegt vor dem bei --date (" +
                            IsoDatum(auftrag.von) + ").");
     LeseWahlen(roh, auftrag);
+    LesePosition(roh, auftrag);
     auftrag.erweitert = roh.count("--erweitert") > 0;
     const std::optional<Standort> stadt = LeseStadt(roh, stadtsuche);
     if (stadt) auftrag.stadt = stadt->name.toStdString();
@@ -322,6 +381,7 @@ std::string Gebrauch()
         "Aufruf: tivar-cli (--lat GRAD --lon GRAD | --place NAME | --city NAME)\n"
         "                  [--zone STUNDEN | --tz REGION] [--date JJJJ-MM-TT] [--to JJJJ-MM-TT]\n"
         "                  [--format text|csv|json] [--erweitert] [--modell kompakt|genau]\n"
+        "                  [--position ZEIT [--schritt MINUTEN]]\n"
         "        tivar-cli --search TEXT [--format text|json]\n"
         "        tivar-cli --list-places | --list-zones | --help | --version\n"
         "\n"
@@ -335,7 +395,9 @@ std::string Gebrauch()
         "Höhe (sonne, buergerlich, astronomisch): normal, immer_darueber oder immer_darunter.\n"
         "JSON nennt stets auch mittag, nautisch_beginn, nautisch_ende und die Objekte\n"
         "goldene_stunde und blaue_stunde (morgen_beginn, morgen_ende, abend_beginn,\n"
-        "abend_ende); Text und CSV hängen sie mit --erweitert hinten an.\n"
+        "abend_ende); Text und CSV hängen sie mit --erweitert hinten an, ebenso\n"
+        "azimut_aufgang, azimut_untergang und hoehe_mittag (Grad), die JSON am Ende\n"
+        "jedes Tages nennt.\n"
         "\n"
         "Optionen:\n";
     for (const Option& o : kOptionen) {
@@ -354,6 +416,15 @@ std::string Gebrauch()
         "vor dessen Einführung 1582 (proleptisch). Die Zeiten des genauen Modells sind vom\n"
         "Jahr 1 bis 6000 auf eine Minute genau, bis 9999 auf etwa fünf Minuten. An einem Pol\n"
         "(--lat 90 oder -90) nennt --lon den Meridian, dessen Mittag den Tag bestimmt.\n"
+        "\n"
+        "--position ZEIT nennt statt der Zeiten den Stand der Sonne zur Uhrzeit ZEIT\n"
+        "(HH:MM oder HH:MM:SS der gewählten Uhr) an jedem Tag von --date bis --to, oder\n"
+        "mit jetzt im Augenblick des Aufrufs: Höhe und Azimut in Grad mit Himmelsrichtung.\n"
+        "hoehe ist die Höhe mit Refraktion (wo das Auge die Sonne sieht),\n"
+        "hoehe_geometrisch die ohne; CSV: datum, zeit, hoehe, hoehe_geometrisch, azimut,\n"
+        "richtung. Mit --schritt MINUTEN folgt von ZEIT an je Schritt eine Zeile bis 24:00,\n"
+        "etwa für Solaranlagen oder Schatten. Der Stand kommt immer aus der Sonne des\n"
+        "genauen Modells. Eine Uhrzeit, die die Uhr an dem Tag überspringt, bleibt leer.\n"
         "\n"
         "--tz nimmt die Zeitzone als Region, einen Namen der Zeitzonendatenbank des\n"
         "Systems wie Europe/Zurich, Asia/Kolkata oder America/St_Johns. Jeder Tag hat dann\n"
@@ -392,6 +463,8 @@ std::string Gebrauch()
         "  tivar-cli --lat 46,95 --lon 7,45 --zone 1 --date 2024-01-01 --to 2024-12-31 --format csv\n"
         "  tivar-cli --place Bern --zone 2 --date 2000-06-21\n"
         "  tivar-cli --lat 46.95 --lon 7.45 --tz Europe/Zurich --date 2024-03-30 --to 2024-04-01\n"
+        "  tivar-cli --lat 46.95 --lon 7.45 --tz Europe/Zurich --date 2024-06-21 --position 12:00\n"
+        "  tivar-cli --lat 46.95 --lon 7.45 --tz Europe/Zurich --position 0:00 --schritt 15 --format csv\n"
         "  tivar-cli --search Zür\n"
         "  tivar-cli --city Zürich --date 2024-06-21\n"
         "\n"

@@ -34,6 +34,12 @@ struct Auftrag {
     Modell modell = Modell::kompakt;
     std::string suchtext;  // --search: list the cities matching it instead of computing
     std::string stadt;     // --city: the city as shown, "Zürich, Kanton Zürich, Schweiz"
+    // --position: where the sun stands at a reading of the clock (hours of
+    // each date), or at the present moment (positionJetzt); with --schritt a
+    // row every so many minutes from then to the end of the day.
+    std::optional<double> position;
+    bool positionJetzt = false;
+    int schritt = 0;  // minutes; 0: the one moment
 };
 
 // A command line that cannot be carried out; the message is one German

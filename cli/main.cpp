@@ -4,12 +4,15 @@
 #include "auskunft.h"
 #include "bericht.h"
 #include "datum.h"
+#include "jetzt.h"
 #include "ortstag.h"
 #include "ortsuche.h"
 #include "region.h"
 #include "stadtoptionen.h"
+#include "standbericht.h"
 #include "systemfehler.h"
 
+#include <cmath>
 #include <csignal>
 #include <ctime>
 #include <new>
@@ -29,13 +32,46 @@ int Rechne(const Auftrag& auftrag)
     const Ort ort{Rechenort(auftrag.breite, auftrag.laenge), auftrag.uhr};
     const Umfang umfang = BenoetigterUmfang(auftrag.format, auftrag.erweitert);
     Berichtschreiber schreiber(std::cout, auftrag.format, auftrag.bis > auftrag.von, auftrag.erweitert, &ort.uhr,
-                               auftrag.stadt);
+                               auftrag.stadt, &ort.lage);
     for (double datum = auftrag.von; datum <= auftrag.bis; datum += 1.0) {
         // A day the model cannot compute is written without times.
         Tagesergebnis tag;
         tag.datum = datum;
         BerechneTagAm(ort, datum, auftrag.modell, umfang, tag);
         schreiber.Tag(tag);
+    }
+    schreiber.Ende();
+    return std::cout ? 0 : 1;
+}
+
+// The positions of one date from the moment on: that moment alone, or with
+// a step every so many minutes up to the end of the clock's day.
+std::vector<Kurvenpunkt> Punkte(const Ort& ort, double datum, Moment ab, int schritt)
+{
+    std::vector<Kurvenpunkt> punkte;
+    if (schritt > 0)
+        Tageskurve(ort, datum, schritt, ab, punkte);
+    else
+        punkte.push_back({ab, UhrzeitAm(ort.uhr, datum, ab), ort.uhr.Bei(ab), SonnenstandAm(ort.lage, ab)});
+    return punkte;
+}
+
+int RechneStaende(const Auftrag& auftrag)
+{
+    const Ort ort{Rechenort(auftrag.breite, auftrag.laenge), auftrag.uhr};
+    Standschreiber schreiber(std::cout, auftrag.format, auftrag.bis > auftrag.von, &ort.uhr, auftrag.stadt);
+    if (auftrag.positionJetzt) {
+        const Moment jetzt = JetztUt();
+        const double heute = std::floor(jetzt + ort.uhr.Bei(jetzt).minuten / 1440.0);
+        schreiber.Tag(heute, Punkte(ort, heute, jetzt, auftrag.schritt));
+    } else {
+        for (double datum = auftrag.von; datum <= auftrag.bis; datum += 1.0) {
+            const std::optional<Moment> moment = MomentDerUhrzeit(ort.uhr, datum, *auftrag.position);
+            if (moment)
+                schreiber.Tag(datum, Punkte(ort, datum, *moment, auftrag.schritt));
+            else  // the clock jumps over that reading on this date
+                schreiber.Tag(datum, {Kurvenpunkt{std::nan(""), *auftrag.position, Versatz{}, Sonnenstand{}}});
+        }
     }
     schreiber.Ende();
     return std::cout ? 0 : 1;
@@ -65,7 +101,7 @@ int Lauf(int argc, char* argv[])
             for (const QString& name : BekannteRegionen()) std::cout << name.toStdString() << "\n";
             return std::cout.flush() ? 0 : 1;
         }
-        return Rechne(auftrag);
+        return auftrag.position || auftrag.positionJetzt ? RechneStaende(auftrag) : Rechne(auftrag);
     } catch (const Aufruffehler& e) {
         std::cerr << "tivar-cli: " << e.Message() << "\n";
         return 2;

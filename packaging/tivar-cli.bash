@@ -1,5 +1,5 @@
 # bash completion for tivar-cli: its options, the values of --format and
-# --modell, the names of the stored places for --place, as tivar-cli
+# --modell, "jetzt" for --position, the names of the stored places for --place, as tivar-cli
 # --list-places gives them, and the time zones for --tz, as tivar-cli
 # --list-zones gives them; nothing for --city and --search, whose texts are
 # searched in the city database.
@@ -54,8 +54,13 @@ _tivar_cli()
             COMPREPLY=($(compgen -W '$("$1" --list-zones 2>/dev/null)' -- "$cur"))
             return
             ;;
+        # A clock time, or the moment of the call.
+        --position)
+            COMPREPLY=($(compgen -W 'jetzt' -- "$cur"))
+            return
+            ;;
         # A city and a search text are free text: nothing to offer.
-        --lat | --lon | --zone | --date | --to | --city | --search)
+        --lat | --lon | --zone | --date | --to | --city | --search | --schritt)
             return
             ;;
     esac

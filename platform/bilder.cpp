@@ -30,6 +30,8 @@ const Bilddatei kBefehlsbilder[BildAnzahl] = {
     {"genau", nullptr},
     {"automatisch", nullptr},
     {"suche", "edit-find"},
+    {"tag", nullptr},
+    {"heute", nullptr},
 };
 
 // In the order of EditorBild.

@@ -24,9 +24,11 @@ enum : int {
     Genau,             // the precise model
     Automatisch,       // compute after every change
     Suche,             // finding a city (edit-find)
+    Tag,               // the day view
+    Heute,             // today's date
 };
 }  // namespace Bild
-constexpr int BildAnzahl = Bild::Suche + 1;
+constexpr int BildAnzahl = Bild::Heute + 1;
 QIcon Befehlsbild(int nr);  // an empty icon for a number out of range
 
 // The places editor's toolbar pictures.

@@ -14,6 +14,7 @@ inline constexpr int kOrtListe = 104;       // the list of places in the editor
 inline constexpr int kPosition = 105;       // the position converter
 inline constexpr int kJahresverlauf = 106;  // the year view
 inline constexpr int kOrtsuche = 108;       // finding a city by its name
+inline constexpr int kTagesverlauf = 110;   // the day view
 }  // namespace HilfeThema
 
 // The help file beside the running program, else in ../share/tivar/ of an

@@ -2,9 +2,14 @@
 
 #include "datum.h"
 #include "ereignis.h"
+#include "sonnenstand.h"
 #include "text.h"
+#include "zahlen.h"
 #include "zeittext.h"
 #include "zone.h"
+
+#include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -22,6 +27,34 @@ Schluessel SchluesselVon(Ergebnis e)
 }
 
 int Spalten(bool erweitert) { return erweitert ? ErgebnisAnzahlErweitert : ErgebnisAnzahl; }
+
+// Where the sun stands at three times of the day: its azimuths at sunrise
+// and sunset, its altitude (with refraction) at noon.
+struct Standangabe {
+    Ergebnis ergebnis;
+    bool azimut;  // else the altitude
+    const char* schluessel;  // CSV and JSON
+    const char* bezeichnung;  // text
+};
+const Standangabe kStaende[] = {
+    {Ergebnis::Aufgang, true, "azimut_aufgang", QT_TRANSLATE_NOOP("Bericht", "Azimut Sonnenaufgang")},
+    {Ergebnis::Untergang, true, "azimut_untergang", QT_TRANSLATE_NOOP("Bericht", "Azimut Sonnenuntergang")},
+    {Ergebnis::Mittag, false, "hoehe_mittag", QT_TRANSLATE_NOOP("Bericht", "Höhe Mittag")},
+};
+
+// The value of a row of kStaende; NaN where the day lacks the time.
+double StandWert(const std::array<Sonnenstand, ErgebnisAnzahlErweitert>& staende, const Standangabe& a)
+{
+    const Sonnenstand& s = staende[static_cast<size_t>(a.ergebnis)];
+    return a.azimut ? s.azimut : s.hoehe;
+}
+
+std::array<Sonnenstand, ErgebnisAnzahlErweitert> StaendeVon(const Rechenort& lage, const Tagesergebnis& tag)
+{
+    std::array<Sonnenstand, ErgebnisAnzahlErweitert> staende;
+    StaendeDerErgebnisse(lage, tag, staende);
+    return staende;
+}
 
 Tagestexte TexteVon(const Tagesergebnis& tag)
 {
@@ -45,10 +78,9 @@ std::string Spaltenname(Ergebnis e)
     return s.gruppe ? std::string(s.gruppe) + "_" + s.name : std::string(s.name);
 }
 
-namespace {
-
-// The clock to name beside the times: a region's, not a fixed offset.
 const Uhr* Genannt(const Uhr* uhr) { return uhr && !uhr->Name().empty() ? uhr : nullptr; }
+
+namespace {
 
 // Why a date has no times on a clock, one sentence.
 std::string OhneTag(const Tagesergebnis& tag, const Uhr& uhr)
@@ -61,33 +93,47 @@ std::string OhneTag(const Tagesergebnis& tag, const Uhr& uhr)
     return Satz(BerichtText(muster), {IsoDatum(tag.datum), uhr.Name()});
 }
 
-// What a moment read on another offset than the day's is read on: its kind
-// where that differs from the day's, else its offset.
-std::string EigeneUhr(const Tagesergebnis& tag, Ergebnis e)
+}  // namespace
+
+std::string AndereUhrText(const Versatz& moment, const Versatz& tag)
 {
-    const Versatz& v = tag.Ablesung(e);
-    return v.art != tag.versatz.art ? ZeitartName(v.art) : UtcVersatzText(v.minuten);
+    return moment.art != tag.art ? ZeitartName(moment.art) : UtcVersatzText(moment.minuten);
 }
 
-}  // namespace
+std::string UhrZeile(const Uhr& uhr, const Versatz& versatz, const std::string& ortsname)
+{
+    const std::string kopf = ortsname.empty() ? std::string(BerichtText(QT_TRANSLATE_NOOP("Bericht", "Zeitzone"))) + " "
+                                              : ortsname + " · ";
+    return kopf + uhr.Beschreibung(versatz);
+}
 
 const char* BerichtText(const char* text) { return Uebersetzt("Bericht", text); }
 
-std::string CsvKopf(bool erweitert, const Uhr* uhr)
+std::string GradZahl(double grad)
+{
+    static const FormatSettings punkt{'.'};
+    return std::isfinite(grad) ? FormatFloat("0.000", grad, punkt) : std::string();
+}
+
+std::string CsvKopf(bool erweitert, const Uhr* uhr, bool staende)
 {
     std::string zeile = "datum";
     for (int i = 0; i < Spalten(erweitert); ++i) zeile += "," + Spaltenname(ErgebnisNr(i));
     if (Genannt(uhr)) zeile += ",utc_offset";
+    if (staende)
+        for (const Standangabe& a : kStaende) zeile += std::string(",") + a.schluessel;
     return zeile;
 }
 
 // Clock texts hold only digits, '-' and ':', so neither CSV nor JSON needs
 // quoting rules beyond the JSON string quotes.
-std::string CsvZeile(const Tagesergebnis& tag, bool erweitert, const Uhr* uhr)
+std::string CsvZeile(const Tagesergebnis& tag, bool erweitert, const Uhr* uhr, const Rechenort* lage)
 {
     uhr = Genannt(uhr);
     std::string zeile = IsoDatum(tag.datum);
-    if (tag.bestand != Tagesbestand::einmal) return zeile + std::string(static_cast<size_t>(Spalten(erweitert) + (uhr ? 1 : 0)), ',');
+    const int staende = lage ? static_cast<int>(std::size(kStaende)) : 0;
+    if (tag.bestand != Tagesbestand::einmal)
+        return zeile + std::string(static_cast<size_t>(Spalten(erweitert) + (uhr ? 1 : 0) + staende), ',');
     const Tagestexte texte = TexteVon(tag);
     zeile.reserve(erweitert ? 200 : 80);
     for (int i = 0; i < Spalten(erweitert); ++i) {
@@ -95,10 +141,14 @@ std::string CsvZeile(const Tagesergebnis& tag, bool erweitert, const Uhr* uhr)
         zeile += texte.Text(ErgebnisNr(i)).Text();
     }
     if (uhr) zeile += "," + IsoVersatzText(tag.versatz.minuten);
+    if (lage) {
+        const auto stand = StaendeVon(*lage, tag);
+        for (const Standangabe& a : kStaende) zeile += "," + GradZahl(StandWert(stand, a));
+    }
     return zeile;
 }
 
-std::string JsonObjekt(const Tagesergebnis& tag, const Uhr* uhr)
+std::string JsonObjekt(const Tagesergebnis& tag, const Uhr* uhr, const Rechenort* lage)
 {
     uhr = Genannt(uhr);
     std::string objekt = "{\"datum\": \"" + IsoDatum(tag.datum) + "\"";
@@ -142,20 +192,24 @@ std::string JsonObjekt(const Tagesergebnis& tag, const Uhr* uhr)
         }
         objekt += "}";
     }
+    if (lage) {
+        const auto stand = StaendeVon(*lage, tag);
+        for (const Standangabe& a : kStaende) {
+            const std::string zahl = GradZahl(StandWert(stand, a));
+            objekt += std::string(", \"") + a.schluessel + "\": " + (zahl.empty() ? std::string("null") : zahl);
+        }
+    }
     return objekt + "}";
 }
 
-std::string TextBlock(const Tagesergebnis& tag, bool erweitert, const Uhr* uhr, const std::string& ortsname)
+std::string TextBlock(const Tagesergebnis& tag, bool erweitert, const Uhr* uhr, const std::string& ortsname,
+                      const Rechenort* lage)
 {
     uhr = Genannt(uhr);
     if (uhr && tag.bestand != Tagesbestand::einmal) return OhneTag(tag, *uhr) + "\n";
     const Tagestexte texte = TexteVon(tag);
     std::string block;
-    if (uhr) {
-        const std::string kopf = ortsname.empty() ? std::string(BerichtText(QT_TRANSLATE_NOOP("Bericht", "Zeitzone"))) + " "
-                                                  : ortsname + " · ";
-        block += kopf + uhr->Beschreibung(tag.versatz) + "\n";
-    }
+    if (uhr) block += UhrZeile(*uhr, tag.versatz, ortsname) + "\n";
     for (int i = 0; i < Spalten(erweitert); ++i) {
         const Ergebnis e = ErgebnisNr(i);
         const Uhrtext& zeit = texte.Text(e);
@@ -163,13 +217,26 @@ std::string TextBlock(const Tagesergebnis& tag, bool erweitert, const Uhr* uhr, 
         block += ' ';
         if (zeit.Vorhanden()) {
             block += zeit.Text();
-            if (uhr && tag.HatEigeneUhr(e)) block += " (" + EigeneUhr(tag, e) + ")";
+            if (uhr && tag.HatEigeneUhr(e)) block += " (" + AndereUhrText(tag.Ablesung(e), tag.versatz) + ")";
         } else {
             block += kKeineUhrzeit;
             const char* grund = ErgebnisGrund(tag, e);
             if (*grund) block += std::string(" (") + grund + ")";
         }
         block += '\n';
+    }
+    if (lage) {
+        static const FormatSettings punkt{'.'};
+        const auto stand = StaendeVon(*lage, tag);
+        for (const Standangabe& a : kStaende) {
+            const double wert = StandWert(stand, a);
+            block += std::string(BerichtText(a.bezeichnung)) + ' ';
+            if (!std::isfinite(wert))
+                block += "--";
+            else
+                block += FormatFloat("0.00", wert, punkt) + "°" + (a.azimut ? std::string(" ") + Himmelsrichtung(wert) : "");
+            block += '\n';
+        }
     }
     return block;
 }
@@ -187,8 +254,9 @@ Umfang BenoetigterUmfang(Berichtsformat format, bool erweitert)
 }
 
 Berichtschreiber::Berichtschreiber(std::ostream& out, Berichtsformat format, bool datumZeilen, bool erweitert,
-                                   const Uhr* uhr, std::string ortsname)
-    : out(out), format(format), datumZeilen(datumZeilen), erweitert(erweitert), uhr(uhr), ortsname(std::move(ortsname))
+                                   const Uhr* uhr, std::string ortsname, const Rechenort* lage)
+    : out(out), format(format), datumZeilen(datumZeilen), erweitert(erweitert), uhr(uhr), ortsname(std::move(ortsname)),
+      lage(lage)
 {
 }
 
@@ -199,14 +267,14 @@ void Berichtschreiber::Tag(const Tagesergebnis& tag)
         if (datumZeilen)
             out << (tage > 0 ? "\n" : "") << BerichtText(QT_TRANSLATE_NOOP("Bericht", "Datum")) << ' '
                 << IsoDatum(tag.datum) << "\n";
-        out << TextBlock(tag, erweitert, uhr, ortsname);
+        out << TextBlock(tag, erweitert, uhr, ortsname, StandLage());
         break;
     case Berichtsformat::Csv:
-        if (tage == 0) out << CsvKopf(erweitert, uhr) << "\n";
-        out << CsvZeile(tag, erweitert, uhr) << "\n";
+        if (tage == 0) out << CsvKopf(erweitert, uhr, StandLage()) << "\n";
+        out << CsvZeile(tag, erweitert, uhr, StandLage()) << "\n";
         break;
     case Berichtsformat::Json:
-        out << (tage == 0 ? "[\n  " : ",\n  ") << JsonObjekt(tag, uhr);
+        out << (tage == 0 ? "[\n  " : ",\n  ") << JsonObjekt(tag, uhr, lage);
         break;
     }
     ++tage;
@@ -214,7 +282,7 @@ void Berichtschreiber::Tag(const Tagesergebnis& tag)
 
 void Berichtschreiber::Ende()
 {
-    if (format == Berichtsformat::Csv && tage == 0) out << CsvKopf(erweitert, uhr) << "\n";
+    if (format == Berichtsformat::Csv && tage == 0) out << CsvKopf(erweitert, uhr, StandLage()) << "\n";
     if (format == Berichtsformat::Json) out << (tage == 0 ? "[]\n" : "\n]\n");
     out.flush();
 }

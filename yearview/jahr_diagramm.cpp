@@ -1,6 +1,7 @@
 #include "jahr_diagramm.h"
 
 #include "datum.h"
+#include "diagrammteile.h"
 #include "jahr_baender.h"
 
 #include <QAreaSeries>
@@ -27,23 +28,7 @@ struct JahrDiagramm {
     Q_DECLARE_TR_FUNCTIONS(JahrDiagramm)
 };
 
-// Darkest to lightest, as the sky goes from night to day.
-const QColor kNacht(0x1c, 0x25, 0x41);
-const QColor kAstronomisch(0x3d, 0x52, 0x80);
-const QColor kNautisch(0x5e, 0x78, 0xa8);
-const QColor kBuergerlich(0x86, 0xa3, 0xcf);
-const QColor kTag(0xff, 0xeb, 0xa6);
-const QColor kAufgang(0xe6, 0x7e, 0x22);
-const QColor kUntergang(0xc0, 0x39, 0x2b);
-const QColor kMittag(0x2e, 0x8b, 0x57);
-const QColor kGewaehlt(0x10, 0x10, 0x10);
-
-QLineSeries* Linie(const QList<QPointF>& punkte, QObject* eltern = nullptr)
-{
-    auto* s = new QLineSeries(eltern);
-    s->replace(punkte);
-    return s;
-}
+using namespace Diagramm;
 
 // The first and last day are drawn in the middle of their span; held out to
 // the edges they leave no sliver of night at either end of the year.
@@ -53,18 +38,6 @@ QList<QPointF> BisZumRand(QList<QPointF> punkte, int tage)
     if (punkte.first().x() == TagX(0)) punkte.prepend(QPointF(0.0, punkte.first().y()));
     if (punkte.last().x() == TagX(tage - 1)) punkte.append(QPointF(static_cast<double>(tage), punkte.last().y()));
     return punkte;
-}
-
-QAreaSeries* Flaeche(const QString& name, const QList<QPointF>& unten, const QList<QPointF>& oben, const QColor& farbe)
-{
-    auto* s = new QAreaSeries;
-    s->setName(name);
-    s->setUpperSeries(Linie(oben, s));
-    s->setLowerSeries(Linie(unten, s));
-    s->setColor(farbe);
-    // No border: a band the sun never enters shrinks to a line that must not show.
-    s->setPen(Qt::NoPen);
-    return s;
 }
 
 QCategoryAxis* MonatsAchse(const std::vector<Tagesergebnis>& jahr)
@@ -79,18 +52,7 @@ QCategoryAxis* MonatsAchse(const std::vector<Tagesergebnis>& jahr)
             achse->append(JahrDiagramm::tr(kMonatsnamen[DecodeDate(jahr[i].datum).monat - 1]), static_cast<double>(i + 1));
     }
     achse->setRange(0.0, static_cast<double>(jahr.size()));
-    achse->setGridLineColor(QColor(255, 255, 255, 70));
-    return achse;
-}
-
-QValueAxis* StundenAchse(const QString& titel, int ticks)
-{
-    auto* achse = new QValueAxis;
-    achse->setRange(0.0, 24.0);
-    achse->setTickCount(ticks);
-    achse->setLabelFormat(QStringLiteral("%d:00"));
-    achse->setTitleText(titel);
-    achse->setGridLineColor(QColor(255, 255, 255, 70));
+    achse->setGridLineColor(kRaster);
     return achse;
 }
 
@@ -102,15 +64,6 @@ QLineSeries* TagesLinie(int gewaehlt, const QString& name)
     QPen stift(kGewaehlt, 2.0, Qt::DashLine);
     s->setPen(stift);
     return s;
-}
-
-void Hinzufuegen(QChart* diagramm, QAbstractSeries* s, QAbstractAxis* x, QAbstractAxis* y, bool imLegendenfeld = true)
-{
-    diagramm->addSeries(s);
-    s->attachAxis(x);
-    s->attachAxis(y);
-    if (!imLegendenfeld)
-        for (QLegendMarker* m : diagramm->legend()->markers(s)) m->setVisible(false);
 }
 
 void Stuecke(QChart* diagramm, const QList<QList<QPointF>>& stuecke, int tage, const QString& name,
@@ -152,14 +105,6 @@ void Raster(QChart* diagramm, const std::vector<Tagesergebnis>& jahr, double stu
         s->setPen(stift);
         Hinzufuegen(diagramm, s, x, y, false);
     }
-}
-
-QChart* NeuesDiagramm()
-{
-    auto* d = new QChart;
-    d->setBackgroundRoundness(0);
-    d->setMargins(QMargins(6, 6, 12, 6));
-    return d;
 }
 
 QString DatumText(double datum)

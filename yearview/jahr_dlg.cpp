@@ -1,8 +1,10 @@
 #include "hilfe.h"
 #include "jahr_dlg.h"
 
+#include "ausgabedatei.h"
 #include "bericht.h"
 #include "datum.h"
+#include "diagrammteile.h"
 #include "hinweis.h"
 #include "jahr_baender.h"
 #include "jahr_diagramm.h"
@@ -15,7 +17,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -31,20 +32,6 @@
 
 namespace {
 
-QString DateiDialog(QWidget* parent, const QString& titel, const QString& vorschlag, const QString& filter)
-{
-    return QFileDialog::getSaveFileName(parent, titel, vorschlag, filter);
-}
-
-QChartView* NeueAnsicht(QWidget* eltern)
-{
-    auto* v = new QChartView(eltern);
-    v->setRenderHint(QPainter::Antialiasing);
-    v->setMouseTracking(true);
-    v->viewport()->setMouseTracking(true);
-    return v;
-}
-
 QString Zahl(double wert)
 {
     QString t = QString::number(std::abs(wert), 'f', 2);
@@ -57,18 +44,6 @@ QString ZeitFeld(const Tagesergebnis& tag, Ergebnis e)
     return zeit ? QString::fromStdString(*zeit) : QStringLiteral("–");
 }
 
-// Throws an Exception naming what went wrong.
-void Schreibe(const QString& pfad, const std::function<bool(QSaveFile&)>& inhalt)
-{
-    QSaveFile datei(pfad);
-    if (datei.open(QIODevice::WriteOnly) && inhalt(datei) && datei.commit()) return;
-    // A picture the image writer refused leaves no file error behind.
-    const QString grund = datei.error() == QFileDevice::NoError
-                              ? QCoreApplication::translate("Tdlg_jahr", "'%1' kann nicht geschrieben werden").arg(pfad)
-                              : datei.errorString();
-    throw Exception(grund.toStdString());
-}
-
 // "Polartag" from "Polartag: Die Sonne ...".
 QString Stichwort(const char* grund)
 {
@@ -78,14 +53,14 @@ QString Stichwort(const char* grund)
 
 }  // namespace
 
-Tdlg_jahr::Tdlg_jahr(QWidget* parent) : QDialog(parent), dateiWahl(DateiDialog)
+Tdlg_jahr::Tdlg_jahr(QWidget* parent) : QDialog(parent), dateiWahl(SpeicherDialog)
 {
     setWindowTitle(tr("Jahresverlauf"));
     setSizeGripEnabled(true);
 
     diagramme = new QWidget(this);
-    chv_jahr = NeueAnsicht(diagramme);
-    chv_tageslaenge = NeueAnsicht(diagramme);
+    chv_jahr = Diagramm::NeueAnsicht(diagramme);
+    chv_tageslaenge = Diagramm::NeueAnsicht(diagramme);
     // Below the year chart and part of a saved picture.
     legende = new JahrLegende(diagramme);
     legende->setObjectName(QStringLiteral("lgd_jahr"));
@@ -276,7 +251,7 @@ bool Tdlg_jahr::SpeichereBild(const QString& pfad)
 {
     const QPixmap bild = diagramme->grab();
     return Geschuetzt(Fehlersatz::kGeschrieben, this,
-                      [&] { Schreibe(pfad, [&](QSaveFile& datei) { return bild.save(&datei, "PNG"); }); });
+                      [&] { SchreibeDatei(pfad, [&](QSaveFile& datei) { return bild.save(&datei, "PNG"); }); });
 }
 
 bool Tdlg_jahr::SpeichereCsv(const QString& pfad)
@@ -284,11 +259,7 @@ bool Tdlg_jahr::SpeichereCsv(const QString& pfad)
     // The rows the command-line calculator writes, so that both give the same
     // file; with a region each row ends in the offset of its day.
     const std::string text = Csv(jahr, false, &ort.uhr);
-    return Geschuetzt(Fehlersatz::kGeschrieben, this, [&] {
-        Schreibe(pfad, [&](QSaveFile& datei) {
-            return datei.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
-        });
-    });
+    return Geschuetzt(Fehlersatz::kGeschrieben, this, [&] { SchreibeText(pfad, text); });
 }
 
 void Tdlg_jahr::btn_bildClick()

@@ -3,6 +3,7 @@
 // length below; saved as a picture or as CSV. Either solar model computes it.
 #pragma once
 
+#include "ausgabedatei.h"
 #include "jahr.h"
 
 #include <QDialog>
@@ -19,10 +20,8 @@ class QPushButton;
 class Tdlg_jahr : public QDialog {
     Q_OBJECT
 public:
-    // Asks for the path to save to; an empty text cancels. Tests put their
-    // own in place of the file dialog.
-    using DateiWahl = std::function<QString(QWidget* parent, const QString& titel, const QString& vorschlag,
-                                            const QString& filter)>;
+    // Tests put their own in place of the file dialog.
+    using DateiWahl = ::DateiWahl;
 
     explicit Tdlg_jahr(QWidget* parent = nullptr);
 

@@ -9,6 +9,7 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QPixmap>
+#include <QScatterSeries>
 
 namespace {
 
@@ -21,7 +22,8 @@ constexpr int kRandRechts = 8;
 constexpr int kRandOben = 2;
 constexpr int kRandUnten = 6;
 
-// A filled square for a band, a stroke in the line's pen for a line.
+// A filled square for a band, a stroke in the line's pen for a line, a
+// dot for points.
 QPixmap Muster(QAbstractSeries* reihe)
 {
     QPixmap bild(kMusterBreite, kMusterHoehe);
@@ -34,6 +36,12 @@ QPixmap Muster(QAbstractSeries* reihe)
     } else if (auto* linie = qobject_cast<QLineSeries*>(reihe)) {
         p.setPen(linie->pen());
         p.drawLine(QPointF(1, kMusterHoehe / 2.0), QPointF(kMusterBreite - 1, kMusterHoehe / 2.0));
+    } else if (auto* punkte = qobject_cast<QScatterSeries*>(reihe)) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(punkte->pen());
+        p.setBrush(punkte->brush());
+        const qreal d = kMusterHoehe - 3;
+        p.drawEllipse(QRectF((kMusterBreite - d) / 2.0, 1.5, d, d));
     }
     return bild;
 }

@@ -53,6 +53,8 @@ struct Hauptfenster {
           act_inf(Element<QAction>(w, "act_inf")),
           act_jahr(Element<QAction>(w, "act_jahr")),
           act_genau(Element<QAction>(w, "act_genau")),
+          act_tag(Element<QAction>(w, "act_tag")),
+          act_heute(Element<QAction>(w, "act_heute")),
           kurz_standort(Element<QAction>(w, "kurz_standort")),
           kurz_rechnen(Element<QAction>(w, "kurz_rechnen"))
     {
@@ -93,6 +95,8 @@ struct Hauptfenster {
     QAction* act_inf;
     QAction* act_jahr;
     QAction* act_genau;
+    QAction* act_tag;
+    QAction* act_heute;
     QAction* kurz_standort;
     QAction* kurz_rechnen;
 

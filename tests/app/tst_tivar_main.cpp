@@ -606,7 +606,7 @@ void TstTivarMain::ribbon()
     if (ui(w).grp_auswertung) gruppen << ui(w).grp_auswertung;
     QCOMPARE(r->Groups(0), gruppen);
     QCOMPARE(ui(w).grp_rechnen->Caption(), QStringLiteral("Rechnen"));
-    QCOMPARE(actionsOf(ui(w).grp_rechnen), QList<QAction*>({ui(w).act_calc, ui(w).act_genau, Element<QAction>(w.get(), "act_auto")}));
+    QCOMPARE(actionsOf(ui(w).grp_rechnen), QList<QAction*>({ui(w).act_calc, ui(w).act_genau, Element<QAction>(w.get(), "act_auto"), ui(w).act_heute}));
     QCOMPARE(ui(w).grp_rechnen->Knoepfe().first()->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     QCOMPARE(ui(w).grp_fuktion->Caption(), QStringLiteral("Funktionen"));
     QCOMPARE(actionsOf(ui(w).grp_fuktion),

@@ -93,7 +93,7 @@ void TstTivarMainJahr::befehl()
     QCOMPARE(r->Groups(0), QList<TRibbonGruppe*>({ui(w).grp_rechnen, ui(w).grp_fuktion, ui(w).grp_auswertung}));
     QCOMPARE(ui(w).grp_auswertung->objectName(), QStringLiteral("grp_auswertung"));
     QCOMPARE(ui(w).grp_auswertung->Caption(), QStringLiteral("Auswertung"));
-    QCOMPARE(ui(w).grp_auswertung->Knoepfe().size(), 1);
+    QCOMPARE(ui(w).grp_auswertung->Knoepfe().size(), 2);  // the day view beside it
     TRibbonKnopf* knopf = ui(w).grp_auswertung->Knoepfe().first();
     QCOMPARE(knopf->Action(), a);
     QCOMPARE(knopf->text(), QStringLiteral("Jahresverlauf..."));

@@ -120,7 +120,7 @@ void TstTivarMainModell::befehl()
 
     QCOMPARE(ui(w).grp_rechnen->objectName(), QStringLiteral("grp_rechnen"));
     const QList<TRibbonKnopf*> knoepfe = ui(w).grp_rechnen->Knoepfe();
-    QCOMPARE(knoepfe.size(), 3);  // and "Automatisch" after it
+    QCOMPARE(knoepfe.size(), 4);  // and "Automatisch" and "Heute" after it
     QCOMPARE(knoepfe[0]->Action(), ui(w).act_calc);
     QCOMPARE(knoepfe[1]->Action(), a);
     QCOMPARE(knoepfe[1]->text(), QStringLiteral("Genau"));

@@ -2,6 +2,8 @@
 // how it ends.
 #include "cli_lauf.h"
 
+#include <cmath>
+
 #include <QtTest>
 
 namespace {
@@ -15,6 +17,9 @@ Lauf starte(const QStringList& argumente)
 const QStringList kBern = {"--lat", "46.95", "--lon", "7.45", "--zone", "2", "--date", "2000-06-21"};
 const QStringList kHamburg = {"--lat", "53.6", "--lon", "10", "--zone", "2", "--date", "2000-06-21"};
 const QStringList kBern2025 = {"--lat", "46.95", "--lon", "7.45", "--zone", "2", "--date", "2025-06-22"};
+// Degrees between an azimuth and north, 0 to 180.
+double Winkel(double azimut) { return std::abs(std::remainder(azimut, 360.0)); }
+
 const QString kKopf =
     "datum,aufgang,untergang,tageslaenge,daemmerung_beginn,daemmerung_ende,morgen,abend,astro_beginn,astro_ende\n";
 
@@ -27,6 +32,9 @@ private slots:
     void ausgabe();
     void json();
     void erweitert();
+    void position();
+    void positionFehlaufruf_data();
+    void positionFehlaufruf();
     void vorgaben();
     void version();
     void fehlaufruf_data();
@@ -89,7 +97,8 @@ void TstTivarCli::ausgabe_data()
            "Astronomischer Untergang 24:25\nMittag 13:32\nNautischer Dämmerungsbeginn 4:01\n"
            "Nautisches Dämmerungsende 23:03\nGoldene Stunde morgens von 5:12\nGoldene Stunde morgens bis 6:23\n"
            "Goldene Stunde abends von 20:41\nGoldene Stunde abends bis 21:53\nBlaue Stunde morgens von 4:39\n"
-           "Blaue Stunde morgens bis 5:12\nBlaue Stunde abends von 21:53\nBlaue Stunde abends bis 22:26\n";
+           "Blaue Stunde morgens bis 5:12\nBlaue Stunde abends von 21:53\nBlaue Stunde abends bis 22:26\n"
+           "Azimut Sonnenaufgang 53.34° NO\nAzimut Sonnenuntergang 306.74° NW\nHöhe Mittag 66.49°\n";
 }
 
 void TstTivarCli::ausgabe()
@@ -113,7 +122,8 @@ void TstTivarCli::json()
     QCOMPARE(tage.size(), 3);
     const QStringList schluessel = kKopf.trimmed().split(',')
                                    << "mittag" << "nautisch_beginn" << "nautisch_ende" << "goldene_stunde"
-                                   << "blaue_stunde" << "lage";
+                                   << "blaue_stunde" << "lage" << "azimut_aufgang" << "azimut_untergang"
+                                   << "hoehe_mittag";
     for (int i = 0; i < tage.size(); ++i) {
         const QJsonObject tag = tage[i].toObject();
         QCOMPARE(tag.keys().size(), schluessel.size());
@@ -129,6 +139,10 @@ void TstTivarCli::json()
     }
     QCOMPARE(tage[0].toObject()["aufgang"].toString(), QStringLiteral("4:49"));
     QCOMPARE(tage[0].toObject()["morgen"].toString(), QStringLiteral("0:53"));
+    // Where the sun rises in June at 53.55° N, and how high it gets there:
+    // 90° - 53.55° + 23.44°, less its distance from the solstice.
+    QVERIFY(std::abs(tage[0].toObject()["azimut_aufgang"].toDouble() - 46.3) < 0.1);
+    QVERIFY(std::abs(tage[0].toObject()["hoehe_mittag"].toDouble() - 59.9) < 0.1);
 
     // Polar night: the sun stays below the horizon, the twilights still happen.
     const Lauf nacht =
@@ -154,10 +168,11 @@ void TstTivarCli::erweitert()
     QCOMPARE(zeilenMehr[0], kKopf.trimmed() + ",mittag,nautisch_beginn,nautisch_ende,goldene_stunde_morgen_beginn,"
                                               "goldene_stunde_morgen_ende,goldene_stunde_abend_beginn,"
                                               "goldene_stunde_abend_ende,blaue_stunde_morgen_beginn,"
-                                              "blaue_stunde_morgen_ende,blaue_stunde_abend_beginn,blaue_stunde_abend_ende");
+                                              "blaue_stunde_morgen_ende,blaue_stunde_abend_beginn,blaue_stunde_abend_ende,"
+                                              "azimut_aufgang,azimut_untergang,hoehe_mittag");
     for (int i = 1; i < 3; ++i) {
         QVERIFY2(zeilenMehr[i].startsWith(zeilen[i] + ","), qPrintable(zeilenMehr[i]));
-        QCOMPARE(zeilenMehr[i].count(','), 20);
+        QCOMPARE(zeilenMehr[i].count(','), 23);
     }
 
     const Lauf text = starte(norden);
@@ -167,7 +182,8 @@ void TstTivarCli::erweitert()
     QCOMPARE(bloeckeMehr.size(), 2);
     for (int i = 0; i < 2; ++i) {
         QVERIFY(bloeckeMehr[i].startsWith(bloecke[i].trimmed() + "\nMittag "));
-        QCOMPARE(bloeckeMehr[i].trimmed().count('\n'), 20);  // the date line and twenty results
+        // The date line, twenty results and the sun at sunrise, sunset and noon.
+        QCOMPARE(bloeckeMehr[i].trimmed().count('\n'), 23);
     }
     QVERIFY(bloeckeMehr[0].contains("\nNautischer Dämmerungsbeginn --:-- (Keine nautische Nacht: Die Sonne sinkt an "
                                     "diesem Tag nicht 12° unter den Horizont.)\n"));
@@ -186,6 +202,80 @@ void TstTivarCli::erweitert()
 
 // Without --date the day is today, without --zone the zone is 0; several days
 // in text form each get a date line.
+// Where the sun stands at a clock time of the place: Bern at noon of
+// midsummer 2024 on Zurich's summer time is 10:00 UT, a moment of the
+// reference table (astronomy-engine); text, CSV and JSON say the same.
+void TstTivarCli::position()
+{
+    const QStringList bern = {"--lat", "46.95", "--lon", "7.45", "--tz", "Europe/Zurich", "--date", "2024-06-21"};
+    QFile referenz(QStringLiteral(TIVAR_TEST_DATA "/sonnenstand_referenz.csv"));
+    QVERIFY(referenz.open(QIODevice::ReadOnly));
+    QStringList zeile;
+    while (!referenz.atEnd() && zeile.isEmpty()) {
+        const QString z = QString::fromUtf8(referenz.readLine()).trimmed();
+        if (z.startsWith(QLatin1String("46.95,7.45,2024-06-21,36000.000,"))) zeile = z.split(',');
+    }
+    QCOMPARE(zeile.size(), 7);
+
+    const Lauf json = starte(bern + QStringList{"--position", "12:00", "--format", "json"});
+    QCOMPARE(json.code, 0);
+    const QJsonArray staende = QJsonDocument::fromJson(json.aus.toUtf8()).array();
+    QCOMPARE(staende.size(), 1);
+    const QJsonObject stand = staende[0].toObject();
+    QCOMPARE(stand["zeit"].toString(), QStringLiteral("12:00"));
+    QCOMPARE(stand["utc_offset"].toString(), QStringLiteral("+02:00"));
+    QVERIFY(std::abs(stand["hoehe_geometrisch"].toDouble() - zeile[4].toDouble()) < 0.01);
+    QVERIFY(std::abs(stand["hoehe"].toDouble() - zeile[5].toDouble()) < 0.01);
+    QVERIFY(std::abs(stand["azimut"].toDouble() - zeile[6].toDouble()) < 0.01);
+    QCOMPARE(stand["richtung"].toString(), QStringLiteral("SO"));
+
+    const Lauf csv = starte(bern + QStringList{"--position", "12:00", "--format", "csv"});
+    QCOMPARE(csv.code, 0);
+    const QStringList csvZeilen = csv.aus.trimmed().split('\n');
+    QCOMPARE(csvZeilen.size(), 2);
+    QCOMPARE(csvZeilen[0], QStringLiteral("datum,zeit,hoehe,hoehe_geometrisch,azimut,richtung,utc_offset"));
+    QCOMPARE(csvZeilen[1].section(',', 4, 4).toDouble(), stand["azimut"].toDouble());
+
+    const Lauf text = starte(bern + QStringList{"--position", "12:00"});
+    QCOMPARE(text.code, 0);
+    QVERIFY2(text.aus.contains(QStringLiteral("12:00 Höhe 60.13° (ohne Refraktion 60.12°), Azimut 133.92° SO")),
+             qPrintable(text.aus));
+
+    // A row per step over the clock's day, 0:00 to 24:00 included; the sun
+    // stands highest at the full hour nearest to noon (13:32 on summer
+    // time), and in the north half an hour before the middle of the night.
+    const Lauf tag = starte(bern + QStringList{"--position", "0:00", "--schritt", "60", "--format", "csv"});
+    QCOMPARE(tag.code, 0);
+    const QStringList stunden = tag.aus.trimmed().split('\n');
+    QCOMPARE(stunden.size(), 1 + 25);
+    QCOMPARE(stunden[1].section(',', 1, 1), QStringLiteral("0:00"));
+    QCOMPARE(stunden[25].section(',', 1, 1), QStringLiteral("24:00"));
+    int hoechste = 1;
+    for (int i = 1; i < stunden.size(); ++i)
+        if (stunden[i].section(',', 2, 2).toDouble() > stunden[hoechste].section(',', 2, 2).toDouble()) hoechste = i;
+    QCOMPARE(stunden[hoechste].section(',', 1, 1), QStringLiteral("14:00"));
+    QVERIFY(Winkel(stunden[2].section(',', 4, 4).toDouble()) < 20.0);
+}
+
+void TstTivarCli::positionFehlaufruf_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QString>("satz");
+    const QStringList bern = {"--lat", "46.95", "--lon", "7.45", "--zone", "1", "--date", "2024-06-21"};
+    QTest::newRow("keine Uhrzeit") << bern + QStringList{"--position", "25:00"} << "keine Uhrzeit";
+    QTest::newRow("Schritt ohne Position") << bern + QStringList{"--schritt", "10"} << "gehört zu --position";
+}
+
+void TstTivarCli::positionFehlaufruf()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(QString, satz);
+    const Lauf lauf = starte(argumente);
+    QCOMPARE(lauf.code, 2);
+    QCOMPARE(lauf.aus, QString());
+    QVERIFY2(lauf.fehler.contains(satz), qPrintable(lauf.fehler));
+}
+
 void TstTivarCli::vorgaben()
 {
     const QString heute = QDate::currentDate().toString(Qt::ISODate);

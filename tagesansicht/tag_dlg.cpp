@@ -1,0 +1,472 @@
+#include "tag_dlg.h"
+
+#include "bericht.h"
+#include "datum.h"
+#include "diagrammteile.h"
+#include "ereignis.h"
+#include "gegenwart.h"
+#include "hilfe.h"
+#include "hinweis.h"
+#include "jahr_legende.h"
+#include "schutz.h"
+#include "standbericht.h"
+#include "tag_diagramm.h"
+#include "zahlformat.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A clock time of a moment: its minute, also where the date arithmetic
+// lands a hair before it.
+QString ZeitText(double stunden) { return QString::fromStdString(Uhrzeit(stunden + 1e-6).value_or("")); }
+
+// A table as wide as its columns need, whatever font the style gives it;
+// with ganzeHoehe as high as its rows too.
+QTableWidget* NeueTabelle(QWidget* eltern, const QStringList& spalten, bool ganzeHoehe)
+{
+    auto* t = new QTableWidget(0, static_cast<int>(spalten.size()), eltern);
+    t->setHorizontalHeaderLabels(spalten);
+    t->verticalHeader()->hide();
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setAlternatingRowColors(true);
+    t->setWordWrap(false);
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setVerticalScrollBarPolicy(ganzeHoehe ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    t->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    t->setSizePolicy(QSizePolicy::Minimum, ganzeHoehe ? QSizePolicy::Fixed : QSizePolicy::Expanding);
+    return t;
+}
+
+// A label for a control, its mnemonic moving the focus there.
+QLabel* Beschriftet(const QString& text, QWidget* feld, QWidget* eltern, const char* name)
+{
+    auto* l = new QLabel(text, eltern);
+    l->setObjectName(QLatin1String(name));
+    l->setBuddy(feld);
+    return l;
+}
+
+// The clock hours of a mouse position over a chart; nothing outside its plot area.
+std::optional<double> StundeUnter(QChartView* ansicht, const QPoint& pos)
+{
+    QChart* d = ansicht->chart();
+    const QPointF imDiagramm = d->mapFromScene(ansicht->mapToScene(pos));
+    if (!d->plotArea().contains(imDiagramm)) return std::nullopt;
+    return std::clamp(d->mapToValue(imDiagramm).x(), 0.0, 24.0);
+}
+
+}  // namespace
+
+Tdlg_tag::Tdlg_tag(QWidget* parent) : QDialog(parent), dateiWahl(SpeicherDialog)
+{
+    setWindowTitle(tr("Tagesverlauf"));
+    setSizeGripEnabled(true);
+    gegenwart = new Gegenwart(this);
+    gegenwart->setObjectName(QStringLiteral("gegenwart"));
+    connect(gegenwart, &Gegenwart::Minute, this, Bewacht(this, &Tdlg_tag::Takt));
+
+    diagramme = new QWidget(this);
+    chv_hoehe = Diagramm::NeueAnsicht(diagramme);
+    chv_azimut = Diagramm::NeueAnsicht(diagramme);
+    chv_hoehe->setObjectName(QStringLiteral("chv_hoehe"));
+    chv_azimut->setObjectName(QStringLiteral("chv_azimut"));
+    chv_hoehe->setAccessibleName(tr("Höhe der Sonne über den Tag"));
+    chv_azimut->setAccessibleName(tr("Azimut der Sonne über den Tag"));
+    SetzeHinweis(chv_hoehe, tr("Höhe der Sonne|Mit der Maus oder den Pfeiltasten einen Zeitpunkt ablesen"));
+    SetzeHinweis(chv_azimut, tr("Azimut der Sonne|Mit der Maus oder den Pfeiltasten einen Zeitpunkt ablesen"));
+    legende = new JahrLegende(diagramme);
+    legende->setObjectName(QStringLiteral("lgd_tag"));
+    auto* spalte = new QVBoxLayout(diagramme);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(0);
+    spalte->addWidget(chv_hoehe, 3);
+    spalte->addWidget(legende);
+    spalte->addWidget(chv_azimut, 1);
+    for (QChartView* v : {chv_hoehe, chv_azimut}) {
+        v->setFocusPolicy(Qt::StrongFocus);
+        v->installEventFilter(this);
+        v->viewport()->installEventFilter(this);
+    }
+
+    tbl_ereignisse = NeueTabelle(this, {tr("Zeit"), tr("Ereignis"), tr("Höhe"), tr("Azimut"), tr("Dauer")}, false);
+    tbl_ereignisse->setObjectName(QStringLiteral("tbl_ereignisse"));
+    tbl_laengen = NeueTabelle(this, {tr("Zeitraum"), tr("Von"), tr("Bis"), tr("Länge")}, true);
+    tbl_laengen->setObjectName(QStringLiteral("tbl_laengen"));
+    lbl_ereignisse = Beschriftet(tr("&Ereignisse des Tages"), tbl_ereignisse, this, "lbl_ereignisse");
+    lbl_laengen = Beschriftet(tr("&Längen"), tbl_laengen, this, "lbl_laengen");
+    lbl_fehlend = new QLabel(this);
+    lbl_fehlend->setObjectName(QStringLiteral("lbl_fehlend"));
+    lbl_fehlend->setWordWrap(true);
+    lbl_jetzt = new QLabel(this);
+    lbl_jetzt->setObjectName(QStringLiteral("lbl_jetzt"));
+    lbl_jetzt->setWordWrap(true);
+    QFont fett = lbl_jetzt->font();
+    fett.setBold(true);
+    lbl_jetzt->setFont(fett);
+    lbl_stand = new QLabel(this);
+    lbl_stand->setObjectName(QStringLiteral("lbl_stand"));
+    lbl_stand->setWordWrap(true);
+
+    spn_schritt = new QSpinBox(this);
+    spn_schritt->setObjectName(QStringLiteral("spn_schritt"));
+    spn_schritt->setRange(1, 60);
+    spn_schritt->setSuffix(tr(" min"));
+    SetzeHinweis(spn_schritt, tr("Schritt|Minuten zwischen den Zeilen der CSV-Datei"));
+    lbl_schritt = Beschriftet(tr("CSV-&Schritt"), spn_schritt, this, "lbl_schritt");
+
+    btn_bild = new QPushButton(tr("Als &Bild speichern..."), this);
+    btn_csv = new QPushButton(tr("Als &CSV speichern..."), this);
+    btn_hilfe = new QPushButton(tr("&Hilfe"), this);
+    btn_schliessen = new QPushButton(tr("S&chließen"), this);
+    SetzeHinweis(btn_bild, tr("Als Bild speichern|Die Diagramme als PNG-Bild speichern"));
+    SetzeHinweis(btn_csv, tr("Als CSV speichern|Höhe und Azimut der Sonne über den Tag als CSV-Datei speichern"));
+    SetzeHinweis(btn_hilfe, tr("Hilfe|Hilfe zum Tagesverlauf anzeigen"));
+    SetzeHinweis(btn_schliessen, tr("Schließen|Dialog schließen"));
+    btn_schliessen->setDefault(true);
+    btn_bild->setObjectName(QStringLiteral("btn_bild"));
+    btn_csv->setObjectName(QStringLiteral("btn_csv"));
+    btn_hilfe->setObjectName(QStringLiteral("btn_hilfe"));
+    btn_schliessen->setObjectName(QStringLiteral("btn_schliessen"));
+    connect(btn_bild, &QPushButton::clicked, this, Bewacht(this, &Tdlg_tag::btn_bildClick));
+    connect(btn_csv, &QPushButton::clicked, this, Bewacht(this, &Tdlg_tag::btn_csvClick));
+    connect(btn_hilfe, &QPushButton::clicked, this, Bewacht(this, &Tdlg_tag::btn_hilfeClick));
+    connect(btn_schliessen, &QPushButton::clicked, this, &QDialog::accept);
+    SetzeHilfeKontext(this, HilfeThema::kTagesverlauf);
+
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(lbl_ereignisse);
+    rechts->addWidget(tbl_ereignisse, 1);
+    rechts->addWidget(lbl_laengen);
+    rechts->addWidget(tbl_laengen);
+    rechts->addWidget(lbl_fehlend);
+    // The tables as wide as their columns; the charts take the rest.
+    auto* oben = new QHBoxLayout;
+    oben->addWidget(diagramme, 1);
+    oben->addLayout(rechts, 0);
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(btn_bild);
+    knoepfe->addWidget(btn_csv);
+    knoepfe->addWidget(lbl_schritt);
+    knoepfe->addWidget(spn_schritt);
+    knoepfe->addStretch(1);
+    knoepfe->addWidget(btn_hilfe);
+    knoepfe->addWidget(btn_schliessen);
+
+    auto* haupt = new QVBoxLayout(this);
+    haupt->addLayout(oben, 1);
+    haupt->addWidget(lbl_jetzt);
+    haupt->addWidget(lbl_stand);
+    haupt->addLayout(knoepfe);
+    setTabOrder(chv_hoehe, chv_azimut);
+    setTabOrder(chv_azimut, tbl_ereignisse);
+    setTabOrder(tbl_ereignisse, tbl_laengen);
+    setTabOrder(tbl_laengen, btn_bild);
+    setTabOrder(btn_bild, btn_csv);
+    setTabOrder(btn_csv, spn_schritt);
+    setTabOrder(spn_schritt, btn_hilfe);
+    setTabOrder(btn_hilfe, btn_schliessen);
+    // Like the year view, most of the main window, within the screen.
+    const QSize platz = screen()->availableGeometry().size() - QSize(40, 80);
+    resize(QSize(1240, 780).boundedTo(platz));
+}
+
+void Tdlg_tag::Setze(const Ort& ort, double datum, Modell modell)
+{
+    ort_ = ort;
+    modell_ = modell;
+    datum_ = std::floor(datum);
+    Rechne();
+}
+
+void Tdlg_tag::SetzeJetzt(std::function<double()> quelle)
+{
+    gegenwart->SetzeQuelle(std::move(quelle));
+    Takt();
+}
+
+// A date the model cannot compute shows the sun's course alone.
+void Tdlg_tag::Rechne()
+{
+    tag_ = Tagesergebnis();
+    tag_.datum = datum_;
+    BerechneTagAm(ort_, datum_, modell_, Umfang::Alle, tag_);
+    StaendeDerErgebnisse(ort_.lage, tag_, staende_);
+    Tageskurve(ort_, datum_, 1, kurve_);
+    nachbarn_ = {};
+    heute_ = DatumAm(gegenwart->Jetzt()) == datum_;
+    zeiger_.reset();
+    FuelleEreignisse();
+    FuelleLaengen();
+    ZeigeFehlende();
+    BaueDiagramme();
+    ZeigeJetzt();
+}
+
+QChart* Tdlg_tag::HoehenDiagramm() const { return chv_hoehe->chart(); }
+
+QChart* Tdlg_tag::AzimutDiagramm() const { return chv_azimut->chart(); }
+
+double Tdlg_tag::DatumAm(double moment) const { return std::floor(moment + ort_.uhr.Bei(moment).minuten / 1440.0); }
+
+QString Tdlg_tag::Titel() const
+{
+    const Kalendertag k = DecodeDate(datum_);
+    const Versatz versatz = ort_.uhr.Am(datum_);
+    const QString uhr = !ort_.uhr.Name().empty()
+                            ? QString::fromStdString(ort_.uhr.Beschreibung(versatz))
+                            : tr("Zone %1").arg(QString::fromStdString(UtcVersatzText(versatz.minuten)).mid(3));
+    const double breite = ort_.lage.breiteGrad, laenge = ort_.lage.laengeGrad;
+    return tr("Sonnenstand am %1.%2.%3 · %4 %5, %6 %7 · %8 · Modell %9")
+        .arg(k.tag, 2, 10, QLatin1Char('0'))
+        .arg(k.monat, 2, 10, QLatin1Char('0'))
+        .arg(k.jahr)
+        .arg(GradText(std::abs(breite), 2), breite < 0 ? tr("S", "Süden") : tr("N", "Norden"))
+        .arg(GradText(std::abs(laenge), 2), laenge < 0 ? tr("W", "Westen") : tr("O", "Osten"))
+        .arg(uhr, QLatin1String(ModellWort(modell_)));
+}
+
+void Tdlg_tag::BaueDiagramme()
+{
+    const Tagesbild bild{kurve_, tag_, staende_, JetztPunkt()};
+    // The view releases but does not delete a chart it gives up.
+    QChart* alt = chv_hoehe->chart();
+    chv_hoehe->setChart(BaueHoehenDiagramm(bild, Titel()));
+    delete alt;
+    alt = chv_azimut->chart();
+    chv_azimut->setChart(BaueAzimutDiagramm(bild));
+    delete alt;
+    legende->Zeige(chv_hoehe->chart());
+    chv_hoehe->chart()->legend()->hide();
+    ZeigeZeiger(zeiger_);
+}
+
+void Tdlg_tag::Takt()
+{
+    const bool warHeute = heute_;
+    const double heute = DatumAm(gegenwart->Jetzt());
+    if (warHeute && heute == datum_ + 1.0) {
+        // Midnight on the place's clock: the view of today goes on to the new day.
+        datum_ = heute;
+        Rechne();
+        return;
+    }
+    heute_ = heute == datum_;
+    if (heute_ != warHeute) BaueDiagramme();
+    ZeigeJetzt();
+}
+
+std::optional<Kurvenpunkt> Tdlg_tag::JetztPunkt() const
+{
+    if (!heute_) return std::nullopt;
+    const double jetzt = gegenwart->Jetzt();
+    return Kurvenpunkt{jetzt, UhrzeitAm(ort_.uhr, datum_, jetzt), ort_.uhr.Bei(jetzt), SonnenstandAm(ort_.lage, jetzt)};
+}
+
+void Tdlg_tag::ZeigeJetzt()
+{
+    const std::optional<Kurvenpunkt> jetzt = JetztPunkt();
+    const std::optional<double> stunden = jetzt ? std::optional<double>(jetzt->stunden) : std::nullopt;
+    SetzeLinie(HoehenDiagramm(), kJetztLinie, stunden);
+    SetzeLinie(AzimutDiagramm(), kJetztLinie, stunden);
+    SetzePunkt(HoehenDiagramm(), kJetztPunkt, stunden, jetzt ? jetzt->stand.hoeheGeometrisch : 0.0);
+    lbl_jetzt->setVisible(jetzt.has_value());
+    if (!jetzt) {
+        lbl_jetzt->clear();
+        return;
+    }
+    const QString naechstes = NaechstesText(jetzt->moment);
+    lbl_jetzt->setText(tr("Jetzt %1: %2").arg(ZeitText(jetzt->stunden), SonnenText(jetzt->stand)) +
+                       (naechstes.isEmpty() ? QString() : QStringLiteral(" · ") + naechstes));
+}
+
+// The first event after the moment: of this day, of the day before (its
+// twilight may end after midnight) or of the next.
+QString Tdlg_tag::NaechstesText(double jetzt)
+{
+    std::optional<std::pair<Moment, Ergebnis>> naechstes;
+    const auto pruefe = [&](const Tagesergebnis& tag) {
+        for (int i = 0; i < tag.Anzahl(); ++i) {
+            const Moment m = MomentDesErgebnisses(tag, ErgebnisNr(i));
+            if (m > jetzt && (!naechstes || m < naechstes->first)) naechstes = std::make_pair(m, ErgebnisNr(i));
+        }
+    };
+    pruefe(tag_);
+    for (int i = 0; i < 2; ++i) {
+        if (!nachbarn_[i]) {
+            Tagesergebnis nachbar;
+            if (!BerechneTagAm(ort_, datum_ + (i == 0 ? -1.0 : 1.0), modell_, Umfang::Alle, nachbar)) continue;
+            nachbarn_[i] = nachbar;
+        }
+        pruefe(*nachbarn_[i]);
+    }
+    return naechstes ? RestText(naechstes->second, (naechstes->first - jetzt) * 1440.0) : QString();
+}
+
+QString Tdlg_tag::SonnenText(const Sonnenstand& stand)
+{
+    const long hoehe = std::lround(stand.hoehe);
+    const long azimut = std::lround(stand.azimut) % 360;
+    const QString richtung = QString::fromLatin1(Himmelsrichtung(stand.azimut));
+    return stand.hoehe >= 0.0 ? tr("Sonne %1° über dem Horizont, Azimut %2° %3").arg(hoehe).arg(azimut).arg(richtung)
+                              : tr("Sonne %1° unter dem Horizont, Azimut %2° %3").arg(-hoehe).arg(azimut).arg(richtung);
+}
+
+QString Tdlg_tag::RestText(Ergebnis e, double minuten)
+{
+    // Begun minutes count whole; a time a hair past its minute is none.
+    const long ganz = std::max(0L, static_cast<long>(std::ceil(minuten - 1e-3)));
+    const QString name = QString::fromUtf8(ErgebnisName(e));
+    if (ganz < 60) return tr("%1 in %2 min").arg(name).arg(ganz);
+    if (ganz % 60 == 0) return tr("%1 in %2 h").arg(name).arg(ganz / 60);
+    return tr("%1 in %2 h %3 min").arg(name).arg(ganz / 60).arg(ganz % 60);
+}
+
+QString Tdlg_tag::StandText(double stunden, const Sonnenstand& stand)
+{
+    const QString zeit = ZeitText(stunden);
+    const QString richtung = QString::fromLatin1(Himmelsrichtung(stand.azimut));
+    QString text = tr("%1 · Höhe %2 (ohne Refraktion %3) · Azimut %4 %5")
+                       .arg(zeit, GradText(stand.hoehe), GradText(stand.hoeheGeometrisch), GradText(stand.azimut),
+                            richtung);
+    const double schatten = Schattenlaenge(stand);
+    if (!std::isfinite(schatten)) return text + tr(" · kein Schatten: die Sonne steht unter dem Horizont");
+    const double weg = std::fmod(stand.azimut + 180.0, 360.0);
+    return text + tr(" · Schatten eines 1-m-Stabs %1 m nach %2 (%3)")
+                      .arg(QString::fromStdString(FormatFloat(schatten < 10.0 ? "0.00" : "0.0", schatten,
+                                                              BenutzerFormat())),
+                           QString::fromLatin1(Himmelsrichtung(weg)), GradText(weg, 0));
+}
+
+// The moment a clock hour of the chart stands for: between two points of
+// the curve in time; where the clock skipped the hour, the moment it jumped.
+std::optional<Kurvenpunkt> Tdlg_tag::PunktBei(double stunden) const
+{
+    for (size_t i = 0; i + 1 < kurve_.size(); ++i) {
+        const Kurvenpunkt& a = kurve_[i];
+        const Kurvenpunkt& b = kurve_[i + 1];
+        if (!(a.stunden <= stunden && stunden <= b.stunden)) continue;
+        const double anteil = a.versatz.minuten == b.versatz.minuten ? (stunden - a.stunden) / (b.stunden - a.stunden) : 1.0;
+        const Moment m = a.moment + anteil * (b.moment - a.moment);
+        return Kurvenpunkt{m, stunden, anteil < 1.0 ? a.versatz : b.versatz, SonnenstandAm(ort_.lage, m)};
+    }
+    return std::nullopt;
+}
+
+void Tdlg_tag::ZeigeZeiger(std::optional<double> stunden)
+{
+    // The readout is of the whole minute under the mouse.
+    if (stunden) stunden = std::round(*stunden * 60.0) / 60.0;
+    zeiger_ = stunden;
+    SetzeLinie(HoehenDiagramm(), kZeiger, stunden);
+    SetzeLinie(AzimutDiagramm(), kZeiger, stunden);
+    const std::optional<Kurvenpunkt> punkt = stunden ? PunktBei(*stunden) : std::nullopt;
+    if (punkt) {
+        const QString text = StandText(punkt->stunden, punkt->stand);
+        lbl_stand->setText(text);
+        emit Statustext(text);
+        return;
+    }
+    // Without a moment of its own the readout is of the present, or of noon.
+    const std::optional<Kurvenpunkt> jetzt = JetztPunkt();
+    const std::optional<Kurvenpunkt> mittag = PunktBei(tag_.Wert(Ergebnis::Mittag));
+    const std::optional<Kurvenpunkt>& ersatz = jetzt ? jetzt : mittag;
+    lbl_stand->setText(ersatz ? StandText(ersatz->stunden, ersatz->stand) : QString());
+    emit Statustext(QString());
+}
+
+bool Tdlg_tag::TasteImDiagramm(int taste, Qt::KeyboardModifiers mod)
+{
+    const double minute = 1.0 / 60.0;
+    const double schritt = mod & Qt::ShiftModifier ? minute : 10.0 * minute;
+    const double jetzt = zeiger_.value_or(tag_.Wert(Ergebnis::Mittag) >= 0.0 && tag_.Wert(Ergebnis::Mittag) <= 24.0
+                                              ? tag_.Wert(Ergebnis::Mittag)
+                                              : 12.0);
+    double neu;
+    switch (taste) {
+    case Qt::Key_Left: neu = jetzt - schritt; break;
+    case Qt::Key_Right: neu = jetzt + schritt; break;
+    case Qt::Key_PageUp: neu = jetzt - 1.0; break;
+    case Qt::Key_PageDown: neu = jetzt + 1.0; break;
+    case Qt::Key_Home: neu = 0.0; break;
+    case Qt::Key_End: neu = 24.0; break;
+    default: return false;
+    }
+    ZeigeZeiger(std::clamp(neu, 0.0, 24.0));
+    return true;
+}
+
+bool Tdlg_tag::eventFilter(QObject* watched, QEvent* event)
+{
+    for (QChartView* ansicht : {chv_hoehe, chv_azimut}) {
+        if (watched == ansicht && event->type() == QEvent::KeyPress) {
+            const auto* taste = static_cast<QKeyEvent*>(event);
+            bool behandelt = false;
+            Geschuetzt([&] { behandelt = TasteImDiagramm(taste->key(), taste->modifiers()); });
+            if (behandelt) return true;
+        }
+        if (watched != ansicht->viewport()) continue;
+        if (event->type() == QEvent::MouseMove)
+            Geschuetzt([&] { ZeigeZeiger(StundeUnter(ansicht, static_cast<QMouseEvent*>(event)->position().toPoint())); });
+        else if (event->type() == QEvent::Leave)
+            Geschuetzt([&] { ZeigeZeiger(std::nullopt); });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QString Tdlg_tag::Vorschlag(const QString& endung) const
+{
+    return QDir::home().filePath(
+        QStringLiteral("tagesverlauf_%1.%2").arg(QString::fromStdString(IsoDatum(datum_)), endung));
+}
+
+bool Tdlg_tag::SpeichereBild(const QString& pfad)
+{
+    const QPixmap bild = diagramme->grab();
+    return Geschuetzt(Fehlersatz::kGeschrieben, this,
+                      [&] { SchreibeDatei(pfad, [&](QSaveFile& datei) { return bild.save(&datei, "PNG"); }); });
+}
+
+bool Tdlg_tag::SpeichereCsv(const QString& pfad)
+{
+    // The rows tivar-cli writes with --position 0:00 --schritt N.
+    std::vector<Kurvenpunkt> punkte;
+    Tageskurve(ort_, datum_, spn_schritt->value(), punkte);
+    const std::string text = StandCsv(datum_, punkte, &ort_.uhr);
+    return Geschuetzt(Fehlersatz::kGeschrieben, this, [&] { SchreibeText(pfad, text); });
+}
+
+void Tdlg_tag::btn_bildClick()
+{
+    const QString pfad =
+        dateiWahl(this, tr("Als Bild speichern"), Vorschlag(QStringLiteral("png")), tr("PNG-Bilder (*.png)"));
+    if (!pfad.isEmpty()) SpeichereBild(pfad);
+}
+
+void Tdlg_tag::btn_csvClick()
+{
+    const QString pfad =
+        dateiWahl(this, tr("Als CSV speichern"), Vorschlag(QStringLiteral("csv")), tr("CSV-Dateien (*.csv)"));
+    if (!pfad.isEmpty()) SpeichereCsv(pfad);
+}
+
+void Tdlg_tag::btn_hilfeClick() { FordereHilfeAn(HilfeThema::kTagesverlauf); }

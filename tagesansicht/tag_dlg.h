@@ -1,0 +1,134 @@
+// The day view: where the sun stands through one day at a place, on the
+// place's clock. Its altitude over the hours, with night, the twilights, the
+// blue and the golden hour and day as bands behind the curve and the day's
+// events on it; its azimuth below; the day's twenty results in time order
+// with the sun's altitude and direction at each, and the lengths of the
+// golden and blue hours and the twilights, with the reasons for those the
+// day lacks. When the day is today on the place's clock: the present moment
+// and the next event, moving on each minute. The moment under the mouse (or
+// the arrow keys) is read out with the shadow of a stick. Saved as a picture
+// or, at a step of minutes, as CSV.
+//
+// The times are those of the chosen model; the positions come from the
+// precise model's sun whatever the model.
+#pragma once
+
+#include "ausgabedatei.h"
+#include "tageskurve.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class Gegenwart;
+class JahrLegende;
+class QChart;
+class QChartView;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+
+class Tdlg_tag : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tdlg_tag(QWidget* parent = nullptr);
+
+    // The place, the date (the day of the place's clock) and the model of
+    // the times.
+    void Setze(const Ort& ort, double datum, Modell modell = Modell::kompakt);
+    // Where the present moment comes from (days since 30 December 1899 in
+    // universal time); the system clock until set. The view follows at once.
+    void SetzeJetzt(std::function<double()> quelle);
+    void SetzeDateiWahl(DateiWahl wahl) { dateiWahl = std::move(wahl); }
+
+    // Save without asking; a failure is reported and gives false. The CSV
+    // has a row for every step the dialog's step field shows.
+    bool SpeichereBild(const QString& pfad);
+    bool SpeichereCsv(const QString& pfad);
+
+    double Datum() const { return datum_; }
+    const Tagesergebnis& Tag() const { return tag_; }
+    const std::vector<Kurvenpunkt>& Kurve() const { return kurve_; }
+    QChart* HoehenDiagramm() const;
+    QChart* AzimutDiagramm() const;
+    // Whether the day shown is today on the place's clock.
+    bool ZeigtHeute() const { return heute_; }
+
+    // "Sonne 23° über dem Horizont, Azimut 214° SW": whole degrees, the
+    // altitude with refraction, as the eye sees the sun.
+    static QString SonnenText(const Sonnenstand& stand);
+    // The readout of a moment: its clock time, the altitude with and without
+    // refraction, the azimuth, and the shadow of a stick 1 m high.
+    static QString StandText(double stunden, const Sonnenstand& stand);
+    // "Sonnenuntergang in 1 h 12 min".
+    static QString RestText(Ergebnis e, double minuten);
+
+signals:
+    // The moment under the mouse; empty when the mouse leaves the charts.
+    void Statustext(const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void btn_bildClick();
+    void btn_csvClick();
+    void btn_hilfeClick();
+
+private:
+    void Rechne();
+    void BaueDiagramme();
+    void FuelleEreignisse();  // tag_dlg_tabellen.cpp
+    void FuelleLaengen();     // tag_dlg_tabellen.cpp
+    void ZeigeFehlende();     // tag_dlg_tabellen.cpp
+    // A minute has passed: the present moves on; at midnight the view
+    // showing today goes on to the next day.
+    void Takt();
+    void ZeigeJetzt();
+    std::optional<Kurvenpunkt> JetztPunkt() const;
+    QString NaechstesText(double jetzt);
+    // The clock's date at a moment.
+    double DatumAm(double moment) const;
+    // The moment under the mouse or the keys: a line in both charts and the readout.
+    void ZeigeZeiger(std::optional<double> stunden);
+    std::optional<Kurvenpunkt> PunktBei(double stunden) const;
+    bool TasteImDiagramm(int taste, Qt::KeyboardModifiers mod);
+    QString Titel() const;
+    QString Vorschlag(const QString& endung) const;
+
+    QChartView* chv_hoehe = nullptr;
+    QChartView* chv_azimut = nullptr;
+    QWidget* diagramme = nullptr;  // both charts and the legend, the part saved as a picture
+    JahrLegende* legende = nullptr;
+    QTableWidget* tbl_ereignisse = nullptr;
+    QTableWidget* tbl_laengen = nullptr;
+    QLabel* lbl_ereignisse = nullptr;
+    QLabel* lbl_laengen = nullptr;
+    QLabel* lbl_fehlend = nullptr;
+    QLabel* lbl_jetzt = nullptr;
+    QLabel* lbl_stand = nullptr;
+    QLabel* lbl_schritt = nullptr;
+    QSpinBox* spn_schritt = nullptr;
+    QPushButton* btn_bild = nullptr;
+    QPushButton* btn_csv = nullptr;
+    QPushButton* btn_hilfe = nullptr;
+    QPushButton* btn_schliessen = nullptr;
+
+    Gegenwart* gegenwart = nullptr;
+    DateiWahl dateiWahl;
+    Ort ort_{Rechenort(0.0, 0.0), Uhr::Fest(0)};
+    Modell modell_ = Modell::kompakt;
+    double datum_ = 0;
+    Tagesergebnis tag_;
+    std::array<Sonnenstand, ErgebnisAnzahlErweitert> staende_{};
+    std::vector<Kurvenpunkt> kurve_;
+    // The day before and after, whose times may fall into this one (an
+    // evening's twilight ending after midnight) or follow its last.
+    std::array<std::optional<Tagesergebnis>, 2> nachbarn_;
+    bool heute_ = false;
+    std::optional<double> zeiger_;  // the clock hour under the mouse or the keys
+};
