@@ -24,6 +24,11 @@
 
 namespace {
 
+// The context of the places file's messages for translation.
+struct Ortsliste {
+    Q_DECLARE_TR_FUNCTIONS(Ortsliste)
+};
+
 [[noreturn]] void wirf(const QString& text) { throw Exception(text.toStdString()); }
 
 QString deutsch(int fehlernummer) { return QString::fromStdString(SystemFehlerText(fehlernummer)); }
@@ -80,12 +85,12 @@ QString Pfadproblem(const Pfadbefund& befund) { return QString::fromStdString(Pf
 QByteArray LeseDateiInhalt(const QString& pfad, qint64 grenze)
 {
     const auto fehler = [&](const QString& grund) {
-        wirf(QStringLiteral("Die Datei '%1' kann nicht gelesen werden (%2)").arg(pfad, grund));
+        wirf(Ortsliste::tr("Die Datei '%1' kann nicht gelesen werden (%2)").arg(pfad, grund));
     };
     if (const QString problem = Pfadproblem(UntersucheDatei(pfad)); !problem.isEmpty()) fehler(problem);
     const QFileInfo info(pfad);
     if (info.exists() && info.size() > grenze)
-        fehler(QStringLiteral("sie ist mit %1 Bytes größer als die Grenze von %2 Bytes").arg(info.size()).arg(grenze));
+        fehler(Ortsliste::tr("sie ist mit %1 Bytes größer als die Grenze von %2 Bytes").arg(info.size()).arg(grenze));
     QFile datei(pfad);
 #ifdef Q_OS_UNIX
     errno = 0;
@@ -104,8 +109,7 @@ QByteArray LeseDateiInhalt(const QString& pfad, qint64 grenze)
     if (inhalt.size() <= grenze && !datei.atEnd() && datei.error() == QFileDevice::NoError)
         inhalt += datei.read(grenze + 1 - inhalt.size());
     if (datei.error() != QFileDevice::NoError) fehler(DeutscherDateifehler(datei.errorString()));
-    if (inhalt.size() > grenze)
-        fehler(QStringLiteral("sie ist größer als die Grenze von %1 Bytes").arg(grenze));
+    if (inhalt.size() > grenze) fehler(Ortsliste::tr("sie ist größer als die Grenze von %1 Bytes").arg(grenze));
     return inhalt;
 }
 
@@ -118,7 +122,7 @@ std::optional<QByteArray> LeseDateiWennDa(const QString& pfad, qint64 grenze)
 void LegeOrdnerAn(const QString& pfad)
 {
     const QString ordner = QFileInfo(pfad).absolutePath();
-    if (!QDir().mkpath(ordner)) wirf(QStringLiteral("Der Ordner '%1' kann nicht angelegt werden").arg(ordner));
+    if (!QDir().mkpath(ordner)) wirf(Ortsliste::tr("Der Ordner '%1' kann nicht angelegt werden").arg(ordner));
 }
 
 // Unbuffered, and the byte count checked: a buffered QSaveFile can report a
@@ -127,7 +131,7 @@ void LegeOrdnerAn(const QString& pfad)
 void SchreibeDateiSicher(const QString& pfad, const QByteArray& inhalt, std::optional<QFileDevice::Permissions> rechte)
 {
     const auto fehler = [&](const QString& grund) {
-        wirf(QStringLiteral("Die Datei '%1' kann nicht geschrieben werden (%2)").arg(pfad, grund));
+        wirf(Ortsliste::tr("Die Datei '%1' kann nicht geschrieben werden (%2)").arg(pfad, grund));
     };
     if (const QString problem = Pfadproblem(UntersucheDatei(pfad)); !problem.isEmpty()) fehler(problem);
     QSaveFile datei(pfad);
@@ -146,7 +150,7 @@ void SchreibeDateiSicher(const QString& pfad, const QByteArray& inhalt, std::opt
         QString grund = datei.error() != QFileDevice::NoError ? DeutscherDateifehler(datei.errorString()) : QString();
         if (grund.isEmpty())
             grund = nummer != 0 ? deutsch(nummer)
-                                : QStringLiteral("nur %1 von %2 Bytes geschrieben").arg(geschrieben).arg(inhalt.size());
+                                : Ortsliste::tr("nur %1 von %2 Bytes geschrieben").arg(geschrieben).arg(inhalt.size());
         datei.cancelWriting();
         fehler(grund);
     }
@@ -156,7 +160,7 @@ void SchreibeDateiSicher(const QString& pfad, const QByteArray& inhalt, std::opt
 void ErsetzeVerweisDurchDatei(const QString& pfad, const QByteArray& inhalt)
 {
     const auto fehler = [&](const QString& grund) {
-        wirf(QStringLiteral("Die Datei '%1' kann nicht geschrieben werden (%2)").arg(pfad, grund));
+        wirf(Ortsliste::tr("Die Datei '%1' kann nicht geschrieben werden (%2)").arg(pfad, grund));
     };
     // A new file beside the link, renamed over the link itself: rename
     // replaces a link and never follows it.
@@ -178,9 +182,8 @@ DateiSperre::DateiSperre(const QString& pfad) : sperre_(pfad + QStringLiteral(".
     // QLockFile reads an existing lock file to see whether it is stale; a
     // named pipe there would keep it waiting.
     if (const QString problem = Pfadproblem(UntersucheDatei(sperre_.fileName())); !problem.isEmpty())
-        wirf(QCoreApplication::translate("Ortsliste",
-                                         "Die Datei '%1' kann nicht geschrieben werden (an der Stelle der "
-                                         "Sperrdatei '%2' steht etwas anderes: %3)")
+        wirf(Ortsliste::tr("Die Datei '%1' kann nicht geschrieben werden (an der Stelle der "
+                           "Sperrdatei '%2' steht etwas anderes: %3)")
                  .arg(pfad, sperre_.fileName(), problem));
     // A lock left by a program that ended without removing it is taken over
     // after this long; a write of the places file takes well under a second.
@@ -189,18 +192,18 @@ DateiSperre::DateiSperre(const QString& pfad) : sperre_(pfad + QStringLiteral(".
     QString grund;
     switch (sperre_.error()) {
     case QLockFile::LockFailedError:
-        grund = QStringLiteral("ein anderes Programm schreibt sie gerade; bitte später noch einmal versuchen");
+        grund = Ortsliste::tr("ein anderes Programm schreibt sie gerade; bitte später noch einmal versuchen");
         break;
     case QLockFile::PermissionError:
-        grund = QStringLiteral("im Ordner kann keine Sperrdatei angelegt werden: ") + deutsch(EACCES);
+        grund = Ortsliste::tr("im Ordner kann keine Sperrdatei angelegt werden: ") + deutsch(EACCES);
         break;
     default: {
         // QLockFile does not tell why; a full disk is the usual cause.
         const QStorageInfo platz(QFileInfo(pfad).absolutePath());
-        grund = QStringLiteral("die Sperrdatei '%1' kann nicht angelegt werden").arg(sperre_.fileName());
+        grund = Ortsliste::tr("die Sperrdatei '%1' kann nicht angelegt werden").arg(sperre_.fileName());
         if (platz.isValid() && platz.bytesAvailable() < 4096) grund += QStringLiteral(": ") + deutsch(ENOSPC);
         break;
     }
     }
-    wirf(QStringLiteral("Die Datei '%1' kann nicht geschrieben werden (%2)").arg(pfad, grund));
+    wirf(Ortsliste::tr("Die Datei '%1' kann nicht geschrieben werden (%2)").arg(pfad, grund));
 }

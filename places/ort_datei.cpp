@@ -14,6 +14,11 @@ const Standort kStandardOrt{QStringLiteral("Bern"), QStringLiteral("46.95"), QSt
 
 namespace {
 
+// The context of the places file's messages for translation.
+struct Ortsliste {
+    Q_DECLARE_TR_FUNCTIONS(Ortsliste)
+};
+
 [[noreturn]] void wirf(const QString& text) { throw Exception(text.toStdString()); }
 
 QString meldung(const Exception& e) { return QString::fromStdString(e.Message()); }
@@ -31,8 +36,9 @@ QByteArray leseOrtBytes(const QString& pfad)
 void ladeDatei(OrtTabelle& tabelle, const QString& pfad, bool ersetzbar, OrtDateiStand& stand)
 {
     const QByteArray inhalt = leseOrtBytes(pfad);
-    const QString hinweis = ersetzbar ? QStringLiteral("; die Datei bleibt, wie sie ist, und wird vor dem ersten "
-                                                       "Speichern als '%1' aufbewahrt")
+    const QString hinweis = ersetzbar ? Ortsliste::tr(
+                                            "; die Datei bleibt, wie sie ist, und wird vor dem ersten "
+                                            "Speichern als '%1' aufbewahrt")
                                             .arg(DefektPfad(pfad, inhalt))
                                       : QString();
     OrtLesung lesung;
@@ -93,12 +99,10 @@ EOrtDateiNichtGelesen::EOrtDateiNichtGelesen(const QString& pfad)
 }
 
 EOrtDateiGeaendert::EOrtDateiGeaendert(const QString& pfad)
-    : Exception(QStringLiteral("Die Ortsliste '%1' wurde von einem anderen Programm geändert, seit Tivar sie gelesen "
-                               "oder gespeichert hat, und wurde darum nicht überschrieben")
+    : Exception(Ortsliste::tr("Die Ortsliste '%1' wurde von einem anderen Programm geändert, seit Tivar sie gelesen "
+                              "oder gespeichert hat, und wurde darum nicht überschrieben")
                     .arg(pfad)
-                    .toStdString())
-{
-}
+                    .toStdString()) {}
 
 OrtLesung LeseOrtDateiSoweit(const QString& pfad) { return LeseOrtXml(leseOrtBytes(pfad), pfad); }
 
@@ -176,15 +180,14 @@ void SpeichereOrte(const QString& pfad, const OrtTabelle& tabelle, OrtDateiStand
     // A folder, a pipe or a link that leads nowhere is never replaced.
     const Pfadbefund befund = UntersucheDatei(pfad);
     if (const QString problem = Pfadproblem(befund); !problem.isEmpty())
-        wirf(QCoreApplication::translate("Ortsliste", "Die Datei '%1' kann nicht geschrieben werden (%2)")
-                 .arg(pfad, problem));
+        wirf(Ortsliste::tr("Die Datei '%1' kann nicht geschrieben werden (%2)").arg(pfad, problem));
     const DateiSperre sperre(pfad);
     const QString sicherung = pfad + QStringLiteral(".bak");
     std::optional<QByteArray> alt;
     try {
         alt = LeseDateiWennDa(pfad, kOrtDateiGroesseMax);
     } catch (const Exception& e) {
-        wirf(QStringLiteral("Die Sicherung '%1' kann nicht angelegt werden: %2").arg(sicherung, meldung(e)));
+        wirf(Ortsliste::tr("Die Sicherung '%1' kann nicht angelegt werden: %2").arg(sicherung, meldung(e)));
     }
     if (alt && stand.GeaendertSeitEditor(pfad, alt)) throw EOrtDateiGeaendert(pfad);
     // A link is followed only to a file that was read as places; the user's

@@ -11,6 +11,11 @@
 
 namespace {
 
+// The context of the places file's messages for translation.
+struct Ortsliste {
+    Q_DECLARE_TR_FUNCTIONS(Ortsliste)
+};
+
 [[noreturn]] void wirf(const QString& text) { throw Exception(text.toStdString()); }
 
 // The parser's own texts are English; each becomes a German phrase. A text
@@ -22,45 +27,51 @@ QString deutscherXmlFehler(const QXmlStreamReader& x)
         const char* deutsch;
     };
     static const Text kTexte[] = {
-        {"Premature end of document", "die Datei endet, bevor das XML vollständig ist"},
-        {"Start tag expected", "hier muss ein Element beginnen"},
-        {"Extra content at end of document", "nach dem Dokumentelement folgt weiterer Inhalt"},
-        {"Opening and ending tag mismatch", "Anfangs- und End-Tag passen nicht zusammen"},
-        {"Invalid XML character", "ein Zeichen, das in XML nicht vorkommen darf"},
-        {"Invalid XML name", "ein ungültiger Name"},
-        {"Entity '", "eine unbekannte Entität"},
-        {"Invalid character reference", "ein ungültiger Zeichenverweis"},
-        {"Attribute '", "ein Attribut steht doppelt"},
-        {"Expected character data", "hier wird Text erwartet"},
-        {"Expected ", "ein unerwartetes Zeichen"},
-        {"Unexpected '", "ein unerwartetes Zeichen"},
-        {"Unexpected character", "ein unerwartetes Zeichen"},
-        {"Invalid entity value", "ein ungültiger Entitätswert"},
-        {"Invalid XML version string", "eine ungültige XML-Version"},
-        {"Unsupported XML version", "eine nicht unterstützte XML-Version"},
-        {"Encoding ", "eine nicht unterstützte Zeichenkodierung"},
-        {"Encountered incorrectly encoded content", "Text, der nicht zur angegebenen Zeichenkodierung passt"},
-        {"Sequence ']]>' not allowed", "die Zeichenfolge ']]>' ist im Text nicht erlaubt"},
-        {"XML declaration not at start", "die XML-Deklaration steht nicht am Anfang"},
-        {"Invalid processing instruction name", "eine ungültige Verarbeitungsanweisung"},
-        {"The standalone pseudo attribute", "eine ungültige XML-Deklaration"},
-        {"Invalid attribute in XML declaration", "eine ungültige XML-Deklaration"},
-        {"Standalone accepts only yes or no", "eine ungültige XML-Deklaration"},
-        {"Namespace prefix '", "ein nicht erklärtes Namensraum-Präfix"},
-        {"Illegal namespace declaration", "eine ungültige Namensraum-Erklärung"},
-        {"Reference to ", "ein Verweis auf eine Entität, der hier nicht erlaubt ist"},
-        {"Self-referencing entity", "eine Entität, die sich selbst enthält"},
-        {"Entity expands to more characters", "eine Entität, die zu groß wird"},
-        {"Invalid document", "ein ungültiges Dokument"},
+        {"Premature end of document", QT_TRANSLATE_NOOP("Ortsliste", "die Datei endet, bevor das XML vollständig ist")},
+        {"Start tag expected", QT_TRANSLATE_NOOP("Ortsliste", "hier muss ein Element beginnen")},
+        {"Extra content at end of document",
+         QT_TRANSLATE_NOOP("Ortsliste", "nach dem Dokumentelement folgt weiterer Inhalt")},
+        {"Opening and ending tag mismatch",
+         QT_TRANSLATE_NOOP("Ortsliste", "Anfangs- und End-Tag passen nicht zusammen")},
+        {"Invalid XML character", QT_TRANSLATE_NOOP("Ortsliste", "ein Zeichen, das in XML nicht vorkommen darf")},
+        {"Invalid XML name", QT_TRANSLATE_NOOP("Ortsliste", "ein ungültiger Name")},
+        {"Entity '", QT_TRANSLATE_NOOP("Ortsliste", "eine unbekannte Entität")},
+        {"Invalid character reference", QT_TRANSLATE_NOOP("Ortsliste", "ein ungültiger Zeichenverweis")},
+        {"Attribute '", QT_TRANSLATE_NOOP("Ortsliste", "ein Attribut steht doppelt")},
+        {"Expected character data", QT_TRANSLATE_NOOP("Ortsliste", "hier wird Text erwartet")},
+        {"Expected ", QT_TRANSLATE_NOOP("Ortsliste", "ein unerwartetes Zeichen")},
+        {"Unexpected '", QT_TRANSLATE_NOOP("Ortsliste", "ein unerwartetes Zeichen")},
+        {"Unexpected character", QT_TRANSLATE_NOOP("Ortsliste", "ein unerwartetes Zeichen")},
+        {"Invalid entity value", QT_TRANSLATE_NOOP("Ortsliste", "ein ungültiger Entitätswert")},
+        {"Invalid XML version string", QT_TRANSLATE_NOOP("Ortsliste", "eine ungültige XML-Version")},
+        {"Unsupported XML version", QT_TRANSLATE_NOOP("Ortsliste", "eine nicht unterstützte XML-Version")},
+        {"Encoding ", QT_TRANSLATE_NOOP("Ortsliste", "eine nicht unterstützte Zeichenkodierung")},
+        {"Encountered incorrectly encoded content",
+         QT_TRANSLATE_NOOP("Ortsliste", "Text, der nicht zur angegebenen Zeichenkodierung passt")},
+        {"Sequence ']]>' not allowed",
+         QT_TRANSLATE_NOOP("Ortsliste", "die Zeichenfolge ']]>' ist im Text nicht erlaubt")},
+        {"XML declaration not at start", QT_TRANSLATE_NOOP("Ortsliste", "die XML-Deklaration steht nicht am Anfang")},
+        {"Invalid processing instruction name",
+         QT_TRANSLATE_NOOP("Ortsliste", "eine ungültige Verarbeitungsanweisung")},
+        {"The standalone pseudo attribute", QT_TRANSLATE_NOOP("Ortsliste", "eine ungültige XML-Deklaration")},
+        {"Invalid attribute in XML declaration", QT_TRANSLATE_NOOP("Ortsliste", "eine ungültige XML-Deklaration")},
+        {"Standalone accepts only yes or no", QT_TRANSLATE_NOOP("Ortsliste", "eine ungültige XML-Deklaration")},
+        {"Namespace prefix '", QT_TRANSLATE_NOOP("Ortsliste", "ein nicht erklärtes Namensraum-Präfix")},
+        {"Illegal namespace declaration", QT_TRANSLATE_NOOP("Ortsliste", "eine ungültige Namensraum-Erklärung")},
+        {"Reference to ", QT_TRANSLATE_NOOP("Ortsliste", "ein Verweis auf eine Entität, der hier nicht erlaubt ist")},
+        {"Self-referencing entity", QT_TRANSLATE_NOOP("Ortsliste", "eine Entität, die sich selbst enthält")},
+        {"Entity expands to more characters", QT_TRANSLATE_NOOP("Ortsliste", "eine Entität, die zu groß wird")},
+        {"Invalid document", QT_TRANSLATE_NOOP("Ortsliste", "ein ungültiges Dokument")},
     };
     const QString text = x.errorString();
-    if (x.error() == QXmlStreamReader::PrematureEndOfDocumentError) return QString::fromUtf8(kTexte[0].deutsch);
+    if (x.error() == QXmlStreamReader::PrematureEndOfDocumentError) return Ortsliste::tr(kTexte[0].deutsch);
     for (const Text& t : kTexte)
-        if (text.startsWith(QLatin1String(t.anfang))) return QString::fromUtf8(t.deutsch);
+        if (text.startsWith(QLatin1String(t.anfang))) return Ortsliste::tr(t.deutsch);
     // "%1 is an invalid encoding name." and the like carry the name first.
-    if (text.contains(QLatin1String("is an invalid encoding name"))) return QStringLiteral("eine ungültige Zeichenkodierung");
+    if (text.contains(QLatin1String("is an invalid encoding name")))
+        return Ortsliste::tr("eine ungültige Zeichenkodierung");
     if (text.contains(QLatin1String("is an invalid processing instruction name")))
-        return QStringLiteral("eine ungültige Verarbeitungsanweisung");
+        return Ortsliste::tr("eine ungültige Verarbeitungsanweisung");
     return text;
 }
 
@@ -83,7 +94,7 @@ bool xmlZeichenOk(const QString& text)
 void pruefeXmlZeichen(const QString& text)
 {
     if (!xmlZeichenOk(text))
-        wirf(QStringLiteral("Der Text '%1' enthält ein Zeichen, das in der Ortsliste nicht gespeichert werden kann")
+        wirf(Ortsliste::tr("Der Text '%1' enthält ein Zeichen, das in der Ortsliste nicht gespeichert werden kann")
                  .arg(text));
 }
 
@@ -91,11 +102,16 @@ void pruefeXmlZeichen(const QString& text)
 QString feldName(int feld)
 {
     switch (feld) {
-    case 0: return QCoreApplication::translate("Ortsliste", "der Name");
-    case 1: return QCoreApplication::translate("Ortsliste", "die Angabe 'Nord'");
-    case 2: return QCoreApplication::translate("Ortsliste", "die Angabe 'ost'");
-    case 3: return QCoreApplication::translate("Ortsliste", "die Angabe 'zone'");
-    default: return QCoreApplication::translate("Ortsliste", "die Zeitzone");
+        case 0:
+            return Ortsliste::tr("der Name");
+        case 1:
+            return Ortsliste::tr("die Angabe 'Nord'");
+        case 2:
+            return Ortsliste::tr("die Angabe 'ost'");
+        case 3:
+            return Ortsliste::tr("die Angabe 'zone'");
+        default:
+            return Ortsliste::tr("die Zeitzone");
     }
 }
 
@@ -103,13 +119,11 @@ QString feldName(int feld)
 QString textFehler(const QString& text, const QString& feld)
 {
     if (text.size() > kOrtTextLaengeMax)
-        return QCoreApplication::translate("Ortsliste", "ist %1 mit %2 Zeichen zu lang (höchstens %3)")
+        return Ortsliste::tr("ist %1 mit %2 Zeichen zu lang (höchstens %3)")
             .arg(feld)
             .arg(text.size())
             .arg(kOrtTextLaengeMax);
-    if (!xmlZeichenOk(text))
-        return QCoreApplication::translate("Ortsliste", "enthält %1 ein Zeichen, das in XML nicht vorkommen darf")
-            .arg(feld);
+    if (!xmlZeichenOk(text)) return Ortsliste::tr("enthält %1 ein Zeichen, das in XML nicht vorkommen darf").arg(feld);
     return {};
 }
 
@@ -133,13 +147,13 @@ public:
             KeinDokumenttyp(quelle_);
         case QXmlStreamReader::StartElement:
             if (++tiefe_ > kOrtDateiTiefeMax)
-                wirf(QStringLiteral("Die Datei '%1' ist tiefer verschachtelt, als eine Ortsliste sein kann "
-                                    "(mehr als %2 Ebenen)")
+                wirf(Ortsliste::tr("Die Datei '%1' ist tiefer verschachtelt, als eine Ortsliste sein kann "
+                                   "(mehr als %2 Ebenen)")
                          .arg(quelle_)
                          .arg(kOrtDateiTiefeMax));
             break;
         case QXmlStreamReader::Invalid:
-            wirf(QStringLiteral("Die Datei '%1' ist kein gültiges XML (Zeile %2, Spalte %3: %4)")
+            wirf(Ortsliste::tr("Die Datei '%1' ist kein gültiges XML (Zeile %2, Spalte %3: %4)")
                      .arg(quelle_)
                      .arg(x.lineNumber())
                      .arg(x.columnNumber())
@@ -154,8 +168,8 @@ public:
     // the file seems to say, and the program never writes one.
     [[noreturn]] static void KeinDokumenttyp(const QString& quelle)
     {
-        wirf(QStringLiteral("Die Datei '%1' enthält eine Dokumenttypdeklaration (DOCTYPE); "
-                            "das ist in der Ortsliste nicht erlaubt")
+        wirf(Ortsliste::tr("Die Datei '%1' enthält eine Dokumenttypdeklaration (DOCTYPE); "
+                           "das ist in der Ortsliste nicht erlaubt")
                  .arg(quelle));
     }
 
@@ -163,7 +177,9 @@ public:
     // Whitespace between elements is no node, as in every DOM of the file.
     bool IstZwischenraum() const { return x.isWhitespace() && !x.isCDATA(); }
     bool IstOrte() const { return x.qualifiedName() == QLatin1String("Orte"); }
-    [[noreturn]] void KeinOrte() const { wirf(QStringLiteral("Die Datei '%1' enthält kein Element 'Orte'").arg(quelle_)); }
+    [[noreturn]] void KeinOrte() const {
+        wirf(Ortsliste::tr("Die Datei '%1' enthält kein Element 'Orte'").arg(quelle_));
+    }
 
     QXmlStreamReader x;
 
@@ -266,36 +282,32 @@ private:
         l_.felderDesLetzten = 0;
         if (!ort_.hatName) {
             l_.orte.append(o);
-            l_.fehler = QStringLiteral("Der Ort Nr. %1 in '%2' hat kein Attribut 'name'").arg(nr).arg(quelle_);
+            l_.fehler = Ortsliste::tr("Der Ort Nr. %1 in '%2' hat kein Attribut 'name'").arg(nr).arg(quelle_);
             return;
         }
         for (const auto& [text, feld] : {std::pair{&ort_.name, 0}, std::pair{&ort_.region, 4}}) {
             const QString grund = textFehler(*text, feldName(feld));
             if (grund.isEmpty()) continue;
             l_.orte.append(o);
-            l_.fehler = QCoreApplication::translate("Ortsliste", "Im Ort Nr. %1 in '%2' %3")
-                            .arg(nr)
-                            .arg(quelle_, grund);
+            l_.fehler = Ortsliste::tr("Im Ort Nr. %1 in '%2' %3").arg(nr).arg(quelle_, grund);
             return;
         }
         o.name = ort_.name;
         o.region = ort_.region;
         for (int i = 0; i < 3; ++i) {
             if (ort_.kinder <= i) {
-                l_.fehler = QStringLiteral("Der Ort Nr. %1 in '%2' hat nur %3 statt 3 Angaben (Nord, ost, zone)")
+                l_.fehler = Ortsliste::tr("Der Ort Nr. %1 in '%2' hat nur %3 statt 3 Angaben (Nord, ost, zone)")
                                 .arg(nr)
                                 .arg(quelle_)
                                 .arg(ort_.kinder);
             } else if (ort_.keinText[i]) {
-                l_.fehler = QStringLiteral("Das Element '%1' des Ortes Nr. %2 in '%3' enthält keinen reinen Text")
+                l_.fehler = Ortsliste::tr("Das Element '%1' des Ortes Nr. %2 in '%3' enthält keinen reinen Text")
                                 .arg(ort_.elementName[i])
                                 .arg(nr)
                                 .arg(quelle_);
             } else if (const QString grund = textFehler(ort_.feld[i], feldName(1 + i));
                        !grund.isEmpty()) {
-                l_.fehler = QCoreApplication::translate("Ortsliste", "Im Ort Nr. %1 in '%2' %3")
-                                .arg(nr)
-                                .arg(quelle_, grund);
+                l_.fehler = Ortsliste::tr("Im Ort Nr. %1 in '%2' %3").arg(nr).arg(quelle_, grund);
             }
             if (!l_.fehler.isEmpty()) {
                 l_.felderDesLetzten = 1 + i;
@@ -407,9 +419,8 @@ void schreibeOrt(QXmlStreamWriter& w, const Standort& ort)
 void pruefeRueckLesung(const QByteArray& text, const OrtLesung& erwartet)
 {
     const auto nichtGleich = [](int nr, const QString& grund) {
-        wirf(QCoreApplication::translate("Ortsliste",
-                                         "Der neue Text der Ortsliste gibt beim Lesen nicht dieselben Orte zurück "
-                                         "(Ort Nr. %1%2); die Datei wurde nicht geschrieben")
+        wirf(Ortsliste::tr("Der neue Text der Ortsliste gibt beim Lesen nicht dieselben Orte zurück "
+                           "(Ort Nr. %1%2); die Datei wurde nicht geschrieben")
                  .arg(nr)
                  .arg(grund.isEmpty() ? QString() : QStringLiteral(": ") + grund));
     };
@@ -443,7 +454,7 @@ void PruefeOrtDateiGroesse(qint64 groesse, const QString& quelle)
 {
     constexpr qint64 kMB = 1024 * 1024;
     if (groesse > kOrtDateiGroesseMax)
-        wirf(QStringLiteral("Die Datei '%1' ist mit %2 MB größer, als eine Ortsliste sein kann (höchstens %3 MB)")
+        wirf(Ortsliste::tr("Die Datei '%1' ist mit %2 MB größer, als eine Ortsliste sein kann (höchstens %3 MB)")
                  .arg(quelle)
                  .arg((groesse + kMB - 1) / kMB)
                  .arg(kOrtDateiGroesseMax / kMB));
@@ -455,9 +466,8 @@ OrtLesung LeseOrtXml(const QByteArray& inhalt, const QString& quelle)
     const Vorpruefung vorab = PruefeVorab(inhalt, kOrtAttributeMax);
     if (vorab.dokumenttyp) Leser::KeinDokumenttyp(quelle);
     if (!vorab.Bestanden())
-        wirf(QCoreApplication::translate("Ortsliste",
-                                         "Die Datei '%1' hat in Zeile %2 ein Element mit mehr als %3 Attributen; so "
-                                         "etwas enthält eine Ortsliste nicht")
+        wirf(Ortsliste::tr("Die Datei '%1' hat in Zeile %2 ein Element mit mehr als %3 Attributen; so "
+                           "etwas enthält eine Ortsliste nicht")
                  .arg(quelle)
                  .arg(vorab.zeile)
                  .arg(kOrtAttributeMax));
@@ -539,9 +549,8 @@ QByteArray OrtXmlMitNeuemOrt(const QByteArray& inhalt, const QString& quelle, co
     // The new place is checked first: a text XML cannot hold writes nothing.
     pruefeOrt(ort);
     if (++erwartet.anzahl > kOrtAnzahlMax)
-        wirf(QCoreApplication::translate("Ortsliste",
-                                         "Die Datei '%1' hat schon %2 Einträge in 'Orte', so viele, wie eine "
-                                         "Ortsliste haben kann; der Ort wurde nicht angehängt")
+        wirf(Ortsliste::tr("Die Datei '%1' hat schon %2 Einträge in 'Orte', so viele, wie eine "
+                           "Ortsliste haben kann; der Ort wurde nicht angehängt")
                  .arg(quelle)
                  .arg(kOrtAnzahlMax));
     if (erwartet.Vollstaendig()) erwartet.orte.append(ort);
@@ -601,9 +610,8 @@ QByteArray OrtXmlMitNeuemOrt(const QByteArray& inhalt, const QString& quelle, co
     // A character the encoder cannot write (half a surrogate pair, say)
     // leaves the writer in error, with a text that lost more than that.
     if (w.hasError())
-        wirf(QCoreApplication::translate("Ortsliste",
-                                         "Die Datei '%1' enthält ein Zeichen, das nicht als UTF-8 geschrieben werden "
-                                         "kann; der Ort wurde nicht angehängt")
+        wirf(Ortsliste::tr("Die Datei '%1' enthält ein Zeichen, das nicht als UTF-8 geschrieben werden "
+                           "kann; der Ort wurde nicht angehängt")
                  .arg(quelle));
     if (aus.size() > kOrtDateiGroesseMax) zuGross(aus.size());
     pruefeRueckLesung(aus, erwartet);
