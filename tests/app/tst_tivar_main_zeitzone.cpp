@@ -50,6 +50,7 @@ const QList<Standort> kOrte = {
     {"Vierzehn", "1.87", "-157.4", "14"},
     {"Zwanzig", "0", "0", "20"},
     {"Mars", "18.65", "-133.8", "-9", "Mars/Olympus_Mons"},
+    {"Apia", "-13.83", "-171.76", "-11", "Pacific/Apia"},
 };
 
 QString OrdnerPfad() { return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation); }
@@ -89,6 +90,7 @@ private slots:
     void gespeicherteWerte_data();
     void gespeicherteWerte();
     void jahresverlauf();
+    void tagOhneUhrzeit();
 
 private:
     // Types the place's name into the place box, as a user chooses it.
@@ -360,6 +362,32 @@ void TstTivarMainZeitzone::jahresverlauf()
     QVERIFY(zeilen[90].startsWith(QStringLiteral("2024-03-30,")) && zeilen[90].endsWith(QStringLiteral(",+01:00")));
     QVERIFY(zeilen[91].startsWith(QStringLiteral("2024-03-31,")) && zeilen[91].endsWith(QStringLiteral(",+02:00")));
     QVERIFY(zeilen[301].startsWith(QStringLiteral("2024-10-27,")) && zeilen[301].endsWith(QStringLiteral(",+01:00")));
+    QVERIFY(rec->meldungen.isEmpty());
+}
+
+// Apia's clock jumped over 30 December 2011: the window shows no times for
+// it, and the status bar says why; the day after has its times again.
+void TstTivarMainZeitzone::tagOhneUhrzeit()
+{
+    Tfrm_main_tivar* w = frm_main_tivar;
+    w->SetzeDatum(QDate(2011, 12, 31));
+    waehle(QStringLiteral("Apia"));
+    QTest::mouseClick(ui(w).btn_berechne, Qt::LeftButton);
+    const QStringList danach = ergebnisse();
+    QVERIFY(!danach[0].isEmpty() && danach[0] != QLatin1String("--:--"));
+
+    w->SetzeDatum(QDate(2011, 12, 30));
+    QTest::mouseClick(ui(w).btn_berechne, Qt::LeftButton);
+    QCOMPARE(ergebnisse(), QStringList({QString(), QString(), QString()}));
+    QVERIFY(!w->GezeigterTag());
+    QVERIFY2(ui(w).lbl_lage->text().contains(
+                 QStringLiteral("Den 2011-12-30 gibt es auf der Uhr von Pacific/Apia nicht")),
+             qPrintable(ui(w).lbl_lage->text()));
+
+    w->SetzeDatum(QDate(2011, 12, 31));
+    QTest::mouseClick(ui(w).btn_berechne, Qt::LeftButton);
+    QCOMPARE(ergebnisse(), danach);
+    QVERIFY(!ui(w).lbl_lage->text().contains(QStringLiteral("gibt es")));
     QVERIFY(rec->meldungen.isEmpty());
 }
 
