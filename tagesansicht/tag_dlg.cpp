@@ -56,12 +56,14 @@ QTableWidget* NeueTabelle(QWidget* eltern, const QStringList& spalten, bool ganz
     return t;
 }
 
-// A label for a control, its mnemonic moving the focus there.
+// A label for a control, its mnemonic moving the focus there. A screen
+// reader takes a table's name from the table alone, not from its label.
 QLabel* Beschriftet(const QString& text, QWidget* feld, QWidget* eltern, const char* name)
 {
     auto* l = new QLabel(text, eltern);
     l->setObjectName(QLatin1String(name));
     l->setBuddy(feld);
+    if (qobject_cast<QAbstractItemView*>(feld)) feld->setAccessibleName(QString(text).remove(QLatin1Char('&')));
     return l;
 }
 
@@ -134,7 +136,7 @@ Tdlg_tag::Tdlg_tag(QWidget* parent) : QDialog(parent), dateiWahl(SpeicherDialog)
     lbl_schritt = Beschriftet(tr("CSV-&Schritt"), spn_schritt, this, "lbl_schritt");
 
     btn_bild = new QPushButton(tr("Als &Bild speichern..."), this);
-    btn_csv = new QPushButton(tr("Als &CSV speichern..."), this);
+    btn_csv = new QPushButton(tr("Als CS&V speichern..."), this);
     btn_hilfe = new QPushButton(tr("&Hilfe"), this);
     btn_schliessen = new QPushButton(tr("S&chließen"), this);
     SetzeHinweis(btn_bild, tr("Als Bild speichern|Die Diagramme als PNG-Bild speichern"));

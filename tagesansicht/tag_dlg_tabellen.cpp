@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPalette>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -47,6 +48,17 @@ QString Grund(const Tagesergebnis& tag, Ergebnis e)
     const char* grund = ErgebnisGrund(tag, e);
     return *grund ? QString::fromUtf8(grund)
                   : QCoreApplication::translate("Tdlg_tag", "An diesem Tag gibt es diesen Zeitpunkt nicht.");
+}
+
+// Missing times stand back from the others and stay readable: the text's
+// colour a third of the way towards the background keeps a contrast of
+// 4.5:1 where the palette's own text has it many times over, as the grey of
+// disabled text does not.
+QColor Fehlfarbe(const QPalette& p)
+{
+    const QColor text = p.color(QPalette::Text), grund = p.color(QPalette::Base);
+    const auto mische = [](int t, int g) { return (2 * t + g) / 3; };
+    return QColor(mische(text.red(), grund.red()), mische(text.green(), grund.green()), mische(text.blue(), grund.blue()));
 }
 
 QTableWidgetItem* Zelle(const QString& text, const QString& tipp = QString())
@@ -94,7 +106,7 @@ void Tdlg_tag::FuelleEreignisse()
 {
     const std::vector<Zeile> zeilen = InZeitfolge(tag_);
     const bool region = !ort_.uhr.Name().empty();
-    const QColor fehlt = palette().color(QPalette::Disabled, QPalette::Text);
+    const QColor fehlt = Fehlfarbe(tbl_ereignisse->palette());
     tbl_ereignisse->setRowCount(static_cast<int>(zeilen.size()));
     for (int r = 0; r < static_cast<int>(zeilen.size()); ++r) {
         const Zeile& z = zeilen[static_cast<size_t>(r)];
@@ -133,7 +145,7 @@ void Tdlg_tag::FuelleEreignisse()
 
 void Tdlg_tag::FuelleLaengen()
 {
-    const QColor fehlt = palette().color(QPalette::Disabled, QPalette::Text);
+    const QColor fehlt = Fehlfarbe(tbl_laengen->palette());
     tbl_laengen->setRowCount(static_cast<int>(std::size(kZeitspannen)));
     int r = 0;
     for (const Zeitspanne& z : kZeitspannen) {

@@ -9,6 +9,7 @@
 #include "ort_dlg.h"
 #include "ortsuche_dlg.h"
 #include "position_dlg.h"
+#include "tag_dlg.h"
 #include "tivar_main.h"
 
 #include <QString>
@@ -19,7 +20,7 @@
 
 // The rows: the window's test name, its object name and one number of the test's own.
 inline void FensterZeilen(const char* spalte, int haupt, int standorte, int umrechner, int jahr, int info,
-                          int ortsuche)
+                          int ortsuche, int tag)
 {
     QTest::addColumn<QString>("fenster");
     QTest::addColumn<int>(spalte);
@@ -29,6 +30,7 @@ inline void FensterZeilen(const char* spalte, int haupt, int standorte, int umre
     QTest::newRow("Jahresverlauf") << "dlg_jahr" << jahr;
     QTest::newRow("Info") << "dlg_info" << info;
     QTest::newRow("Ortsuche") << "dlg_ortsuche" << ortsuche;
+    QTest::newRow("Tagesverlauf") << "dlg_tag" << tag;
 }
 
 // The window of that object name; one made for the test is held by `eigenes`.
@@ -40,5 +42,6 @@ inline QWidget* Fenster(Tfrm_main_tivar& w, const QString& name, std::unique_ptr
     if (name == QLatin1String("dlg_jahr")) eigenes = std::make_unique<Tdlg_jahr>(&w);
     if (name == QLatin1String("dlg_info")) eigenes = std::make_unique<Tdlg_info>(&w);
     if (name == QLatin1String("dlg_ortsuche")) eigenes = std::make_unique<Tdlg_ortsuche>(&w);
+    if (name == QLatin1String("dlg_tag")) eigenes = std::make_unique<Tdlg_tag>(&w);
     return eigenes.get();
 }

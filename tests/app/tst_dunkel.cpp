@@ -234,19 +234,26 @@ void TstDunkel::cleanup()
 }
 
 // "mindestens": the texts that must be among those measured.
-void TstDunkel::lesbar_data() { FensterZeilen("mindestens", 30, 8, 25, 5, 4, 5); }
+void TstDunkel::lesbar_data() { FensterZeilen("mindestens", 30, 8, 25, 5, 4, 5, 30); }
 
 void TstDunkel::lesbar()
 {
     QFETCH(QString, fenster);
     QFETCH(int, mindestens);
-    // Every kind of text on show: two places in the editor, a year in the view.
+    // Every kind of text on show: two places in the editor, a year in the
+    // year view; in the day view a day of polar night, whose missing golden
+    // hours head the table of lengths, with its present moment.
     w->OrtEditor().Tabelle().SetzeOrte(
         {{"Bern", "46,95", "7,45", "1", "Europe/Zurich"}, {"Sydney", "-33,87", "151,21", "10"}});
     std::unique_ptr<QWidget> eigenes;
     QWidget* f = Fenster(*w, fenster, eigenes);
     if (auto* jahr = qobject_cast<Tdlg_jahr*>(f))
         jahr->Setze(Ort{Rechenort(46.95, 7.45), Uhr::Fest(60)}, EncodeDate(2000, 6, 21));
+    if (auto* tag = qobject_cast<Tdlg_tag*>(f)) {
+        const double tag21 = EncodeDate(2000, 12, 21);
+        tag->SetzeJetzt([tag21] { return tag21 + 11.0 / 24.0; });
+        tag->Setze(Ort{Rechenort(70.0, 20.0), Uhr::Fest(60)}, tag21);
+    }
     QVERIFY(f);
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f));

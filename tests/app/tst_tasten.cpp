@@ -12,8 +12,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QAbstractButton>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QShortcut>
 #include <QTranslator>
@@ -43,6 +45,8 @@ private slots:
     void reiterTasten();
     void hilfeUeberall_data();
     void hilfeUeberall();
+    void buchstabenEindeutig_data();
+    void buchstabenEindeutig();
     void tastenListen();
 
 private:
@@ -205,7 +209,7 @@ void TstTasten::reiterTasten()
     QCOMPARE(ui(w).edt_ost->text(), ost);
 }
 
-void TstTasten::hilfeUeberall_data() { FensterZeilen("thema", 100, 3, 105, 106, 100, 108); }
+void TstTasten::hilfeUeberall_data() { FensterZeilen("thema", 100, 3, 105, 106, 100, 108, 110); }
 
 // F1 on every control that can have the focus asks for help, each window's
 // topic (or a closer one its control names).
@@ -241,6 +245,36 @@ void TstTasten::hilfeUeberall()
     QVERIFY(gefragt >= 2);
     f->hide();
     SetzeHilfeHandler({});
+}
+
+void TstTasten::buchstabenEindeutig_data() { FensterZeilen("mindestens", 1, 4, 4, 2, 0, 3, 7); }
+
+// Within a window each underlined letter (Alt and the letter) belongs to one
+// button or labelled control: a letter two of them share only moves the
+// focus between them. The ribbon's buttons, which show no letter, aside.
+void TstTasten::buchstabenEindeutig()
+{
+    QFETCH(QString, fenster);
+    QFETCH(int, mindestens);
+    std::unique_ptr<QWidget> eigenes;
+    QWidget* f = Fenster(*w, fenster, eigenes);
+    QVERIFY(f);
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+
+    QMap<QString, QStringList> vergeben;
+    for (QWidget* s : f->findChildren<QWidget*>()) {
+        if (s->window() != f || !s->isVisible() || qobject_cast<TRibbonKnopf*>(s)) continue;
+        QString text;
+        if (auto* b = qobject_cast<QAbstractButton*>(s)) text = b->text();
+        else if (auto* l = qobject_cast<QLabel*>(s); l && l->buddy()) text = l->text();
+        const QKeySequence buchstabe = QKeySequence::mnemonic(text);
+        if (!buchstabe.isEmpty()) vergeben[buchstabe.toString(QKeySequence::PortableText)] << s->objectName();
+    }
+    QVERIFY2(vergeben.size() >= mindestens, qPrintable(QString::number(vergeben.size())));
+    for (auto i = vergeben.cbegin(); i != vergeben.cend(); ++i)
+        QVERIFY2(i.value().size() == 1, qPrintable(i.key() + ": " + i.value().join(QStringLiteral(", "))));
+    f->hide();
 }
 
 // The help page names every key of the window as the desktop names it in

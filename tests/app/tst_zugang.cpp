@@ -76,7 +76,7 @@ void TstZugang::cleanup()
 }
 
 // "mindestens": the controls that must be among them.
-void TstZugang::jederHaltBenannt_data() { FensterZeilen("mindestens", 16, 4, 24, 6, 1, 5); }
+void TstZugang::jederHaltBenannt_data() { FensterZeilen("mindestens", 16, 4, 24, 6, 1, 5, 9); }
 
 // Every control that can take the focus has a name for a screen reader.
 void TstZugang::jederHaltBenannt()

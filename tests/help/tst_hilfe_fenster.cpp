@@ -48,6 +48,7 @@ void TstHilfeFenster::oeffnetThema_data()
     QTest::newRow("105") << 105 << "Position umrechnen";
     QTest::newRow("106") << 106 << "Jahresverlauf";
     QTest::newRow("108") << 108 << "Ort suchen";
+    QTest::newRow("110") << 110 << "Tagesverlauf";
 }
 
 // The viewer shows the topic's section at the top of its window.

@@ -2,8 +2,8 @@
 //   tag_screenshot <folder>
 // writes tagesverlauf_bern.png (Bern on 21 June 2024 with its region
 // Europe/Zurich, at 17:48 summer time, so that the present moment shows)
-// and tagesverlauf_70nord.png (70 degrees north on 21 December 2024, zone 1)
-// there.
+// and tagesverlauf_70nord.png (70 degrees north on 21 December 2024, with
+// the region Europe/Oslo) there; with a style sheet file, in that style.
 #include "datum.h"
 #include "region.h"
 #include "tag_dlg.h"
@@ -42,7 +42,7 @@ int main(int argc, char** argv)
         double jetztUt;  // hours of universal time on that day; negative: another day
     };
     const Bild bilder[] = {{"tagesverlauf_bern.png", 46.95, 7.45, 1, "Europe/Zurich", 6, 15.8},
-                           {"tagesverlauf_70nord.png", 70.0, 20.0, 1, nullptr, 12, -1.0}};
+                           {"tagesverlauf_70nord.png", 70.0, 20.0, 1, "Europe/Oslo", 12, -1.0}};
     for (const Bild& b : bilder) {
         Tdlg_tag dlg;
         const double tag = EncodeDate(2024, b.monat, 21);
