@@ -321,7 +321,9 @@ QString Tdlg_tag::NaechstesText(double jetzt)
         }
         pruefe(*nachbarn_[i]);
     }
-    return naechstes ? RestText(naechstes->second, (naechstes->first - jetzt) * 1440.0) : QString();
+    if (!naechstes) return QString();
+    const double uhrzeit = std::fmod(UhrzeitAm(ort_.uhr, datum_, naechstes->first) + 48.0, 24.0);
+    return RestText(naechstes->second, (naechstes->first - jetzt) * 1440.0, uhrzeit);
 }
 
 QString Tdlg_tag::SonnenText(const Sonnenstand& stand)
@@ -333,11 +335,15 @@ QString Tdlg_tag::SonnenText(const Sonnenstand& stand)
                               : tr("Sonne %1° unter dem Horizont, Azimut %2° %3").arg(-hoehe).arg(azimut).arg(richtung);
 }
 
-QString Tdlg_tag::RestText(Ergebnis e, double minuten)
+QString Tdlg_tag::RestText(Ergebnis e, double minuten, double uhrzeit)
 {
     // Begun minutes count whole; a time a hair past its minute is none.
     const long ganz = std::max(0L, static_cast<long>(std::ceil(minuten - 1e-3)));
-    const QString name = QString::fromUtf8(ErgebnisName(e));
+    // The golden and blue hour's labels end in "von" or "bis" and read as a
+    // phrase only with their time, as in the text of tivar-cli.
+    const QString name = EreignisVon(e).gruppe
+                             ? tr("%1 %2,").arg(QString::fromUtf8(ErgebnisName(e)), ZeitText(uhrzeit))
+                             : QString::fromUtf8(ErgebnisName(e));
     if (ganz < 60) return tr("%1 in %2 min").arg(name).arg(ganz);
     if (ganz % 60 == 0) return tr("%1 in %2 h").arg(name).arg(ganz / 60);
     return tr("%1 in %2 h %3 min").arg(name).arg(ganz / 60).arg(ganz % 60);

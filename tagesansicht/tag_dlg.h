@@ -64,8 +64,9 @@ public:
     // The readout of a moment: its clock time, the altitude with and without
     // refraction, the azimuth, and the shadow of a stick 1 m high.
     static QString StandText(double stunden, const Sonnenstand& stand);
-    // "Sonnenuntergang in 1 h 12 min".
-    static QString RestText(Ergebnis e, double minuten);
+    // "Sonnenuntergang in 1 h 12 min", "Goldene Stunde abends von 20:41, in
+    // 2 h 53 min"; `uhrzeit`: the event's clock time, in hours.
+    static QString RestText(Ergebnis e, double minuten, double uhrzeit);
 
 signals:
     // The moment under the mouse; empty when the mouse leaves the charts.

@@ -293,13 +293,19 @@ void TstTagDlg::jetztNurHeute()
 void TstTagDlg::jetztGehtWeiter()
 {
     const double juni = Datum(2024, 6, 21);
-    double jetzt = Augenblick(juni, 21, 0, 120);
+    double jetzt = Augenblick(juni, 20, 0, 120);
     Tdlg_tag dlg;
     dlg.SetzeJetzt([&jetzt] { return jetzt; });
     dlg.Setze(Ort{kBern, Uhr::Fest(120)}, juni, Modell::genau);
     auto* lbl = dlg.findChild<QLabel*>(QStringLiteral("lbl_jetzt"));
     auto* gegenwart = dlg.findChild<Gegenwart*>(QStringLiteral("gegenwart"));
     QVERIFY(gegenwart);
+    // A label that ends in "von" is read with its time.
+    QVERIFY2(lbl->text().endsWith(QStringLiteral(" · Goldene Stunde abends von 20:41, in 41 min")),
+             qPrintable(lbl->text()));
+
+    jetzt = Augenblick(juni, 21, 0, 120);
+    gegenwart->Weiter();
     // Sunset at 21:29, astronomical twilight ending 24:25 (the precise model).
     QVERIFY2(lbl->text().endsWith(QStringLiteral(" · Sonnenuntergang in 29 min")), qPrintable(lbl->text()));
 
