@@ -7,6 +7,8 @@
 
 #include "fehler.h"
 
+#include <QCoreApplication>
+
 #include <clocale>
 #include <cstring>
 #include <memory>
@@ -66,7 +68,9 @@ Staedte DatenbankAbfrage(const QString& suchtext)
     if (fehler) {
         const std::string grund = fehler->message ? fehler->message : "";
         g_error_free(fehler);
-        throw Exception("Die Städtedatenbank kann nicht durchsucht werden: " + grund);
+        throw Exception(QCoreApplication::translate("Stadtsuche", "Die Städtedatenbank kann nicht durchsucht werden: %1")
+                            .arg(QString::fromStdString(grund))
+                            .toStdString());
     }
     Staedte staedte;
     staedte.reserve(static_cast<qsizetype>(anzahl));
