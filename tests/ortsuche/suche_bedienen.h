@@ -42,8 +42,10 @@ inline bool InDerSuche(QWidget* ziel, Qt::Key taste, Qt::KeyboardModifiers mit,
         ziel,
         [&] {
             QTest::keyClick(ziel, taste, mit);
-            QTest::qWaitFor([&] { return gesehen && !qobject_cast<Tdlg_ortsuche*>(QApplication::activeModalWidget()); },
-                            kSucheWarten);
+            // Whether the search came at all is ImModalenDialog's to check.
+            (void)QTest::qWaitFor(
+                [&] { return gesehen && !qobject_cast<Tdlg_ortsuche*>(QApplication::activeModalWidget()); },
+                kSucheWarten);
         },
         [&](Tdlg_ortsuche* suche) {
             gesehen = true;
