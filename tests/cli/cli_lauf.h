@@ -12,10 +12,11 @@ struct Lauf {
     QString fehler;
 };
 
-// p carries what the caller set up before the start: environment, working folder.
-inline Lauf StarteCli(QProcess& p, const QStringList& argumente)
+// p carries what the caller set up before the start: environment, working
+// folder. `programm`: the built tivar-cli, or a copy of it.
+inline Lauf StarteCli(QProcess& p, const QStringList& argumente, const QString& programm = QStringLiteral(TIVAR_CLI))
 {
-    p.start(QStringLiteral(TIVAR_CLI), argumente);
+    p.start(programm, argumente);
     Lauf lauf;
     if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit) return lauf;
     lauf.code = p.exitCode();

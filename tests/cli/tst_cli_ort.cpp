@@ -281,6 +281,16 @@ void TstCliOrt::sonderpfade()
         QCOMPARE(chmod(QFile::encodeName(o).constData(), 0755), 0);
     if (art == "gesperrt") QCOMPARE(chmod(QFile::encodeName(ordner).constData(), 0600), 0);
     const auto zurueck = qScopeGuard([&] { chmod(QFile::encodeName(ordner).constData(), 0755); });
+    // Root passes every lock: the program then runs as nobody, who must reach
+    // it, and the build may lie in a folder only root may enter (a clone in
+    // a folder of mktemp's). A copy in the test's own folder serves.
+    const bool alsNiemand = geteuid() == 0;
+    QString programm = QStringLiteral(TIVAR_CLI);
+    if (alsNiemand) {
+        programm = basis.filePath("arbeit/tivar-cli");
+        QVERIFY(QFile::copy(QStringLiteral(TIVAR_CLI), programm));
+        QCOMPARE(chmod(QFile::encodeName(programm).constData(), 0755), 0);
+    }
 
     for (const QStringList& argumente : {QStringList{"--list-places"}, QStringList{"--place", "Bern"} + kTag}) {
         QProcess p;
@@ -288,11 +298,11 @@ void TstCliOrt::sonderpfade()
         umgebung.insert(QStringLiteral("XDG_DATA_HOME"), basis.filePath("daten"));
         p.setProcessEnvironment(umgebung);
         p.setWorkingDirectory(basis.filePath("arbeit"));
-        if (geteuid() == 0)
+        if (alsNiemand)
             p.setChildProcessModifier([] {
                 if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(99);
             });
-        const Lauf lauf = StarteCli(p, argumente);
+        const Lauf lauf = StarteCli(p, argumente, programm);
         QCOMPARE(lauf.code, 1);
         QCOMPARE(lauf.aus, QString());
         QCOMPARE(lauf.fehler, QStringLiteral("tivar-cli: Die Ortsliste für %1 kann nicht gelesen werden: Die Datei "
