@@ -4,6 +4,7 @@
 // clock jumps over or repeats, and what the clock's time is called.
 #include "datum.h"
 #include "ereignis.h"
+#include "kunstuhr.h"
 #include "jahr.h"
 #include "modell.h"
 #include "modell_kompakt.h"
@@ -17,26 +18,6 @@
 #include <vector>
 
 namespace {
-
-long long Sekunde(int jahr, int monat, int tag, int stunde = 0, int minute = 0)
-{
-    return QDateTime(QDate(jahr, monat, tag), QTime(stunde, minute), Qt::UTC).toSecsSinceEpoch();
-}
-
-// A region's clock from a list of its stretches, the first in force since
-// always, handed out a year at a time as the time zone database does.
-Uhr Kunstuhr(const std::vector<Uhrabschnitt>& alle)
-{
-    return Uhr::Region("Test/Kunst", [alle](int jahr) {
-        const long long anfang = Sekunde(jahr, 1, 1), ende = Sekunde(jahr + 1, 1, 1);
-        std::vector<Uhrabschnitt> jahresteil;
-        for (const Uhrabschnitt& a : alle) {
-            if (a.ab <= anfang) jahresteil.assign(1, {anfang, a.minuten});
-            else if (a.ab < ende) jahresteil.push_back(a);
-        }
-        return jahresteil;
-    });
-}
 
 Uhr Einheitsuhr(int minuten) { return Kunstuhr({{Sekunde(1, 1, 1), minuten}}); }
 

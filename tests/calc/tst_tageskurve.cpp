@@ -4,6 +4,7 @@
 // lengths of time between a day's results.
 #include "datum.h"
 #include "ereignis.h"
+#include "kunstuhr.h"
 #include "ortstag.h"
 #include "tageskurve.h"
 #include "zeittext.h"
@@ -17,26 +18,6 @@
 namespace {
 
 const Rechenort kBern(46.95, 7.45);
-
-long long Sekunde(int jahr, int monat, int tag, int stunde = 0, int minute = 0)
-{
-    return QDateTime(QDate(jahr, monat, tag), QTime(stunde, minute), Qt::UTC).toSecsSinceEpoch();
-}
-
-// A region's clock from its stretches, the first in force since always,
-// handed out a year at a time as the time zone database does.
-Uhr Kunstuhr(const std::vector<Uhrabschnitt>& alle)
-{
-    return Uhr::Region("Test/Kunst", [alle](int jahr) {
-        const long long anfang = Sekunde(jahr, 1, 1), ende = Sekunde(jahr + 1, 1, 1);
-        std::vector<Uhrabschnitt> teil;
-        for (const Uhrabschnitt& a : alle) {
-            if (a.ab <= anfang) teil.assign(1, {anfang, a.minuten});
-            else if (a.ab < ende) teil.push_back(a);
-        }
-        return teil;
-    });
-}
 
 // Central European time in 2024: summer time from 31 March to 27 October,
 // 1:00 universal time.
