@@ -5,9 +5,11 @@
 #include "hilfe.h"
 #include "hinweis.h"
 #include "schutz.h"
+#include "sprachwahl.h"
 #include "tivar_version.h"
 #include "verweis.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,6 +47,10 @@ Tdlg_info::Tdlg_info(QWidget* parent) : QDialog(parent)
     connect(link_lbl_info, &QLabel::linkActivated, this,
             [this](const QString& link) { Geschuetzt([&] { link_lbl_infoLinkClick(link); }); });
 
+    lbl_sprache = Beschriftung(this, "lbl_sprache", tr("&Sprache / Language:"));
+    cmb_sprache = Sprachwahl::Auswahl(this);
+    lbl_sprache->setBuddy(cmb_sprache);
+
     btn_ok = new QPushButton(tr("OK"), this);
     btn_ok->setObjectName(QStringLiteral("btn_ok"));
     btn_ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
@@ -65,12 +71,18 @@ Tdlg_info::Tdlg_info(QWidget* parent) : QDialog(parent)
     g->setRowMinimumHeight(5, 12);
     g->addWidget(Label1, 6, 0, 1, 2);
     g->addWidget(link_lbl_info, 7, 0, 1, 2);
-    g->setRowMinimumHeight(8, 16);
+    g->setRowMinimumHeight(8, 12);
+    auto* sprache = new QHBoxLayout;
+    sprache->addWidget(lbl_sprache);
+    sprache->addWidget(cmb_sprache);
+    sprache->addStretch();
+    g->addLayout(sprache, 9, 0, 1, 2);
+    g->setRowMinimumHeight(10, 16);
     auto* unten = new QHBoxLayout;
     unten->addStretch();
     unten->addWidget(btn_ok);
     unten->addStretch();
-    g->addLayout(unten, 9, 0, 1, 2);
+    g->addLayout(unten, 11, 0, 1, 2);
     g->setSizeConstraint(QLayout::SetFixedSize);
 }
 

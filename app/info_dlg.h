@@ -1,9 +1,10 @@
 // The info dialog: the program's picture, name, version, what it does and a
-// link to the maker's web site. A new one is made for every use.
+// link to the maker's web site, and the choice of the language. A new one is made for every use.
 #pragma once
 
 #include <QDialog>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 
@@ -25,6 +26,8 @@ private:
     QLabel* lbl_beschreibung;
     QLabel* Label1;
     QLabel* link_lbl_info;
+    QLabel* lbl_sprache;
+    QComboBox* cmb_sprache;
     QPushButton* btn_ok;
 };
 

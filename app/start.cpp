@@ -35,8 +35,7 @@ void Lauf(TAnwendung& app, const Fabrik& erzeugeFenster, const Optionen& optione
 {
     const SplashBisZumEnde splash;
     LadeRessourcen();
-    app.LadeDeutscheTexte();
-    app.LadeUebersetzung();
+    app.LadeSprache();
     if (optionen.splash) {
         frm_splash = new Tfrm_splash;
         frm_splash->ZeigeSofort();

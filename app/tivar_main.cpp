@@ -12,6 +12,7 @@
 #include "position_dlg.h"
 #include "rechne_tivar.h"
 #include "schutz.h"
+#include "sprachwahl.h"
 #include "splash_frm.h"
 #include "steuerelemente.h"
 
@@ -86,6 +87,7 @@ void Tfrm_main_tivar::FormCreate(QObject*)
     hilfeFenster = this;
     InstalliereHilfeTaste();
     SetzeHilfeKontext(this, HilfeThema::kProgramm);
+    Sprachwahl::ZeigeHinweis(stb_tivar);
 }
 
 void Tfrm_main_tivar::FormShow(QObject*)

@@ -7,6 +7,7 @@
 #include "hinweis.h"
 #include "rechne_tivar.h"
 #include "schutz.h"
+#include "sprache.h"
 #include "steuerelemente.h"
 
 #include <QComboBox>
@@ -48,9 +49,10 @@ void Tfrm_main_tivar::ErzeugeSteuerelemente()
 
     lbl_datum = Beschriftung(client, "lbl_datum", tr("Datum"));
     dtp_tivar = Benannt(new TDatumsWahl(client), "dtp_tivar");
-    // Month names stay German whatever language the desktop speaks.
-    dtp_tivar->setLocale(QLocale(QLocale::German, QLocale::Germany));
-    dtp_tivar->setDisplayFormat(QStringLiteral("d. MMMM yyyy"));
+    // Month names and order are those of the program's language, whatever
+    // language the desktop speaks.
+    dtp_tivar->setLocale(Sprache::Gebietsschema());
+    dtp_tivar->setDisplayFormat(Sprache::Datumsformat());
     dtp_tivar->setCalendarPopup(true);
     SetzeHinweis(dtp_tivar, tr("Datum| Wähle ein Datum"));
     lbl_zone = Beschriftung(client, "lbl_zone", tr("Zeitzone"));

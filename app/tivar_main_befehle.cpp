@@ -7,6 +7,7 @@
 #include "hinweis.h"
 #include "ribbon.h"
 #include "schutz.h"
+#include "sprachwahl.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -158,6 +159,7 @@ void Tfrm_main_tivar::ErzeugeRibbon()
     for (QAction* a : befehleDes(bearbeiten))
         if (!eintrag->actions().contains(a)) eintrag->addAction(a);
     menue->addMenu(tr("&Hilfe"))->addActions(befehleDes(hilfe));
+    menue->addMenu(Sprachwahl::Menue(menue));
     menue->addSeparator();
     menue->addAction(act_close);
 

@@ -5,6 +5,7 @@
 #include "hilfe_fenster.h"
 #include "hilfedatei.h"
 #include "kennung.h"
+#include "sprache.h"
 
 #include <QApplication>
 
@@ -32,6 +33,7 @@ int main(int argc, char* argv[])
     if (const auto code = Fensteraufruf::PruefeStart(argc, argv, regeln)) return *code;
     QApplication app(argc, argv);
     Kennung::Setze("tivar-hilfe");
+    Sprache::Lade(Sprache::Gewaehlt(Einstellungen()));
 
     HilfeAufruf aufruf = LeseHilfeAufruf(app.arguments().mid(1));
     if (aufruf.datei.isEmpty()) aufruf.datei = HilfeDateiPfad();

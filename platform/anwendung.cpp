@@ -1,8 +1,9 @@
 #include "anwendung.h"
 
+#include "einstellungen.h"
 #include "meldung.h"
 #include "schutz.h"
-#include "text.h"
+#include "sprache.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,14 +11,8 @@
 #include <QJsonObject>
 #include <QMetaEnum>
 #include <QPalette>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
-#include <map>
 #include <optional>
-#include <string>
-#include <utility>
 
 const char* const kStilOrdner = ":/stile";
 const char* const kFarbenOrdner = ":/farben";
@@ -69,45 +64,7 @@ bool TAnwendung::notify(QObject* receiver, QEvent* event)
     return behandelt;
 }
 
-bool TAnwendung::LadeDeutscheTexte()
-{
-    if (!qtTexte_) qtTexte_ = new QTranslator(this);
-    if (!qtTexte_->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        return false;
-    installTranslator(qtTexte_);
-    return true;
-}
-
-namespace {
-
-// A text of a layer without Qt in the user's language: Qt's translation of
-// it, kept for the rest of the run (the layers hold on to what they are
-// given); nothing where the translation is the text itself.
-const char* UebersetzterText(const char* kontext, const char* text)
-{
-    static std::map<std::pair<std::string, std::string>, QByteArray> bekannt;
-    auto [eintrag, neu] = bekannt.try_emplace({kontext, text});
-    if (neu) eintrag->second = QCoreApplication::translate(kontext, text).toUtf8();
-    return eintrag->second == text ? nullptr : eintrag->second.constData();
-}
-
-}  // namespace
-
-bool TAnwendung::LadeUebersetzung()
-{
-    if (!eigeneTexte_) eigeneTexte_ = new QTranslator(this);
-    const QDir programm(applicationDirPath());
-    for (const QString& ordner : {programm.filePath(QStringLiteral("translations")),
-                                  QDir::cleanPath(programm.filePath(QStringLiteral("../share/tivar/translations")))}) {
-        if (eigeneTexte_->load(QLocale(), QStringLiteral("tivar"), QStringLiteral("_"), ordner)) {
-            installTranslator(eigeneTexte_);
-            // The layers without Qt fetch their texts through one hook.
-            SetzeUebersetzer(&UebersetzterText);
-            return true;
-        }
-    }
-    return false;
-}
+void TAnwendung::LadeSprache() { Sprache::Lade(Sprache::Gewaehlt(Einstellungen())); }
 
 bool TAnwendung::TrySetStyle(const QString& name, bool zeigeFehler)
 {

@@ -1,12 +1,10 @@
-// The application object: German texts for Qt's own buttons, the program's
+// The application object: the language of the texts, the program's
 // title, the visual styles it carries, and the last line of defence for
 // errors that escape an event handler.
 #pragma once
 
 #include <QApplication>
 #include <QString>
-
-class QTranslator;
 
 class TAnwendung : public QApplication {
     Q_OBJECT
@@ -18,14 +16,10 @@ public:
     // slipped through, so that no exception unwinds through Qt's frames.
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // Loads Qt's German texts ("Abbrechen", "Schließen", ...); false when the
-    // translation is not installed.
-    bool LadeDeutscheTexte();
-    // Loads the program's own translation for the desktop's language,
-    // tivar_<sprache>.qm from "translations" beside the program or from
-    // ../share/tivar/translations; false when there is none (the texts stay
-    // German, the language they are written in).
-    bool LadeUebersetzung();
+    // Puts the language the settings choose in front of the texts, with
+    // Qt's own ("Abbrechen" in German, "Cancel" in English); German unless
+    // the user chose another, whatever language the desktop speaks.
+    void LadeSprache();
 
     // Applies the style sheet named `name` among the styles carried as
     // resources under ":/stile/", the name compared without regard to case,
@@ -44,8 +38,6 @@ public:
     static TAnwendung* Instanz();
 
 private:
-    QTranslator* qtTexte_ = nullptr;
-    QTranslator* eigeneTexte_ = nullptr;
     QString stil_;
     QString titel_;
 };

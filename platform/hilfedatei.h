@@ -3,6 +3,8 @@
 // needs none of the program's windows.
 #pragma once
 
+#include "sprache.h"
+
 #include <QString>
 
 // The topics of the help file, by the number the viewer is started with
@@ -17,6 +19,7 @@ inline constexpr int kOrtsuche = 108;       // finding a city by its name
 inline constexpr int kTagesverlauf = 110;   // the day view
 }  // namespace HilfeThema
 
-// The help file beside the running program, else in ../share/tivar/ of an
-// installed layout; the one beside it when there is neither.
-QString HilfeDateiPfad();
+// The help file of a language beside the running program, else in
+// ../share/tivar/ of an installed layout; the German one where that language
+// has none, and the one beside the program when there is neither.
+QString HilfeDateiPfad(const QString& sprache = Sprache::Aktuell());

@@ -9,6 +9,7 @@
 #include "hinweis.h"
 #include "jahr_legende.h"
 #include "schutz.h"
+#include "sprache.h"
 #include "standbericht.h"
 #include "tag_diagramm.h"
 #include "zahlformat.h"
@@ -238,10 +239,8 @@ QString Tdlg_tag::Titel() const
                             ? QString::fromStdString(ort_.uhr.Beschreibung(versatz))
                             : tr("Zone %1").arg(QString::fromStdString(UtcVersatzText(versatz.minuten)).mid(3));
     const double breite = ort_.lage.breiteGrad, laenge = ort_.lage.laengeGrad;
-    return tr("Sonnenstand am %1.%2.%3 · %4 %5, %6 %7 · %8 · Modell %9")
-        .arg(k.tag, 2, 10, QLatin1Char('0'))
-        .arg(k.monat, 2, 10, QLatin1Char('0'))
-        .arg(k.jahr)
+    return tr("Sonnenstand am %1 · %2 %3, %4 %5 · %6 · Modell %7")
+        .arg(Sprache::KurzerDatumstext(QDate(k.jahr, k.monat, k.tag)))
         .arg(GradText(std::abs(breite), 2), breite < 0 ? tr("S", "Süden") : tr("N", "Norden"))
         .arg(GradText(std::abs(laenge), 2), laenge < 0 ? tr("W", "Westen") : tr("O", "Osten"))
         .arg(uhr, QLatin1String(ModellWort(modell_)));

@@ -3,6 +3,7 @@
 #include "datum.h"
 #include "diagrammteile.h"
 #include "jahr_baender.h"
+#include "sprache.h"
 
 #include <QAreaSeries>
 #include <QCategoryAxis>
@@ -110,7 +111,7 @@ void Raster(QChart* diagramm, const std::vector<Tagesergebnis>& jahr, double stu
 QString DatumText(double datum)
 {
     const Kalendertag k = DecodeDate(datum);
-    return QStringLiteral("%1.%2.%3").arg(k.tag, 2, 10, QLatin1Char('0')).arg(k.monat, 2, 10, QLatin1Char('0')).arg(k.jahr);
+    return Sprache::KurzerDatumstext(QDate(k.jahr, k.monat, k.tag));
 }
 
 }  // namespace
