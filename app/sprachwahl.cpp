@@ -31,7 +31,7 @@ QString Gewaehlt() { return Sprache::Gewaehlt(Einstellungen()); }
 
 QMenu* Menue(QWidget* parent)
 {
-    auto* menue = Benannt(new QMenu(Sprachwahl::tr("Sprache / Language"), parent), "mnu_sprache");
+    auto* menue = Benannt(new QMenu(Sprachwahl::tr("&Sprache / Language"), parent), "mnu_sprache");
     auto* gruppe = new QActionGroup(menue);
     const QString gewaehlt = Gewaehlt();
     for (const QString& code : Sprache::Alle()) {
@@ -69,15 +69,15 @@ void Waehle(const QString& code, QWidget* parent)
                    Sprachwahl::tr("Sprache / Language"), parent);
 }
 
-void ZeigeHinweis(QStatusBar* bar)
+void ZeigeHinweis(QStatusBar* bar, QLocale::Language desktop)
 {
     Einstellungen einstellungen;
-    if (QLocale::system().language() != QLocale::English || Sprache::IstGewaehlt(einstellungen)
+    if (desktop != QLocale::English || Sprache::IstGewaehlt(einstellungen)
         || einstellungen.value(QLatin1String(kHinweisGezeigt)).toBool())
         return;
     auto* zeile = Benannt(new TStatusText(bar), "lbl_sprachhinweis");
-    zeile->setText(Sprachwahl::tr("Sprache: Anwendungsmenü › „Sprache / Language“ · "
-                                  "Language: application menu › “Sprache / Language”"));
+    zeile->setText(Sprachwahl::tr("Sprache: Programmmenü links oben (Alt+F) › „Sprache / Language“ · "
+                                  "Language: program menu at the top left (Alt+F) › “Sprache / Language”"));
     bar->insertWidget(0, zeile, 4);
     einstellungen.setValue(QLatin1String(kHinweisGezeigt), true);
 }

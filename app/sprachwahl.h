@@ -3,6 +3,7 @@
 // the windows are made with their texts once.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 class QComboBox;
@@ -12,7 +13,7 @@ class QWidget;
 
 namespace Sprachwahl {
 
-// "Sprache / Language": one entry per language, the chosen one checked.
+// "&Sprache / Language": one entry per language, the chosen one checked.
 // The caption is the same in every language, so that a user who does not
 // read the present one still finds it.
 QMenu* Menue(QWidget* parent);
@@ -25,6 +26,6 @@ void Waehle(const QString& code, QWidget* parent);
 
 // On a desktop that speaks English and before any choice, says once, in
 // both languages, where the choice is: a line at the front of `bar`.
-void ZeigeHinweis(QStatusBar* bar);
+void ZeigeHinweis(QStatusBar* bar, QLocale::Language desktop = QLocale::system().language());
 
 }  // namespace Sprachwahl

@@ -64,6 +64,6 @@ void Tfrm_main_tivar::act_genauExecute(QObject*)
 void Tfrm_main_tivar::ZeigeModell(Modell modell)
 {
     const QString sonne = SonneJetzt();
-    lbl_modell->setText(tr("Modell: %1").arg(QLatin1String(ModellWort(modell))) +
+    lbl_modell->setText(tr("Modell: %1").arg(QString::fromUtf8(ModellName(modell))) +
                         (sonne.isEmpty() ? QString() : QStringLiteral(" · ") + sonne));
 }

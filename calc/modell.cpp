@@ -3,6 +3,8 @@
 #include "kreis.h"
 #include "modell_genau.h"
 #include "modell_kompakt.h"
+#include "rechentext.h"
+#include "text.h"
 
 #include <cmath>
 
@@ -41,6 +43,15 @@ const char* ModellWort(Modell modell)
     switch (modell) {
     case Modell::kompakt: return "kompakt";
     case Modell::genau: return "genau";
+    }
+    return "";
+}
+
+const char* ModellName(Modell modell)
+{
+    switch (modell) {
+    case Modell::kompakt: return RechenText(QT_TRANSLATE_NOOP("Rechnung", "kompakt"));
+    case Modell::genau: return RechenText(QT_TRANSLATE_NOOP("Rechnung", "genau"));
     }
     return "";
 }

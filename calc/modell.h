@@ -36,3 +36,5 @@ bool BerechneTag(Modell modell, const Rechenort& ort, double datum, int versatzM
 // "kompakt", "genau": the words of the command line and the settings.
 const char* ModellWort(Modell modell);
 std::optional<Modell> ModellAusWort(std::string_view wort);
+// The model's name in the user's language (the word itself in German).
+const char* ModellName(Modell modell);

@@ -243,7 +243,7 @@ QString Tdlg_tag::Titel() const
         .arg(Sprache::KurzerDatumstext(QDate(k.jahr, k.monat, k.tag)))
         .arg(GradText(std::abs(breite), 2), breite < 0 ? tr("S", "Süden") : tr("N", "Norden"))
         .arg(GradText(std::abs(laenge), 2), laenge < 0 ? tr("W", "Westen") : tr("O", "Osten"))
-        .arg(uhr, QLatin1String(ModellWort(modell_)));
+        .arg(uhr, QString::fromUtf8(ModellName(modell_)));
 }
 
 void Tdlg_tag::BaueDiagramme()

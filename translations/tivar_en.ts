@@ -959,6 +959,14 @@ Mit „Ersetzen“ wird sie als &apos;%2&apos; aufbewahrt und durch die Liste di
         <source>Blaue Stunde abends bis</source>
         <translation>Evening blue hour until</translation>
     </message>
+    <message>
+        <source>kompakt</source>
+        <translation>compact</translation>
+    </message>
+    <message>
+        <source>genau</source>
+        <translation>precise</translation>
+    </message>
 </context>
 <context>
     <name>Region</name>
@@ -984,8 +992,12 @@ From the next start, Tivar speaks %1.</source>
 From the next start, Tivar speaks %1.</translation>
     </message>
     <message>
-        <source>Sprache: Anwendungsmenü › „Sprache / Language“ · Language: application menu › “Sprache / Language”</source>
-        <translation>Sprache: Anwendungsmenü › „Sprache / Language“ · Language: application menu › “Sprache / Language”</translation>
+        <source>Sprache: Programmmenü links oben (Alt+F) › „Sprache / Language“ · Language: program menu at the top left (Alt+F) › “Sprache / Language”</source>
+        <translation>Sprache: Programmmenü links oben (Alt+F) › „Sprache / Language“ · Language: program menu at the top left (Alt+F) › “Sprache / Language”</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache / Language</source>
+        <translation>&amp;Sprache / Language</translation>
     </message>
 </context>
 <context>
@@ -1096,7 +1108,7 @@ From the next start, Tivar speaks %1.</translation>
     </message>
     <message>
         <source>&amp;Sprache / Language:</source>
-        <translation>Sprache / &amp;Language:</translation>
+        <translation>&amp;Sprache / Language:</translation>
     </message>
 </context>
 <context>

@@ -145,7 +145,7 @@ QString Tdlg_jahr::Titel() const
         .arg(jahrZahl)
         .arg(Zahl(breite), breite < 0 ? tr("S", "Süden") : tr("N", "Norden"))
         .arg(Zahl(laenge), laenge < 0 ? tr("W", "Westen") : tr("O", "Osten"))
-        .arg(uhr, QLatin1String(ModellWort(modell)));
+        .arg(uhr, QString::fromUtf8(ModellName(modell)));
 }
 
 void Tdlg_jahr::BaueDiagramme()

@@ -8,6 +8,7 @@
 #include "kennung.h"
 #include "meldung.h"
 #include "ort_tabelle.h"
+#include "sprache.h"
 #include "tivar_main.h"
 
 #include <QAction>
@@ -47,6 +48,8 @@ private slots:
     void hilfeUeberall();
     void buchstabenEindeutig_data();
     void buchstabenEindeutig();
+    void buchstabenEindeutigEnglisch_data();
+    void buchstabenEindeutigEnglisch();
     void tastenListen();
 
 private:
@@ -247,17 +250,13 @@ void TstTasten::hilfeUeberall()
     SetzeHilfeHandler({});
 }
 
-void TstTasten::buchstabenEindeutig_data() { FensterZeilen("mindestens", 1, 4, 4, 2, 0, 3, 7); }
-
 // Within a window each underlined letter (Alt and the letter) belongs to one
 // button or labelled control: a letter two of them share only moves the
 // focus between them. The ribbon's buttons, which show no letter, aside.
-void TstTasten::buchstabenEindeutig()
+static void PruefeBuchstaben(Tfrm_main_tivar& w, const QString& fenster, int mindestens)
 {
-    QFETCH(QString, fenster);
-    QFETCH(int, mindestens);
     std::unique_ptr<QWidget> eigenes;
-    QWidget* f = Fenster(*w, fenster, eigenes);
+    QWidget* f = Fenster(w, fenster, eigenes);
     QVERIFY(f);
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f));
@@ -271,10 +270,32 @@ void TstTasten::buchstabenEindeutig()
         const QKeySequence buchstabe = QKeySequence::mnemonic(text);
         if (!buchstabe.isEmpty()) vergeben[buchstabe.toString(QKeySequence::PortableText)] << s->objectName();
     }
-    QVERIFY2(vergeben.size() >= mindestens, qPrintable(QString::number(vergeben.size())));
+    QVERIFY2(vergeben.size() >= mindestens, qPrintable(fenster + ": " + QString::number(vergeben.size())));
     for (auto i = vergeben.cbegin(); i != vergeben.cend(); ++i)
-        QVERIFY2(i.value().size() == 1, qPrintable(i.key() + ": " + i.value().join(QStringLiteral(", "))));
+        QVERIFY2(i.value().size() == 1, qPrintable(fenster + ": " + i.key() + ": " + i.value().join(QStringLiteral(", "))));
     f->hide();
+}
+
+void TstTasten::buchstabenEindeutig_data() { FensterZeilen("mindestens", 1, 4, 4, 2, 0, 3, 7); }
+
+void TstTasten::buchstabenEindeutig()
+{
+    QFETCH(QString, fenster);
+    QFETCH(int, mindestens);
+    PruefeBuchstaben(*w, fenster, mindestens);
+}
+
+// The same in English: the translation chose letters of its own.
+void TstTasten::buchstabenEindeutigEnglisch_data() { buchstabenEindeutig_data(); }
+
+void TstTasten::buchstabenEindeutigEnglisch()
+{
+    QFETCH(QString, fenster);
+    QFETCH(int, mindestens);
+    QVERIFY(Sprache::Lade(QStringLiteral("en")));
+    w = std::make_unique<Tfrm_main_tivar>(orte);
+    PruefeBuchstaben(*w, fenster, mindestens);
+    QVERIFY(Sprache::Lade(QStringLiteral("de")));
 }
 
 // The help page names every key of the window as the desktop names it in

@@ -618,12 +618,13 @@ void TstTivarMain::ribbon()
     // The description's entries first; the other commands after them, so
     // that the menu shows every command with its key.
     const QList<QAction*> menue = r->ApplicationMenu()->actions();
-    QCOMPARE(menue.size(), 4);
+    QCOMPARE(menue.size(), 5);
     QCOMPARE(menue.first()->text(), QStringLiteral("B&earbeiten"));
     const QList<QAction*> bearbeiten = menue.first()->menu()->actions();
     QCOMPARE(bearbeiten.mid(0, 3), QList<QAction*>({ui(w).act_calc, ui(w).act_ort, ui(w).act_pos}));
     QVERIFY(bearbeiten.contains(ui(w).act_genau) && bearbeiten.contains(ui(w).act_jahr));
     QCOMPARE(menue.at(1)->menu()->actions(), QList<QAction*>({ui(w).act_help, ui(w).act_inf}));
+    QCOMPARE(menue.at(2)->menu()->objectName(), QStringLiteral("mnu_sprache"));
     QCOMPARE(menue.last(), ui(w).act_close);
     QCOMPARE(ui(w).act_help->text(), QStringLiteral("&Hilfe"));
     // Every entry of a menu has a letter of its own.

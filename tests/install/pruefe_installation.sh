@@ -14,7 +14,8 @@ vervollst=${vervollst#"$(pkg-config --variable=prefix bash-completion)"/}
 for f in bin/tivar bin/tivar-cli bin/tivar-hilfe share/tivar/tivar_hilfe.html \
          share/applications/tivar.desktop share/icons/hicolor/scalable/apps/tivar.svg \
          share/metainfo/example.velmarik.tivar.metainfo.xml share/man/man1/tivar.1.gz share/man/man1/tivar-cli.1.gz \
-         share/man/man1/tivar-hilfe.1.gz share/doc/tivar/copyright share/doc/tivar/changelog.gz \
+         share/man/man1/tivar-hilfe.1.gz share/man/de/man1/tivar.1.gz share/man/de/man1/tivar-cli.1.gz \
+         share/man/de/man1/tivar-hilfe.1.gz share/tivar/tivar_hilfe_en.html share/doc/tivar/copyright share/doc/tivar/changelog.gz \
          "$vervollst/tivar-cli"; do
     if [ ! -s "$prefix/$f" ]; then
         echo "fehlt: $f"
@@ -45,10 +46,18 @@ gzip -dc "$prefix/share/doc/tivar/changelog.gz" | head -n 1 | grep -q "^tivar ($
 
 # The manual pages render without complaints from man.
 if command -v man >/dev/null; then
-    for seite in tivar tivar-cli tivar-hilfe; do
+    for seite in man1/tivar man1/tivar-cli man1/tivar-hilfe de/man1/tivar de/man1/tivar-cli de/man1/tivar-hilfe; do
         klagen=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l \
-                 "$prefix/share/man/man1/$seite.1.gz" 2>&1 >/dev/null)
+                 "$prefix/share/man/$seite.1.gz" 2>&1 >/dev/null)
         [ -z "$klagen" ] || { echo "$seite.1: $klagen"; fehler=1; }
+    done
+    # man finds the page of the reader's language (-L: as under that locale,
+    # which need not be generated here), English where it has none. Not with
+    # -M, which man takes as the one folder to look in.
+    for paar in de_DE.UTF-8:de/man1 de_CH.UTF-8:de/man1 en_US.UTF-8:man1 en_GB.UTF-8:man1 C.UTF-8:man1; do
+        gefunden=$(LC_ALL=C.UTF-8 MANPATH="$prefix/share/man" man -L "${paar%%:*}" -w tivar-cli 2>&1)
+        [ "$gefunden" = "$prefix/share/man/${paar#*:}/tivar-cli.1.gz" ] || {
+            echo "man unter ${paar%%:*}: $gefunden"; fehler=1; }
     done
 fi
 

@@ -16,10 +16,9 @@ bericht=$(lintian --pedantic --display-info --fail-on none "$deb" 2>/dev/null)
 printf '%s\n' "$bericht"
 unerwartet=$(printf '%s\n' "$bericht" | grep -v \
     -e '^$' \
-    -e '^I: tivar: package-contains-documentation-outside-usr-share-doc \[usr/share/tivar/tivar_hilfe\.html\]$' \
+    -e '^I: tivar: package-contains-documentation-outside-usr-share-doc \[usr/share/tivar/tivar_hilfe\(_en\)\?\.html\]$' \
     -e '^I: tivar: spelling-error-in-binary Programm Program \[usr/bin/tivar[a-z-]*\]$' \
-    -e '^I: tivar: spelling-error-in-binary Tage Stage \[usr/bin/tivar\]$' \
-    -e '^I: tivar: typo-in-manual-page Programm Program \[usr/share/man/man1/tivar[a-z-]*\.1\.gz:[0-9]*\]$')
+    -e '^I: tivar: spelling-error-in-binary Tage Stage \[usr/bin/tivar\]$')
 [ -z "$unerwartet" ] || { echo "unerwartet:"; printf '%s\n' "$unerwartet"; fehler=1; }
 
 # What the programs load at run time and shlibdeps cannot see, and the city

@@ -1,18 +1,18 @@
 // The application object: errors that escape an event handler or a step
-// with a sentence of its own, the styles carried as resources, and Qt's
-// German texts.
+// with a sentence of its own, the styles carried as resources, and the
+// language of the texts.
 #include "anwendung.h"
+#include "einstellungen.h"
 #include "fehler.h"
 #include "meldung.h"
 #include "schutz.h"
+#include "sprache.h"
 #include "zone.h"
 
 #include <QEvent>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -54,8 +54,8 @@ private slots:
     void stilGefunden_data();
     void stilGefunden();
     void stilFehlt();
-    void deutscheTexte();
-    void eigeneUebersetzung();
+    void spracheDerEinstellungen_data();
+    void spracheDerEinstellungen();
 
 private:
     std::unique_ptr<Meldungen::Recorder> rec;
@@ -177,53 +177,42 @@ void TstAnwendung::stilFehlt()
     QCOMPARE(rec->meldungen.size(), 1);
 }
 
-void TstAnwendung::deutscheTexte()
+void TstAnwendung::spracheDerEinstellungen_data()
 {
-    QVERIFY(TAnwendung::Instanz()->LadeDeutscheTexte());
-    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
-    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Close"), QStringLiteral("Schließen"));
+    QTest::addColumn<QVariant>("gespeichert");
+    QTest::addColumn<QString>("sprache");
+    QTest::addColumn<QString>("berechnen");
+    QTest::addColumn<QString>("abbrechen");
+    QTest::addColumn<QString>("normalzeit");
+    const QString de[] = {"&Berechnen", "Abbrechen", "Normalzeit"};
+    const QString en[] = {"&Calculate", "Cancel", "standard time"};
+    QTest::newRow("keine Wahl") << QVariant() << "de" << de[0] << de[1] << de[2];
+    QTest::newRow("en") << QVariant("en") << "en" << en[0] << en[1] << en[2];
+    QTest::newRow("zurück zu de") << QVariant("de") << "de" << de[0] << de[1] << de[2];
+    QTest::newRow("von Hand, mit Leerraum") << QVariant(" EN\n") << "en" << en[0] << en[1] << en[2];
+    QTest::newRow("unbekannt") << QVariant("fr") << "de" << de[0] << de[1] << de[2];
 }
 
-// The program's own translation for the desktop's language, from
-// "translations" beside the program; none for German, the texts' own language.
-void TstAnwendung::eigeneUebersetzung()
+// The settings choose the language, whatever language the desktop speaks
+// (this test runs under an English one): the program's texts, those of the
+// layers without Qt and Qt's own buttons. Each row follows the one before in
+// the same run, as a later start would, so a language can be left again.
+void TstAnwendung::spracheDerEinstellungen()
 {
-    TAnwendung* app = TAnwendung::Instanz();
-    QVERIFY(!app->LadeUebersetzung());
-    QCOMPARE(QCoreApplication::translate("Tfrm_main_tivar", "Berechnen"), QStringLiteral("Berechnen"));
-
-    // A language no other test speaks, so that no other test program finds the file.
-    QTemporaryDir quelle;
-    const QString ts = quelle.filePath(QStringLiteral("tivar_eo.ts"));
-    QFile datei(ts);
-    QVERIFY(datei.open(QIODevice::WriteOnly));
-    datei.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
-                "<TS version=\"2.1\" language=\"eo\" sourcelanguage=\"de\"><context><name>Tfrm_main_tivar</name>"
-                "<message><source>Berechnen</source><translation>Kalkuli</translation></message>"
-                "</context><context><name>Basis</name>"
-                "<message><source>Normalzeit</source><translation>Norma tempo</translation></message>"
-                "</context></TS>\n");
-    datei.close();
-    const QDir ordner(QCoreApplication::applicationDirPath() + QStringLiteral("/translations"));
-    QVERIFY(ordner.mkpath(QStringLiteral(".")));
-    const QString qm = ordner.filePath(QStringLiteral("tivar_eo.qm"));
-    QProcess lrelease;
-    lrelease.start(QStringLiteral(TIVAR_LRELEASE), {QStringLiteral("-silent"), ts, QStringLiteral("-qm"), qm});
-    QVERIFY(lrelease.waitForFinished(60000));
-    QCOMPARE(lrelease.exitCode(), 0);
-
-    QLocale::setDefault(QLocale(QLocale::Esperanto));
-    const bool geladen = app->LadeUebersetzung();
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QFile::remove(qm);
-    QDir().rmdir(ordner.path());
-    QVERIFY(geladen);
-    QCOMPARE(QCoreApplication::translate("Tfrm_main_tivar", "Berechnen"), QStringLiteral("Kalkuli"));
-    QCOMPARE(QCoreApplication::translate("Tfrm_main_tivar", "Stunden"), QStringLiteral("Stunden"));
-    // The layers without Qt get theirs through their hook; what the file
-    // does not translate stays as written.
-    QCOMPARE(QString::fromUtf8(ZeitartName(Zeitart::Normalzeit)), QStringLiteral("Norma tempo"));
-    QCOMPARE(QString::fromUtf8(ZeitartName(Zeitart::Sommerzeit)), QStringLiteral("Sommerzeit"));
+    QFETCH(QVariant, gespeichert);
+    QFETCH(QString, sprache);
+    Einstellungen einstellungen;
+    if (gespeichert.isValid())
+        einstellungen.setValue(QLatin1String(Sprache::kSchluessel), gespeichert);
+    else
+        einstellungen.remove(QLatin1String(Sprache::kSchluessel));
+    einstellungen.sync();
+    QCOMPARE(QLocale::system().language(), QLocale::English);
+    TAnwendung::Instanz()->LadeSprache();
+    QCOMPARE(Sprache::Aktuell(), sprache);
+    QTEST(QCoreApplication::translate("Tfrm_main_tivar", "&Berechnen"), "berechnen");
+    QTEST(QCoreApplication::translate("QPlatformTheme", "Cancel"), "abbrechen");
+    QTEST(QString::fromUtf8(ZeitartName(Zeitart::Normalzeit)), "normalzeit");
 }
 
 int main(int argc, char* argv[])

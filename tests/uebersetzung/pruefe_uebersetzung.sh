@@ -20,3 +20,13 @@ dateien=$(find $ordner -name '*.cpp' -o -name '*.h' | LC_ALL=C sort)
 # shellcheck disable=SC2086
 perl tests/uebersetzung/pruefe.pl "$arbeit/tivar_en.ts" tests/uebersetzung/sichtbar.txt \
     tests/uebersetzung/erlaubt.txt $dateien
+
+# Each translation of translations/, brought up to the sources as lupdate
+# would bring it: complete, finished, and keeping what the program fills in.
+for uebersetzung in translations/tivar_*.ts; do
+    stand="$arbeit/stand_$(basename "$uebersetzung")"
+    cp "$uebersetzung" "$stand"
+    # shellcheck disable=SC2086
+    "$lupdate" -silent -no-obsolete -locations none $ordner -ts "$stand"
+    perl tests/uebersetzung/pruefe_vollstaendig.pl "$stand"
+done
