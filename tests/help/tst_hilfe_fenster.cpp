@@ -40,20 +40,31 @@ void TstHilfeFenster::aufruf()
 
 void TstHilfeFenster::oeffnetThema_data()
 {
+    QTest::addColumn<QString>("datei");
     QTest::addColumn<int>("thema");
     QTest::addColumn<QString>("ueberschrift");
-    QTest::newRow("100") << 100 << "Das Programm und das Hauptfenster";
-    QTest::newRow("3") << 3 << "Standorte bearbeiten";
-    QTest::newRow("104") << 104 << "Die Liste der Orte";
-    QTest::newRow("105") << 105 << "Position umrechnen";
-    QTest::newRow("106") << 106 << "Jahresverlauf";
-    QTest::newRow("108") << 108 << "Ort suchen";
-    QTest::newRow("110") << 110 << "Tagesverlauf";
+    const QString de = QStringLiteral(TIVAR_HILFE_QUELLE), en = QStringLiteral(TIVAR_HILFE_QUELLE_EN);
+    QTest::newRow("100") << de << 100 << "Das Programm und das Hauptfenster";
+    QTest::newRow("3") << de << 3 << "Standorte bearbeiten";
+    QTest::newRow("104") << de << 104 << "Die Liste der Orte";
+    QTest::newRow("105") << de << 105 << "Position umrechnen";
+    QTest::newRow("106") << de << 106 << "Jahresverlauf";
+    QTest::newRow("108") << de << 108 << "Ort suchen";
+    QTest::newRow("110") << de << 110 << "Tagesverlauf";
+    // The English file has every topic of the German one.
+    QTest::newRow("100 en") << en << 100 << "The program and the main window";
+    QTest::newRow("3 en") << en << 3 << "Editing places";
+    QTest::newRow("104 en") << en << 104 << "The list of places";
+    QTest::newRow("105 en") << en << 105 << "Converting a position";
+    QTest::newRow("106 en") << en << 106 << "Year view";
+    QTest::newRow("108 en") << en << 108 << "Finding a place";
+    QTest::newRow("110 en") << en << 110 << "Day view";
 }
 
 // The viewer shows the topic's section at the top of its window.
 void TstHilfeFenster::oeffnetThema()
 {
+    QFETCH(QString, datei);
     QFETCH(int, thema);
     QFETCH(QString, ueberschrift);
     HilfeFenster f;
@@ -61,7 +72,7 @@ void TstHilfeFenster::oeffnetThema()
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     QCOMPARE(f.windowTitle(), QString("Tivar – Hilfe"));
-    f.Oeffne(TIVAR_HILFE_QUELLE, thema);
+    f.Oeffne(datei, thema);
     QCOMPARE(f.browser()->source().fragment(), ThemaAnker(thema));
     QVERIFY(f.browser()->toPlainText().contains(ueberschrift));
     const QTextCursor oben = f.browser()->cursorForPosition(QPoint(5, 5));
