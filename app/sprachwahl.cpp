@@ -76,9 +76,9 @@ void ZeigeHinweis(QStatusBar* bar, QLocale::Language desktop)
         || einstellungen.value(QLatin1String(kHinweisGezeigt)).toBool())
         return;
     auto* zeile = Benannt(new TStatusText(bar), "lbl_sprachhinweis");
-    zeile->setText(Sprachwahl::tr("Sprache: Programmmenü links oben (Alt+F) › „Sprache / Language“ · "
-                                  "Language: program menu at the top left (Alt+F) › “Sprache / Language”"));
-    bar->insertWidget(0, zeile, 4);
+    zeile->setText(Sprachwahl::tr("Sprache / Language: Programmmenü / program menu, Alt+F"));
+    // The other lines are empty before the first calculation: room to be read.
+    bar->insertWidget(0, zeile, 100);
     einstellungen.setValue(QLatin1String(kHinweisGezeigt), true);
 }
 

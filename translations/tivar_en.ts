@@ -992,12 +992,12 @@ From the next start, Tivar speaks %1.</source>
 From the next start, Tivar speaks %1.</translation>
     </message>
     <message>
-        <source>Sprache: Programmmenü links oben (Alt+F) › „Sprache / Language“ · Language: program menu at the top left (Alt+F) › “Sprache / Language”</source>
-        <translation>Sprache: Programmmenü links oben (Alt+F) › „Sprache / Language“ · Language: program menu at the top left (Alt+F) › “Sprache / Language”</translation>
-    </message>
-    <message>
         <source>&amp;Sprache / Language</source>
         <translation>&amp;Sprache / Language</translation>
+    </message>
+    <message>
+        <source>Sprache / Language: Programmmenü / program menu, Alt+F</source>
+        <translation>Sprache / Language: Programmmenü / program menu, Alt+F</translation>
     </message>
 </context>
 <context>
