@@ -185,11 +185,13 @@ void TstCliSprache::dateienGleich_data()
 {
     QTest::addColumn<QStringList>("argumente");
     const QStringList bernZuerich = {"--lat", "46.95", "--lon", "7.45", "--tz", "Europe/Zurich"};
-    const QStringList spitzbergen = {"--lat", "78", "--lon", "15", "--tz", "Arctic/Longyearbyen", "--date", "2024-06-21"};
+    const QStringList spitzbergen = {"--lat", "78", "--lon", "15", "--tz", "Arctic/Longyearbyen",
+                                     "--date", "2024-06-21"};
     const QStringList apia = {"--lat", "-13.83", "--lon", "-171.76", "--tz", "Pacific/Apia", "--date", "2011-12-29",
                               "--to", "2011-12-31"};
     const QStringList umstellung = bernZuerich + QStringList{"--date", "2024-03-30", "--to", "2024-04-01"};
-    const QStringList position = bernZuerich + QStringList{"--date", "2024-06-21", "--position", "0:00", "--schritt", "60"};
+    const QStringList position =
+        bernZuerich + QStringList{"--date", "2024-06-21", "--position", "0:00", "--schritt", "60"};
 
     QTest::newRow("CSV") << kBern + QStringList{"--format", "csv"};
     QTest::newRow("JSON") << kBern + QStringList{"--format", "json"};
@@ -245,13 +247,13 @@ void TstCliSprache::fehler_data()
     QTest::newRow("falsches Datum, Einstellung en")
         << QStringList{"--lat", "1", "--lon", "2", "--date", "21.06.2000"} << kEnglischEingestellt << keine << 2
         << "The value '21.06.2000' given with --date is not a date of the form YYYY-MM-DD.";
-    QTest::newRow("unbekannte Zeitzone") << QStringList{"--lat", "1", "--lon", "2", "--tz", "Mars/Olymp", "--sprache", "en"}
-                                         << keine << keine << 2
-                                         << "The time zone 'Mars/Olymp' given with --tz is unknown; valid names look "
-                                            "like Europe/Zurich or Asia/Kolkata.";
-    QTest::newRow("Datum zur Suche") << QStringList{"--sprache", "en", "--search", "Zür", "--date", "2024-01-01"} << keine
-                                     << keine << 2
-                                     << "The option --date does not go with --search; only --format and --sprache do.";
+    QTest::newRow("unbekannte Zeitzone")
+        << QStringList{"--lat", "1", "--lon", "2", "--tz", "Mars/Olymp", "--sprache", "en"} << keine << keine << 2
+        << "The time zone 'Mars/Olymp' given with --tz is unknown; valid names look like Europe/Zurich or "
+           "Asia/Kolkata.";
+    QTest::newRow("Datum zur Suche")
+        << QStringList{"--sprache", "en", "--search", "Zür", "--date", "2024-01-01"} << keine << keine << 2
+        << "The option --date does not go with --search; only --format and --sprache do.";
     QTest::newRow("keine Stadt") << QStringList{"--sprache", "en", "--search", "Xqzvw"} << keine << keine << 1
                                  << "No city of the city database matches 'Xqzvw'.";
     QTest::newRow("Sprache zweimal") << kEn + kBern + kDe << keine << keine << 2
@@ -261,8 +263,9 @@ void TstCliSprache::fehler_data()
     QTest::newRow("Sprache unbekannt, Einstellung en")
         << kBern + QStringList{"--sprache", "fr"} << kEnglischEingestellt << keine << 2
         << "The language 'fr' given with --sprache is unknown; the possible ones are de and en.";
-    QTest::newRow("Sprache in Großbuchstaben") << kBern + QStringList{"--sprache", "EN"} << keine << keine << 2
-                                               << "Die Sprache 'EN' bei --sprache gibt es nicht; möglich sind de und en.";
+    QTest::newRow("Sprache in Großbuchstaben")
+        << kBern + QStringList{"--sprache", "EN"} << keine << keine << 2
+        << "Die Sprache 'EN' bei --sprache gibt es nicht; möglich sind de und en.";
     QTest::newRow("Sprache ohne Wert") << kBern + QStringList{"--sprache"} << keine << keine << 2
                                        << "Bei der Option --sprache fehlt der Wert.";
     // The places list's own messages come through Qt's translation.
