@@ -3,6 +3,8 @@
 #include "ereignis.h"
 
 #include "kreis.h"
+#include "rechentext.h"
+#include "text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,8 +18,14 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 // refraction shrinks linearly to the nadir (see Refraktion).
 constexpr double kRefraktionUnten = -1.0;
 
-const char* const kStriche[16] = {"N", "NNO", "NO", "ONO", "O", "OSO", "SO", "SSO",
-                                  "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"};
+// The German abbreviations, which files keep; a text shows their translation.
+const char* const kStriche[16] = {
+    QT_TRANSLATE_NOOP("Rechnung", "N"),   QT_TRANSLATE_NOOP("Rechnung", "NNO"), QT_TRANSLATE_NOOP("Rechnung", "NO"),
+    QT_TRANSLATE_NOOP("Rechnung", "ONO"), QT_TRANSLATE_NOOP("Rechnung", "O"),   QT_TRANSLATE_NOOP("Rechnung", "OSO"),
+    QT_TRANSLATE_NOOP("Rechnung", "SO"),  QT_TRANSLATE_NOOP("Rechnung", "SSO"), QT_TRANSLATE_NOOP("Rechnung", "S"),
+    QT_TRANSLATE_NOOP("Rechnung", "SSW"), QT_TRANSLATE_NOOP("Rechnung", "SW"),  QT_TRANSLATE_NOOP("Rechnung", "WSW"),
+    QT_TRANSLATE_NOOP("Rechnung", "W"),   QT_TRANSLATE_NOOP("Rechnung", "WNW"), QT_TRANSLATE_NOOP("Rechnung", "NW"),
+    QT_TRANSLATE_NOOP("Rechnung", "NNW")};
 
 // Day length and the lengths of morning and evening twilight are spans,
 // not moments.
@@ -43,6 +51,8 @@ const char* Himmelsrichtung(double azimutGrad)
     const int strich = static_cast<int>(std::floor(Umlauf360(azimutGrad) / 22.5 + 0.5)) % 16;
     return kStriche[strich];
 }
+
+const char* HimmelsrichtungText(double azimutGrad) { return RechenText(Himmelsrichtung(azimutGrad)); }
 
 double Schattenlaenge(const Sonnenstand& stand)
 {

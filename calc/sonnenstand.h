@@ -41,6 +41,9 @@ double Refraktion(double hoeheGeometrischGrad);
 // "ONO", "O", "OSO", "SO", "SSO", "S", "SSW", "SW", "WSW", "W", "WNW",
 // "NW", "NNW". Any azimuth in degrees, reduced into [0, 360).
 const char* Himmelsrichtung(double azimutGrad);
+// The same compass point as a text a user reads, in the user's language
+// ("NE" in English for "NO"); files keep Himmelsrichtung's.
+const char* HimmelsrichtungText(double azimutGrad);
 
 // The length of the shadow a vertical stick of length 1 casts on level
 // ground, from the refracted altitude of the sun's centre; infinite when

@@ -13,8 +13,10 @@
 #include "zone.h"
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct Auftrag {
@@ -40,17 +42,18 @@ struct Auftrag {
     std::optional<double> position;
     bool positionJetzt = false;
     int schritt = 0;  // minutes; 0: the one moment
+    std::string sprache;  // --sprache's language code; empty: the program's setting
 };
 
-// A command line that cannot be carried out; the message is one German
-// sentence that names the option.
+// A command line that cannot be carried out; the message is one sentence
+// in the language of the run that names the option.
 class Aufruffehler : public Exception {
 public:
     using Exception::Exception;
 };
 
 // A places list that cannot be read, or a stored place whose values cannot
-// be used; the call itself is fine. One German sentence.
+// be used; the call itself is fine. One sentence in the language of the run.
 class Ortslistenfehler : public Exception {
 public:
     using Exception::Exception;
@@ -68,4 +71,17 @@ using OrtSuche = std::function<std::optional<Standort>(const std::string& name)>
 Auftrag LeseAufruf(const std::vector<std::string>& argumente, double heute, const OrtSuche& suche = {},
                    const OrtSuche& stadtsuche = {});
 
+// The value of --sprache ("--sprache en", "--sprache=en", blanks around it
+// dropped), looked for before the rest of the call is read, so that every
+// message about the call can be given in that language; nothing without
+// one. Whether there are texts for it is checked with the rest of the call.
+std::optional<std::string> SpracheImAufruf(const std::vector<std::string>& argumente);
+
+// --help's text.
 std::string Gebrauch();
+
+// The texts of tivar-cli a user reads, as written here in German, in the
+// language loaded for the run (base/text.h); context "Aufruf".
+const char* AufrufText(const char* text);
+// A sentence of those texts with its values put in for %1 to %9 (Satz).
+std::string AufrufSatz(const char* muster, std::initializer_list<std::string_view> werte);

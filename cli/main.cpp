@@ -4,19 +4,25 @@
 #include "auskunft.h"
 #include "bericht.h"
 #include "datum.h"
+#include "einstellungen.h"
 #include "jetzt.h"
+#include "kennung.h"
 #include "ortstag.h"
 #include "ortsuche.h"
 #include "region.h"
+#include "sprache.h"
 #include "stadtoptionen.h"
 #include "standbericht.h"
 #include "systemfehler.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <ctime>
-#include <new>
 #include <iostream>
+#include <new>
 
 namespace {
 
@@ -77,12 +83,29 @@ int RechneStaende(const Auftrag& auftrag)
     return std::cout ? 0 : 1;
 }
 
+// The language of the run's texts: that of --sprache, else the one chosen in
+// the program's settings, else German; the system's language does not
+// choose it. A --sprache there are no texts for is refused with the rest of
+// the call, in the language of the settings.
+void LadeSprache(const std::vector<std::string>& argumente)
+{
+    const std::optional<std::string> gewaehlt = SpracheImAufruf(argumente);
+    QString code = gewaehlt ? QString::fromStdString(*gewaehlt) : QString();
+    if (!Sprache::Bekannt(code)) {
+        Kennung::Setze();
+        code = Sprache::Gewaehlt(Einstellungen());
+    }
+    // The texts are written in German: it needs no translation loaded, nor
+    // Qt's own texts, which tivar-cli never shows.
+    if (code != QLatin1String(Sprache::kDeutsch)) Sprache::Lade(code);
+}
+
 }  // namespace
 
-int Lauf(int argc, char* argv[])
+int Lauf(const std::vector<std::string>& argumente)
 {
     try {
-        const std::vector<std::string> argumente(argv + 1, argv + argc);
+        LadeSprache(argumente);
         const Auftrag auftrag = LeseAufruf(argumente, Heute(), SucheGespeichertenOrt, SucheStadt);
         if (auftrag.hilfe) {
             std::cout << Gebrauch();
@@ -109,27 +132,40 @@ int Lauf(int argc, char* argv[])
         std::cerr << "tivar-cli: " << e.Message() << "\n";
         return 1;
     } catch (const std::bad_alloc&) {
-        std::cerr << "tivar-cli: Für diese Rechnung reicht der Arbeitsspeicher nicht.\n";
+        std::cerr << "tivar-cli: "
+                  << AufrufText(QT_TRANSLATE_NOOP("Aufruf", "Für diese Rechnung reicht der Arbeitsspeicher nicht."))
+                  << "\n";
         return 1;
     }
 }
 
 // What is written to standard output goes through Ausgabe, so that a write
-// that fails is told in German with exit code 3.
+// that fails is told with exit code 3.
 int main(int argc, char* argv[])
 {
 #ifdef SIGPIPE
     // A reader that went away ends the writing with an error, not the program.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
+    // The messages of the places list and of the time zones are translated
+    // by Qt, which needs an application object for it. It gets the program's
+    // name alone, so that Qt takes none of the user's arguments for its own.
+    char name[] = "tivar-cli";
+    char* nurName[] = {argc > 0 ? argv[0] : name, nullptr};
+    int eins = 1;
+    QCoreApplication anwendung(eins, nurName);
+
     std::ios::sync_with_stdio(false);
     Ausgabe ausgabe(stdout);
     std::streambuf* vorher = std::cout.rdbuf(&ausgabe);
-    int code = Lauf(argc, argv);
+    const std::vector<std::string> argumente(argv + std::min(argc, 1), argv + argc);
+    int code = Lauf(argumente);
     std::cout.flush();
     if (!ausgabe.Beende()) {
-        std::cerr << "tivar-cli: Die Ausgabe kann nicht geschrieben werden: " << SystemFehlerText(ausgabe.Fehler())
-                  << ".\n";
+        std::cerr << "tivar-cli: "
+                  << AufrufSatz(QT_TRANSLATE_NOOP("Aufruf", "Die Ausgabe kann nicht geschrieben werden: %1."),
+                                {SystemFehlerText(ausgabe.Fehler())})
+                  << "\n";
         code = 3;
     }
     std::cout.rdbuf(vorher);

@@ -13,7 +13,8 @@ std::optional<Standort> SucheGespeichertenOrt(const std::string& name)
     try {
         return SucheOrt(QString::fromLocal8Bit(name.c_str()), DatenOrdnerOhneMeldung());
     } catch (const Exception& e) {
-        throw Ortslistenfehler("Die Ortsliste für --place kann nicht gelesen werden: " + e.Message() + ".");
+        throw Ortslistenfehler(AufrufSatz(
+            QT_TRANSLATE_NOOP("Aufruf", "Die Ortsliste für --place kann nicht gelesen werden: %1."), {e.Message()}));
     }
 }
 
@@ -24,7 +25,9 @@ std::vector<std::string> GespeicherteOrtNamen()
     try {
         FuelleOrte(tabelle, DatenOrdnerOhneMeldung());
     } catch (const Exception& e) {
-        throw Ortslistenfehler("Die Ortsliste für --list-places kann nicht gelesen werden: " + e.Message() + ".");
+        throw Ortslistenfehler(
+            AufrufSatz(QT_TRANSLATE_NOOP("Aufruf", "Die Ortsliste für --list-places kann nicht gelesen werden: %1."),
+                       {e.Message()}));
     }
     std::vector<std::string> namen;
     for (const Standort& ort : tabelle.Orte()) namen.push_back(ort.name.toStdString());

@@ -56,13 +56,18 @@ std::optional<Standort> SucheStadt(const std::string& name)
 int ZeigeStaedte(const std::string& text, Berichtsformat format)
 {
     if (format == Berichtsformat::Csv)
-        throw Aufruffehler("Die Option --search gibt Text oder JSON aus, kein CSV; bitte --format text oder json angeben.");
+        throw Aufruffehler(AufrufText(QT_TRANSLATE_NOOP(
+            "Aufruf",
+            "Die Option --search gibt Text oder JSON aus, kein CSV; bitte --format text oder json angeben.")));
     if (Suchtext(QString::fromStdString(text)).isEmpty())
-        throw Aufruffehler("Der Suchtext '" + text + "' bei --search ist zu kurz; die Suche braucht mindestens " +
-                           IntToStr(kMindestZeichen) + " Zeichen.");
+        throw Aufruffehler(AufrufSatz(QT_TRANSLATE_NOOP("Aufruf", "Der Suchtext '%1' bei --search ist zu kurz; die "
+                                                                  "Suche braucht mindestens %2 Zeichen."),
+                                      {text, IntToStr(kMindestZeichen)}));
     const Staedte treffer = SucheStaedte(QString::fromStdString(text));
     if (treffer.isEmpty()) {
-        std::cerr << "tivar-cli: Keine Stadt der Städtedatenbank passt zu '" << text << "'.\n";
+        std::cerr << "tivar-cli: "
+                  << AufrufSatz(QT_TRANSLATE_NOOP("Aufruf", "Keine Stadt der Städtedatenbank passt zu '%1'."), {text})
+                  << "\n";
         return 1;
     }
     if (format == Berichtsformat::Json) {

@@ -14,6 +14,6 @@ std::optional<Standort> SucheStadt(const std::string& name);
 
 // --search: the matches, the most populous first, as lines "Zürich, Kanton
 // Zürich, Schweiz, 47.37, 8.55, Europe/Zurich" or as a JSON array. Returns
-// 0, or 1 after a German sentence on stderr when nothing matches. Throws
+// 0, or 1 after a sentence on stderr when nothing matches. Throws
 // Aufruffehler for a text too short to search and for CSV.
 int ZeigeStaedte(const std::string& text, Berichtsformat format);

@@ -1,8 +1,8 @@
-# bash completion for tivar-cli: its options, the values of --format and
-# --modell, "jetzt" for --position, the names of the stored places for --place, as tivar-cli
-# --list-places gives them, and the time zones for --tz, as tivar-cli
-# --list-zones gives them; nothing for --city and --search, whose texts are
-# searched in the city database.
+# bash completion for tivar-cli: its options, the values of --format,
+# --modell and --sprache, "jetzt" for --position, the names of the stored
+# places for --place, as tivar-cli --list-places gives them, and the time
+# zones for --tz, as tivar-cli --list-zones gives them; nothing for --city
+# and --search, whose texts are searched in the city database.
 
 _tivar_cli_orte()
 {
@@ -44,6 +44,10 @@ _tivar_cli()
             ;;
         --modell)
             COMPREPLY=($(compgen -W 'kompakt genau' -- "$cur"))
+            return
+            ;;
+        --sprache)
+            COMPREPLY=($(compgen -W 'de en' -- "$cur"))
             return
             ;;
         --place)

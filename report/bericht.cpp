@@ -234,7 +234,8 @@ std::string TextBlock(const Tagesergebnis& tag, bool erweitert, const Uhr* uhr, 
             if (!std::isfinite(wert))
                 block += "--";
             else
-                block += FormatFloat("0.00", wert, punkt) + "°" + (a.azimut ? std::string(" ") + Himmelsrichtung(wert) : "");
+                block += FormatFloat("0.00", wert, punkt) + "°" +
+                         (a.azimut ? std::string(" ") + HimmelsrichtungText(wert) : "");
             block += '\n';
         }
     }

@@ -83,7 +83,7 @@ std::string StandTextZeile(double datum, const Kurvenpunkt& p, const Uhr* uhr)
     return zeile + " " +
            Satz(BerichtText(QT_TRANSLATE_NOOP("Bericht", "Höhe %1° (ohne Refraktion %2°), Azimut %3° %4")),
                 {Zwei(p.stand.hoehe), Zwei(p.stand.hoeheGeometrisch), Zwei(p.stand.azimut),
-                 Himmelsrichtung(p.stand.azimut)});
+                 HimmelsrichtungText(p.stand.azimut)});
 }
 
 Standschreiber::Standschreiber(std::ostream& out, Berichtsformat format, bool datumZeilen, const Uhr* uhr,

@@ -2,6 +2,535 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Aufruf</name>
+    <message>
+        <source>GRAD</source>
+        <translation>DEGREES</translation>
+    </message>
+    <message>
+        <source>Breite in Grad, Nord positiv, -90 bis 90</source>
+        <translation>latitude in degrees, north positive, -90 to 90</translation>
+    </message>
+    <message>
+        <source>Länge in Grad, Ost positiv, -180 bis 180</source>
+        <translation>longitude in degrees, east positive, -180 to 180</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>gespeicherter Ort: Breite, Länge, Zone und Zeitzone aus der Ortsliste</source>
+        <translation>stored place: latitude, longitude, zone and time zone from the list of places</translation>
+    </message>
+    <message>
+        <source>Stadt der Städtedatenbank: Breite, Länge und Zeitzone, siehe unten</source>
+        <translation>city of the city database: latitude, longitude and time zone, see below</translation>
+    </message>
+    <message>
+        <source>STUNDEN</source>
+        <translation>HOURS</translation>
+    </message>
+    <message>
+        <source>Zeitzone in ganzen Stunden zu UTC, von %1 bis %2 (Vorgabe 0)</source>
+        <translation>time zone in whole hours from UTC, %1 to %2 (default 0)</translation>
+    </message>
+    <message>
+        <source>REGION</source>
+        <translation>REGION</translation>
+    </message>
+    <message>
+        <source>Zeitzone als Region wie Europe/Zurich, mit Sommerzeit, siehe unten</source>
+        <translation>time zone as a region such as Europe/Zurich, with summer time, see below</translation>
+    </message>
+    <message>
+        <source>JJJJ-MM-TT</source>
+        <translation>YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>erster Tag (Vorgabe heute)</source>
+        <translation>first day (default today)</translation>
+    </message>
+    <message>
+        <source>letzter Tag einer Reihe, eine Zeile oder ein Block je Tag</source>
+        <translation>last day of a series, one line or block per day</translation>
+    </message>
+    <message>
+        <source>Ausgabeform (Vorgabe text)</source>
+        <translation>form of the output (default text)</translation>
+    </message>
+    <message>
+        <source>Das Format</source>
+        <translation>The format</translation>
+    </message>
+    <message>
+        <source>auch Mittag, nautische Dämmerung, goldene und blaue Stunde</source>
+        <translation>also solar noon, nautical twilight, golden and blue hour</translation>
+    </message>
+    <message>
+        <source>Sonnenmodell (Vorgabe kompakt), siehe unten</source>
+        <translation>solar model (default kompakt), see below</translation>
+    </message>
+    <message>
+        <source>Das Modell</source>
+        <translation>The model</translation>
+    </message>
+    <message>
+        <source>ZEIT</source>
+        <translation>TIME</translation>
+    </message>
+    <message>
+        <source>Höhe und Azimut der Sonne zur Uhrzeit HH:MM[:SS] oder jetzt, siehe unten</source>
+        <translation>the sun&apos;s altitude and azimuth at the clock time HH:MM[:SS] or jetzt, see below</translation>
+    </message>
+    <message>
+        <source>MINUTEN</source>
+        <translation>MINUTES</translation>
+    </message>
+    <message>
+        <source>mit --position: eine Zeile je so viele Minuten bis zum Ende des Tages</source>
+        <translation>with --position: a line every so many minutes up to the end of the day</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>die Städte, die zum Text passen, eine je Zeile (Text oder JSON)</source>
+        <translation>the cities that match the text, one per line (text or JSON)</translation>
+    </message>
+    <message>
+        <source>die Namen der gespeicherten Orte, einer je Zeile</source>
+        <translation>the names of the stored places, one per line</translation>
+    </message>
+    <message>
+        <source>die Zeitzonen, die das System kennt, eine je Zeile</source>
+        <translation>the time zones the system knows, one per line</translation>
+    </message>
+    <message>
+        <source>Sprache der Meldungen, der Hilfe und der Textausgabe, siehe unten</source>
+        <translation>language of the messages, the help and the text output, see below</translation>
+    </message>
+    <message>
+        <source>Die Sprache</source>
+        <translation>The language</translation>
+    </message>
+    <message>
+        <source>diese Hilfe</source>
+        <translation>this help</translation>
+    </message>
+    <message>
+        <source>Name und Version</source>
+        <translation>name and version</translation>
+    </message>
+    <message>
+        <source>Die Option %1 ist mehrfach angegeben.</source>
+        <translation>The option %1 is given more than once.</translation>
+    </message>
+    <message>
+        <source>Das Argument &apos;%1&apos; gehört zu keiner Option.</source>
+        <translation>The argument &apos;%1&apos; belongs to no option.</translation>
+    </message>
+    <message>
+        <source>Die Option %1 gibt es nicht; --help zeigt alle Optionen.</source>
+        <translation>There is no option %1; --help shows all options.</translation>
+    </message>
+    <message>
+        <source>Die Option %1 nimmt keinen Wert.</source>
+        <translation>The option %1 takes no value.</translation>
+    </message>
+    <message>
+        <source>Bei der Option %1 fehlt der Wert.</source>
+        <translation>The option %1 lacks its value.</translation>
+    </message>
+    <message>
+        <source>Bei der Option --place fehlt der Name des Ortes.</source>
+        <translation>The option --place lacks the name of the place.</translation>
+    </message>
+    <message>
+        <source>Den Ort &apos;%1&apos; bei --place gibt es in der Ortsliste nicht.</source>
+        <translation>The place &apos;%1&apos; given with --place is not in the list of places.</translation>
+    </message>
+    <message>
+        <source>Die Optionen --place und --city schließen einander aus; bitte nur eine angeben.</source>
+        <translation>The options --place and --city exclude each other; please give only one.</translation>
+    </message>
+    <message>
+        <source>Bei der Option --city fehlt der Name der Stadt.</source>
+        <translation>The option --city lacks the name of the city.</translation>
+    </message>
+    <message>
+        <source>Eine Stadt &apos;%1&apos; bei --city gibt es in der Städtedatenbank nicht.</source>
+        <translation>The city &apos;%1&apos; given with --city is not in the city database.</translation>
+    </message>
+    <message>
+        <source>%1; --tz oder --zone kann die Zeitzone angeben.</source>
+        <translation>%1; --tz or --zone can give the time zone.</translation>
+    </message>
+    <message>
+        <source>Die Option %1 passt nicht zu --search; dazu gehören nur --format und --sprache.</source>
+        <translation>The option %1 does not go with --search; only --format and --sprache do.</translation>
+    </message>
+    <message>
+        <source>Bei der Option --search fehlt der Suchtext.</source>
+        <translation>The option --search lacks the text to search for.</translation>
+    </message>
+    <message>
+        <source>Der Ort &apos;%1&apos; bei --place hat als %2 &apos;%3&apos; gespeichert, das ist %4; %5 kann den Wert angeben.</source>
+        <translation>The place &apos;%1&apos; given with --place has the %2 &apos;%3&apos; stored, which is %4; %5 can give the value.</translation>
+    </message>
+    <message>
+        <source>Die Option --lat mit der Breite in Grad fehlt (oder --place mit einem gespeicherten Ort).</source>
+        <translation>The option --lat with the latitude in degrees is missing (or --place with a stored place).</translation>
+    </message>
+    <message>
+        <source>Nord</source>
+        <translation>latitude (North)</translation>
+    </message>
+    <message>
+        <source>Die Option --lon mit der Länge in Grad fehlt (oder --place mit einem gespeicherten Ort).</source>
+        <translation>The option --lon with the longitude in degrees is missing (or --place with a stored place).</translation>
+    </message>
+    <message>
+        <source>Ost</source>
+        <translation>longitude (East)</translation>
+    </message>
+    <message>
+        <source>Der Wert &apos;%1&apos; bei %2 ist keine Zahl.</source>
+        <translation>The value &apos;%1&apos; given with %2 is not a number.</translation>
+    </message>
+    <message>
+        <source>Der Wert &apos;%1&apos; bei %2 liegt nicht zwischen %3 und %4.</source>
+        <translation>The value &apos;%1&apos; given with %2 is not between %3 and %4.</translation>
+    </message>
+    <message>
+        <source>keine Zahl von %1 bis %2</source>
+        <translation>not a number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>keine ganze Zahl von %1 bis %2</source>
+        <translation>not a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Die Optionen --zone und --tz schließen einander aus; bitte nur eine angeben.</source>
+        <translation>The options --zone and --tz exclude each other; please give only one.</translation>
+    </message>
+    <message>
+        <source>Bei der Option --tz fehlt der Name der Zeitzone.</source>
+        <translation>The option --tz lacks the name of the time zone.</translation>
+    </message>
+    <message>
+        <source>Die Zeitzone &apos;%1&apos; bei --tz ist unbekannt; gültig sind Namen wie Europe/Zurich oder Asia/Kolkata.</source>
+        <translation>The time zone &apos;%1&apos; given with --tz is unknown; valid names look like Europe/Zurich or Asia/Kolkata.</translation>
+    </message>
+    <message>
+        <source>Der Wert &apos;%1&apos; bei --zone ist %2.</source>
+        <translation>The value &apos;%1&apos; given with --zone is %2.</translation>
+    </message>
+    <message>
+        <source>Zeitzone</source>
+        <translation>time zone</translation>
+    </message>
+    <message>
+        <source>keine Zeitzone, die das System kennt</source>
+        <translation>not a time zone the system knows</translation>
+    </message>
+    <message>
+        <source>--tz oder --zone</source>
+        <translation>--tz or --zone</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>zone</translation>
+    </message>
+    <message>
+        <source>Der Wert &apos;%1&apos; bei %2 ist kein Datum der Form JJJJ-MM-TT.</source>
+        <translation>The value &apos;%1&apos; given with %2 is not a date of the form YYYY-MM-DD.</translation>
+    </message>
+    <message>
+        <source>Den Tag &apos;%1&apos; bei %2 gibt es nicht.</source>
+        <translation>The day &apos;%1&apos; given with %2 does not exist.</translation>
+    </message>
+    <message>
+        <source>Die Option --schritt gehört zu --position.</source>
+        <translation>The option --schritt goes only with --position.</translation>
+    </message>
+    <message>
+        <source>Die Option --erweitert passt nicht zu --position.</source>
+        <translation>The option --erweitert does not go with --position.</translation>
+    </message>
+    <message>
+        <source>Die Option %1 passt nicht zu --position jetzt; es gilt der heutige Tag der gewählten Uhr.</source>
+        <translation>The option %1 does not go with --position jetzt; the day is today on the chosen clock.</translation>
+    </message>
+    <message>
+        <source>Der Wert &apos;%1&apos; bei --position ist keine Uhrzeit von 0:00 bis 24:00 der Form HH:MM oder HH:MM:SS und nicht jetzt.</source>
+        <translation>The value &apos;%1&apos; given with --position is neither a clock time from 0:00 to 24:00 of the form HH:MM or HH:MM:SS nor jetzt.</translation>
+    </message>
+    <message>
+        <source>Der Wert &apos;%1&apos; bei --schritt ist %2.</source>
+        <translation>The value &apos;%1&apos; given with --schritt is %2.</translation>
+    </message>
+    <message>
+        <source>%1 und %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; bei %3 gibt es nicht; möglich sind %4.</source>
+        <translation>%1 &apos;%2&apos; given with %3 is unknown; the possible ones are %4.</translation>
+    </message>
+    <message>
+        <source>Der Tag bei --to (%1) liegt vor dem bei --date (%2).</source>
+        <translation>The day given with --to (%1) is before the one given with --date (%2).</translation>
+    </message>
+    <message>
+        <source>Aufruf: tivar-cli (--lat GRAD --lon GRAD | --place NAME | --city NAME)
+                  [--zone STUNDEN | --tz REGION] [--date JJJJ-MM-TT] [--to JJJJ-MM-TT]
+                  [--format text|csv|json] [--erweitert] [--modell kompakt|genau]
+                  [--position ZEIT [--schritt MINUTEN]] [--sprache de|en]
+        tivar-cli --search TEXT [--format text|json] [--sprache de|en]
+        tivar-cli (--list-places | --list-zones | --help | --version) [--sprache de|en]
+</source>
+        <translation>Usage: tivar-cli (--lat DEGREES --lon DEGREES | --place NAME | --city NAME)
+                 [--zone HOURS | --tz REGION] [--date YYYY-MM-DD] [--to YYYY-MM-DD]
+                 [--format text|csv|json] [--erweitert] [--modell kompakt|genau]
+                 [--position TIME [--schritt MINUTES]] [--sprache de|en]
+       tivar-cli --search TEXT [--format text|json] [--sprache de|en]
+       tivar-cli (--list-places | --list-zones | --help | --version) [--sprache de|en]
+</translation>
+    </message>
+    <message>
+        <source>Berechnet Sonnenaufgang, Sonnenuntergang, Tageslänge, bürgerliche und
+astronomische Dämmerung für einen Ort und einen Tag oder eine Reihe von Tagen.
+Zahlen dürfen Punkt oder Komma tragen; --lat und --lon auch Grad, Minuten,
+Sekunden und die Himmelsrichtung, wie Karten sie zeigen (46°57&apos;N, &quot;7° 27&apos; O&quot;,
+W 3.47; S und W zählen negativ). Eine Zeit, die es an dem Tag nicht gibt
+(die Sonne erreicht die Höhe nicht), steht als --:-- mit dem Grund im Text, als
+leeres Feld in CSV und als null in JSON; das JSON-Objekt &quot;lage&quot; sagt für jede
+Höhe (sonne, buergerlich, astronomisch): normal, immer_darueber oder immer_darunter.
+JSON nennt stets auch mittag, nautisch_beginn, nautisch_ende und die Objekte
+goldene_stunde und blaue_stunde (morgen_beginn, morgen_ende, abend_beginn,
+abend_ende); Text und CSV hängen sie mit --erweitert hinten an, ebenso
+azimut_aufgang, azimut_untergang und hoehe_mittag (Grad), die JSON am Ende
+jedes Tages nennt.
+</source>
+        <translation>Computes sunrise, sunset, day length, civil and astronomical twilight for a
+place and a day or a series of days. Numbers may have a decimal point or comma;
+--lat and --lon also take degrees, minutes, seconds and the compass letter as
+maps show them (46°57&apos;N, &quot;7° 27&apos; E&quot;, W 3.47; O also means east; S and W count
+negative). A time that does not exist on the day (the sun does not reach the
+altitude) is shown as --:-- with the reason in the text, as an empty field in CSV
+and as null in JSON; the JSON object &quot;lage&quot; tells for each altitude (sonne,
+buergerlich, astronomisch): normal, immer_darueber (always above) or
+immer_darunter (always below). JSON always also gives mittag, nautisch_beginn,
+nautisch_ende and the objects goldene_stunde and blaue_stunde (morgen_beginn,
+morgen_ende, abend_beginn, abend_ende); text and CSV append them with
+--erweitert, as well as azimut_aufgang, azimut_untergang and hoehe_mittag
+(degrees), which JSON gives at the end of each day.
+</translation>
+    </message>
+    <message>
+        <source>--modell kompakt rechnet mit dem kompakten Modell der bisherigen Versionen: ein
+Sonnenstand je Tag, Sonnenaufgang bei -0,8°, Minuten abgeschnitten. --modell genau
+nimmt den Sonnenstand im Augenblick jedes Ereignisses, die Standardhöhen (-0,833°
+für Auf- und Untergang) und rundet auf die nächste Minute, wie Jahrbücher es tun.
+</source>
+        <translation>--modell kompakt computes with the compact model of earlier versions: one sun
+position per day, sunrise at -0.8°, minutes truncated. --modell genau takes the
+sun&apos;s position at the moment of each event and the standard altitudes (-0.833°
+for sunrise and sunset) and rounds to the nearest minute, as almanacs do.
+</translation>
+    </message>
+    <message>
+        <source>Ein Datum gilt von 0001-01-01 bis 9999-12-31, im gregorianischen Kalender auch
+vor dessen Einführung 1582 (proleptisch). Die Zeiten des genauen Modells sind vom
+Jahr 1 bis 6000 auf eine Minute genau, bis 9999 auf etwa fünf Minuten. An einem Pol
+(--lat 90 oder -90) nennt --lon den Meridian, dessen Mittag den Tag bestimmt.
+</source>
+        <translation>A date may range from 0001-01-01 to 9999-12-31, in the Gregorian calendar even
+before its introduction in 1582 (proleptic). The times of the precise model are
+accurate to a minute from year 1 to 6000, to about five minutes up to 9999. At a
+pole (--lat 90 or -90), --lon names the meridian whose noon decides the day.
+</translation>
+    </message>
+    <message>
+        <source>--position ZEIT nennt statt der Zeiten den Stand der Sonne zur Uhrzeit ZEIT
+(HH:MM oder HH:MM:SS der gewählten Uhr) an jedem Tag von --date bis --to, oder
+mit jetzt im Augenblick des Aufrufs: Höhe und Azimut in Grad mit Himmelsrichtung.
+hoehe ist die Höhe mit Refraktion (wo das Auge die Sonne sieht),
+hoehe_geometrisch die ohne; CSV: datum, zeit, hoehe, hoehe_geometrisch, azimut,
+richtung. Mit --schritt MINUTEN folgt von ZEIT an je Schritt eine Zeile bis 24:00,
+etwa für Solaranlagen oder Schatten. Der Stand kommt immer aus der Sonne des
+genauen Modells. Eine Uhrzeit, die die Uhr an dem Tag überspringt, bleibt leer.
+</source>
+        <translation>--position TIME gives, instead of the times, where the sun stands at the clock time
+TIME (HH:MM or HH:MM:SS of the chosen clock) on each day from --date to --to, or with
+jetzt (now) at the moment of the call: altitude and azimuth in degrees with the compass
+point. hoehe is the altitude with refraction (where the eye sees the sun),
+hoehe_geometrisch the one without; CSV: datum, zeit, hoehe, hoehe_geometrisch, azimut,
+richtung (the German compass point, O for east). With --schritt MINUTES a line follows
+every step from TIME up to 24:00, for solar panels or shadows, say. The position always
+comes from the precise model&apos;s sun. A clock time the clock skips that day stays empty.
+</translation>
+    </message>
+    <message>
+        <source>--tz nimmt die Zeitzone als Region, einen Namen der Zeitzonendatenbank des
+Systems wie Europe/Zurich, Asia/Kolkata oder America/St_Johns. Jeder Tag hat dann
+den Versatz zu UTC, der an ihm um 12 Uhr Ortszeit gilt, mit Sommerzeit und mit
+halben oder Viertelstunden. Die Ausgabe nennt ihn: JSON mit utc_offset und
+zeitzone, CSV mit der letzten Spalte utc_offset, Text mit der Zeile Zeitzone.
+Eine Zeit jenseits einer Zeitumstellung steht so da, wie die Uhr sie in diesem
+Augenblick zeigte; der Text nennt dahinter ihre Zeit, JSON ihren Versatz im
+Objekt utc_offset_ereignis. Einen Tag, den die Uhr übersprungen hat (Apia,
+30.12.2011), nennt der Text in einem Satz, CSV mit leeren Feldern, JSON mit
+gibt_es_nicht.
+</source>
+        <translation>--tz takes the time zone as a region, a name from the system&apos;s time zone
+database such as Europe/Zurich, Asia/Kolkata or America/St_Johns. Each day then
+has the offset from UTC that applies on it at 12 noon local time, with summer time
+and with half or quarter hours. The output names it: JSON with utc_offset and
+zeitzone, CSV with the last column utc_offset, text with the line Time zone.
+A time beyond a change of the clock is shown as the clock showed it at that
+moment; the text names its kind of time after it, JSON its offset in the object
+utc_offset_ereignis. A day that the clock skipped (Apia, 2011-12-30) is named by
+the text in a sentence, by CSV with empty fields, by JSON with
+gibt_es_nicht.
+</translation>
+    </message>
+    <message>
+        <source>--place sucht den Ort in derselben Ortsliste, die das Programm lädt: standort.xml
+im Datenordner ($XDG_DATA_HOME/velmarik/tivar, ohne XDG_DATA_HOME
+~/.local/share/velmarik/tivar), sonst im Arbeitsordner, sonst der Ort Bern
+(46.95, 7.45, Zone 1). Der Name gilt genau, sonst ohne Unterschied von Groß- und
+Kleinbuchstaben. Hat der Ort eine Zeitzone gespeichert, gilt sie wie bei --tz.
+Mit --place angegebene --lat, --lon, --zone oder --tz gehen den gespeicherten
+Werten vor. Ein gespeicherter Wert, der keine Zahl ist (bei der Zone keine ganze
+Zahl, bei der Zeitzone keine, die das System kennt), ist ein Fehler, es sei denn,
+eine Option gibt ihn an.
+</source>
+        <translation>--place looks the place up in the same list of places that the program loads:
+standort.xml in the data folder ($XDG_DATA_HOME/velmarik/tivar, without
+XDG_DATA_HOME ~/.local/share/velmarik/tivar), else in the working folder, else
+the place Bern (46.95, 7.45, zone 1). The name is matched exactly, else
+regardless of case. If the place has a time zone stored, it applies as with
+--tz. --lat, --lon, --zone or --tz given with --place take precedence over the
+stored values. A stored value that is not a number (for the zone not a whole
+number, for the time zone not one the system knows) is an error, unless an
+option gives it.
+</translation>
+    </message>
+    <message>
+        <source>Die Suche mit --search geht durch die Städtedatenbank des Systems (libgeonames,
+etwa 24 000 Städte) nach Namen, deren Wörter mit denen des Textes beginnen, ab
+zwei Zeichen, ohne Unterschied von Groß- und Kleinbuchstaben; ü darf auch ue
+heißen. Je Stadt eine Zeile: Name, Gebiet, Land, Breite, Länge, Zeitzone, die
+größte zuerst; mit --format json eine Liste von Objekten (name, gebiet, land,
+breite, laenge, einwohner, zeitzone). Passt keine Stadt, ist der Rückgabewert 1.
+Mit --city rechnet das Programm für die Stadt, die der Name meint: die größte
+der Städte genau dieses Namens, sonst die größte aller Treffer, mit ihrer
+Zeitzone wie bei --tz; die erste Zeile des Textes nennt sie. Mit --city
+angegebene --lat, --lon, --zone oder --tz gehen ihren Werten vor.
+</source>
+        <translation>--search looks through the system&apos;s city database (libgeonames, about 24,000
+cities) for names whose words begin with those of the text, from two characters
+on, regardless of case; ü may also be written ue. One line per city: name, area,
+country, latitude, longitude, time zone, the largest first; with --format json a
+list of objects (name, gebiet, land, breite, laenge, einwohner, zeitzone). If no
+city matches, the exit status is 1. With --city the program computes for the
+city the name means: the largest of the cities of exactly that name, else the
+largest of all matches, with its time zone as with --tz; the first line of the
+text names it. --lat, --lon, --zone or --tz given with --city take precedence
+over its values.
+</translation>
+    </message>
+    <message>
+        <source>--sprache wählt die Sprache der Meldungen, dieser Hilfe und der Bezeichnungen im
+Text: de (Deutsch) oder en (Englisch). Ohne --sprache gilt die Sprache, die im
+Programm gewählt ist (sprache in der Gruppe [oberflaeche] von tivar.conf in
+$XDG_CONFIG_HOME/velmarik, ohne XDG_CONFIG_HOME ~/.config/velmarik), sonst
+Deutsch, welche Sprache das System auch spricht. CSV und JSON sind in jeder
+Sprache dieselben, Wort für Wort.
+</source>
+        <translation>--sprache chooses the language of the messages, of this help and of the labels in
+the text: de (German) or en (English). Without --sprache the language chosen in
+the program applies (sprache in the group [oberflaeche] of tivar.conf in
+$XDG_CONFIG_HOME/velmarik, without XDG_CONFIG_HOME ~/.config/velmarik), else
+German, whatever language the system speaks. CSV and JSON are the same in every
+language, word for word.
+</translation>
+    </message>
+    <message>
+        <source>Beispiele:
+  tivar-cli --lat 46.95 --lon 7.45 --zone 2 --date 2000-06-21
+  tivar-cli --lat 46,95 --lon 7,45 --zone 1 --date 2024-01-01 --to 2024-12-31 --format csv
+  tivar-cli --place Bern --zone 2 --date 2000-06-21
+  tivar-cli --lat 46.95 --lon 7.45 --tz Europe/Zurich --date 2024-03-30 --to 2024-04-01
+  tivar-cli --lat 46.95 --lon 7.45 --tz Europe/Zurich --date 2024-06-21 --position 12:00
+  tivar-cli --lat 46.95 --lon 7.45 --tz Europe/Zurich --position 0:00 --schritt 15 --format csv
+  tivar-cli --search Zür
+  tivar-cli --city Zürich --date 2024-06-21
+  tivar-cli --sprache en --lat 46.95 --lon 7.45 --zone 2 --date 2000-06-21
+</source>
+        <translation>Examples:
+  tivar-cli --lat 46.95 --lon 7.45 --zone 2 --date 2000-06-21
+  tivar-cli --lat 46,95 --lon 7,45 --zone 1 --date 2024-01-01 --to 2024-12-31 --format csv
+  tivar-cli --place Bern --zone 2 --date 2000-06-21
+  tivar-cli --lat 46.95 --lon 7.45 --tz Europe/Zurich --date 2024-03-30 --to 2024-04-01
+  tivar-cli --lat 46.95 --lon 7.45 --tz Europe/Zurich --date 2024-06-21 --position 12:00
+  tivar-cli --lat 46.95 --lon 7.45 --tz Europe/Zurich --position 0:00 --schritt 15 --format csv
+  tivar-cli --search Zür
+  tivar-cli --city Zürich --date 2024-06-21
+  tivar-cli --sprache en --lat 46.95 --lon 7.45 --zone 2 --date 2000-06-21
+</translation>
+    </message>
+    <message>
+        <source>Rückgabewert: 0 bei Erfolg; 1, wenn die Ortsliste nicht gelesen werden kann, der
+Ort unbrauchbare Werte hat, die Stadt eine Zeitzone, die das System nicht kennt,
+oder --search nichts findet; 2 bei einem fehlerhaften Aufruf, auch bei einem
+unbekannten Ort oder einer unbekannten Stadt; 3, wenn die Ausgabe nicht
+geschrieben werden kann (Datenträger voll, Empfänger einer Pipe beendet).
+</source>
+        <translation>Exit status: 0 on success; 1 if the list of places cannot be read, the place
+has unusable values, the city has a time zone the system does not know, or
+--search finds nothing; 2 for a faulty call, also for an unknown place or an
+unknown city; 3 if the output cannot be written (disk full, reader of a pipe
+gone).
+</translation>
+    </message>
+    <message>
+        <source>Optionen:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Für diese Rechnung reicht der Arbeitsspeicher nicht.</source>
+        <translation>There is not enough memory for this calculation.</translation>
+    </message>
+    <message>
+        <source>Die Ausgabe kann nicht geschrieben werden: %1.</source>
+        <translation>The output cannot be written: %1.</translation>
+    </message>
+    <message>
+        <source>Die Ortsliste für --place kann nicht gelesen werden: %1.</source>
+        <translation>The list of places for --place cannot be read: %1.</translation>
+    </message>
+    <message>
+        <source>Die Ortsliste für --list-places kann nicht gelesen werden: %1.</source>
+        <translation>The list of places for --list-places cannot be read: %1.</translation>
+    </message>
+    <message>
+        <source>Die Option --search gibt Text oder JSON aus, kein CSV; bitte --format text oder json angeben.</source>
+        <translation>The option --search writes text or JSON, not CSV; please give --format text or json.</translation>
+    </message>
+    <message>
+        <source>Der Suchtext &apos;%1&apos; bei --search ist zu kurz; die Suche braucht mindestens %2 Zeichen.</source>
+        <translation>The search text &apos;%1&apos; given with --search is too short; the search needs at least %2 characters.</translation>
+    </message>
+    <message>
+        <source>Keine Stadt der Städtedatenbank passt zu &apos;%1&apos;.</source>
+        <translation>No city of the city database matches &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>Ausgabedatei</name>
     <message>
         <source>&apos;%1&apos; kann nicht geschrieben werden</source>
@@ -966,6 +1495,70 @@ Mit „Ersetzen“ wird sie als &apos;%2&apos; aufbewahrt und durch die Liste di
     <message>
         <source>genau</source>
         <translation>precise</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>NNO</source>
+        <translation>NNE</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NE</translation>
+    </message>
+    <message>
+        <source>ONO</source>
+        <translation>ENE</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>OSO</source>
+        <translation>ESE</translation>
+    </message>
+    <message>
+        <source>SO</source>
+        <translation>SE</translation>
+    </message>
+    <message>
+        <source>SSO</source>
+        <translation>SSE</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>SSW</source>
+        <translation>SSW</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <translation>SW</translation>
+    </message>
+    <message>
+        <source>WSW</source>
+        <translation>WSW</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>WNW</source>
+        <translation>WNW</translation>
+    </message>
+    <message>
+        <source>NW</source>
+        <translation>NW</translation>
+    </message>
+    <message>
+        <source>NNW</source>
+        <translation>NNW</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,8 @@
 #!/bin/bash
 # The bash completion of tivar-cli, called as bash calls it while the user
-# types: options, each once, the values of --format and --modell, the stored
-# places for --place, the time zones for --tz, and nothing for the free texts
-# of --city and --search.
+# types: options, each once, the values of --format, --modell and --sprache,
+# the stored places for --place, the time zones for --tz, and nothing for the
+# free texts of --city and --search.
 set -u
 skript=$1
 cli=$2
@@ -51,6 +51,10 @@ pruefe "tivar-cli --format=c" "csv" --format = c
 pruefe "tivar-cli --lat " "" --lat ""
 pruefe "tivar-cli --modell " $'kompakt\ngenau' --modell ""
 pruefe "tivar-cli --modell=g" "genau" --modell = g
+pruefe "tivar-cli --sp" "--sprache" --sp
+pruefe "tivar-cli --sprache " $'de\nen' --sprache ""
+pruefe "tivar-cli --sprache=e" "en" --sprache = e
+pruefe "tivar-cli --lat 1 --sprache d" "de" --lat 1 --sprache d
 pruefe "tivar-cli --place " $'Bern\nBad Ragaz\nBad Zürich-Süd\nZürich\nAu & Berneck\nTromsø' --place ""
 pruefe "tivar-cli --place Ba" $'Bad Ragaz\nBad Zürich-Süd' --place Ba
 pruefe "tivar-cli --place Bad\\ Z" "Bad Zürich-Süd" --place "Bad\\ Z"
