@@ -329,7 +329,7 @@ QString Tdlg_tag::SonnenText(const Sonnenstand& stand)
 {
     const long hoehe = std::lround(stand.hoehe);
     const long azimut = std::lround(stand.azimut) % 360;
-    const QString richtung = QString::fromLatin1(Himmelsrichtung(stand.azimut));
+    const QString richtung = QString::fromUtf8(HimmelsrichtungText(stand.azimut));
     return stand.hoehe >= 0.0 ? tr("Sonne %1° über dem Horizont, Azimut %2° %3").arg(hoehe).arg(azimut).arg(richtung)
                               : tr("Sonne %1° unter dem Horizont, Azimut %2° %3").arg(-hoehe).arg(azimut).arg(richtung);
 }
@@ -351,7 +351,7 @@ QString Tdlg_tag::RestText(Ergebnis e, double minuten, double uhrzeit)
 QString Tdlg_tag::StandText(double stunden, const Sonnenstand& stand)
 {
     const QString zeit = ZeitText(stunden);
-    const QString richtung = QString::fromLatin1(Himmelsrichtung(stand.azimut));
+    const QString richtung = QString::fromUtf8(HimmelsrichtungText(stand.azimut));
     QString text = tr("%1 · Höhe %2 (ohne Refraktion %3) · Azimut %4 %5")
                        .arg(zeit, GradText(stand.hoehe), GradText(stand.hoeheGeometrisch), GradText(stand.azimut),
                             richtung);
@@ -361,7 +361,7 @@ QString Tdlg_tag::StandText(double stunden, const Sonnenstand& stand)
     return text + tr(" · Schatten eines 1-m-Stabs %1 m nach %2 (%3)")
                       .arg(QString::fromStdString(FormatFloat(schatten < 10.0 ? "0.00" : "0.0", schatten,
                                                               BenutzerFormat())),
-                           QString::fromLatin1(Himmelsrichtung(weg)), GradText(weg, 0));
+                           QString::fromUtf8(HimmelsrichtungText(weg)), GradText(weg, 0));
 }
 
 // The moment a clock hour of the chart stands for: between two points of

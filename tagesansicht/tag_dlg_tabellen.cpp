@@ -132,7 +132,7 @@ void Tdlg_tag::FuelleEreignisse()
             zellen[0] = Zelle(zeit);
             zellen[1] = Zelle(name);
             zellen[2] = Zelle(GradText(s.hoeheGeometrisch));
-            zellen[3] = Zelle(GradText(s.azimut) + QLatin1Char(' ') + QString::fromLatin1(Himmelsrichtung(s.azimut)));
+            zellen[3] = Zelle(GradText(s.azimut) + QLatin1Char(' ') + QString::fromUtf8(HimmelsrichtungText(s.azimut)));
         }
         for (int c = 0; c < 5; ++c) {
             if (!zellen[c]) zellen[c] = Zelle(QString());
