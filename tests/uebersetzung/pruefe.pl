@@ -13,6 +13,9 @@ use strict;
 use warnings;
 use utf8;
 use open qw(:std :encoding(UTF-8));
+use FindBin;
+use lib $FindBin::Bin;
+use Ts qw(entities);
 
 sub literale {
     my ($text) = @_;
@@ -80,17 +83,6 @@ sub sichtbar {
     return 0;
 }
 
-sub entities {
-    my ($t) = @_;
-    $t =~ s/&lt;/</g;
-    $t =~ s/&gt;/>/g;
-    $t =~ s/&quot;/"/g;
-    $t =~ s/&apos;/'/g;
-    $t =~ s/&#x([0-9a-fA-F]+);/chr(hex($1))/ge;
-    $t =~ s/&#([0-9]+);/chr($1)/ge;
-    $t =~ s/&amp;/&/g;
-    return $t;
-}
 
 sub lies {
     my ($datei) = @_;

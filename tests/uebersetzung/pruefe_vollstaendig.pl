@@ -11,18 +11,10 @@ use strict;
 use warnings;
 use utf8;
 use open qw(:std :encoding(UTF-8));
+use FindBin;
+use lib $FindBin::Bin;
+use Ts qw(entities);
 
-sub entity {
-    my ($t) = @_;
-    $t =~ s/&lt;/</g;
-    $t =~ s/&gt;/>/g;
-    $t =~ s/&quot;/"/g;
-    $t =~ s/&apos;/'/g;
-    $t =~ s/&#x([0-9a-fA-F]+);/chr(hex($1))/ge;
-    $t =~ s/&#([0-9]+);/chr($1)/ge;
-    $t =~ s/&amp;/&/g;
-    return $t;
-}
 
 sub merkmale {
     my ($t) = @_;
@@ -48,7 +40,7 @@ while ($ts =~ m{<context>\s*<name>(.*?)</name>(.*?)</context>}gs) {
     while ($inhalt =~ m{<message(?: [^>]*)?>(.*?)</message>}gs) {
         my $m = $1;
         my ($quelle) = $m =~ m{<source>(.*?)</source>}s;
-        $quelle = entity($quelle);
+        $quelle = entities($quelle);
         $anzahl++;
         my ($art, $uebersetzung) = $m =~ m{<translation((?: [^>]*)?)>(.*?)</translation>}s;
         if (!defined $art || $art =~ /type="(unfinished|vanished|obsolete)"/) {
@@ -59,7 +51,7 @@ while ($ts =~ m{<context>\s*<name>(.*?)</name>(.*?)</context>}gs) {
         }
         my @formen = $uebersetzung =~ m{<numerusform>(.*?)</numerusform>}gs;
         @formen = ($uebersetzung) unless @formen;
-        for my $form (map { entity($_) } @formen) {
+        for my $form (map { entities($_) } @formen) {
             if ($form eq '') {
                 print "$kontext: \"$quelle\": leer\n";
                 $fehler++;
