@@ -180,7 +180,9 @@ bool TDatumsWahl::BeendeEingabe()
     const QString getippt = lineEdit()->text().trimmed();
     BeendeTippen();
     const std::optional<Kalendertag> k = LiesDatumstext(getippt.toStdString());
-    const QDate tag = k ? QDate(k->jahr, k->monat, k->tag) : QDate();
+    // What the field shows can be typed back, its month name included
+    // ("1. Mai 2024", "1 May 2024").
+    const QDate tag = k ? QDate(k->jahr, k->monat, k->tag) : locale().toDate(getippt, displayFormat());
     const bool gueltig = tag.isValid() && tag >= minimumDate() && tag <= maximumDate();
     if (gueltig) setDate(tag);
     ZeigeDatum();

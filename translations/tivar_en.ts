@@ -1611,7 +1611,7 @@ From the next start, Tivar speaks %1.</translation>
     <name>TDatumsWahl</name>
     <message>
         <source>„%1“ ist kein gültiges Datum. Das Datum bleibt %2; getippt wird es als 1.5.2024 oder 2024-05-01.</source>
-        <translation>“%1” is not a valid date. The date stays %2; type a date as 1.5.2024 or 2024-05-01.</translation>
+        <translation>“%1” is not a valid date. The date stays %2; type it as 2024-05-01 or 1 May 2024.</translation>
     </message>
 </context>
 <context>

@@ -430,6 +430,7 @@ void TstTivarMain::datumGetippt_data()
     QTest::newRow("zweistellig") << "15.11.2024" << false << QDate(2024, 11, 15) << "15. November 2024";
     QTest::newRow("31. im Juni getippt") << "31.1.2024" << false << QDate(2024, 1, 31) << "31. Januar 2024";
     QTest::newRow("mit Enter") << "21.6.2000" << true << QDate(2000, 6, 21) << "21. Juni 2000";
+    QTest::newRow("wie angezeigt") << "1. Mai 2024" << false << QDate(2024, 5, 1) << "1. Mai 2024";
 }
 
 void TstTivarMain::datumGetippt()

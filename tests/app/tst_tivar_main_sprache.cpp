@@ -131,6 +131,8 @@ void TstTivarMainSprache::englischGewaehlt()
     QCOMPARE(Sprache::Aktuell(), QStringLiteral("en"));
     const Hauptfenster ui(w.get());
     w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
     w->SetzeDatum(QDate(2000, 6, 21));
     ui.trb_zone->setValue(2);
     Element<QPushButton>(w.get(), "btn_berechne")->click();
@@ -141,6 +143,17 @@ void TstTivarMainSprache::englischGewaehlt()
     QCOMPARE(Element<QAction>(w.get(), "kurz_standort")->text(), QStringLiteral("Places…"));
     QCOMPARE(Element<QLabel>(w.get(), "lbl_Nord")->text(), QStringLiteral("North"));
     QCOMPARE(ui.dtp_tivar->findChild<QLineEdit*>()->text(), QStringLiteral("21 June 2000"));
+    // Typed as it shows, or in digits as before.
+    for (const auto& [getippt, datum] : {std::pair{QStringLiteral("1 May 2024"), QDate(2024, 5, 1)},
+                                         std::pair{QStringLiteral("2024-05-02"), QDate(2024, 5, 2)},
+                                         std::pair{QStringLiteral("3.5.2024"), QDate(2024, 5, 3)}}) {
+        ui.dtp_tivar->setFocus(Qt::TabFocusReason);
+        QVERIFY(ui.dtp_tivar->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), getippt);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(ui.dtp_tivar->date(), datum);
+    }
+    QVERIFY(rec->meldungen.isEmpty());
     QCOMPARE(Element<QLabel>(w.get(), "lbl_modell")->text().left(14), QStringLiteral("Model: compact"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     // The layers without Qt speak it too.
