@@ -4,6 +4,7 @@
 #include "meldung.h"
 #include "schutz.h"
 #include "sprache.h"
+#include "zahlformat.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,7 +65,16 @@ bool TAnwendung::notify(QObject* receiver, QEvent* event)
     return behandelt;
 }
 
-void TAnwendung::LadeSprache() { Sprache::Lade(Sprache::Gewaehlt(Einstellungen())); }
+void TAnwendung::LadeSprache()
+{
+    const QString sprache = Sprache::Gewaehlt(Einstellungen());
+    Sprache::Lade(sprache);
+    // English writes a decimal point whatever the desktop's numbers are;
+    // German keeps the desktop's separator, as it always has.
+    FormatSettings zahlen = BenutzerFormat();
+    zahlen.DecimalSeparator = sprache == QLatin1String(Sprache::kEnglisch) ? '.' : SystemDezimalzeichen();
+    SetzeBenutzerFormat(zahlen);
+}
 
 bool TAnwendung::TrySetStyle(const QString& name, bool zeigeFehler)
 {

@@ -17,8 +17,10 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
     // Puts the language the settings choose in front of the texts, with
-    // Qt's own ("Abbrechen" in German, "Cancel" in English); German unless
-    // the user chose another, whatever language the desktop speaks.
+    // Qt's own ("Abbrechen" in German, "Cancel" in English), and its
+    // decimal separator in front of the numbers shown (German: the
+    // desktop's); German unless the user chose another, whatever language
+    // the desktop speaks.
     void LadeSprache();
 
     // Applies the style sheet named `name` among the styles carried as

@@ -7,14 +7,19 @@ FormatSettings& aktuell()
 {
     static FormatSettings fs = [] {
         FormatSettings f;
-        const QString punkt = QLocale::system().decimalPoint();
-        f.DecimalSeparator = punkt.isEmpty() ? '.' : punkt.at(0).toLatin1();
-        if (f.DecimalSeparator == 0) f.DecimalSeparator = '.';
+        f.DecimalSeparator = SystemDezimalzeichen();
         return f;
     }();
     return fs;
 }
 }  // namespace
+
+char SystemDezimalzeichen()
+{
+    const QString punkt = QLocale::system().decimalPoint();
+    const char zeichen = punkt.isEmpty() ? '.' : punkt.at(0).toLatin1();
+    return zeichen == 0 ? '.' : zeichen;
+}
 
 const FormatSettings& BenutzerFormat() { return aktuell(); }
 

@@ -7,6 +7,7 @@
 #include "meldung.h"
 #include "schutz.h"
 #include "sprache.h"
+#include "zahlformat.h"
 #include "zone.h"
 
 #include <QEvent>
@@ -184,17 +185,18 @@ void TstAnwendung::spracheDerEinstellungen_data()
     QTest::addColumn<QString>("berechnen");
     QTest::addColumn<QString>("abbrechen");
     QTest::addColumn<QString>("normalzeit");
+    QTest::addColumn<char>("dezimal");
     const QString de[] = {"&Berechnen", "Abbrechen", "Normalzeit"};
     const QString en[] = {"&Calculate", "Cancel", "standard time"};
-    QTest::newRow("keine Wahl") << QVariant() << "de" << de[0] << de[1] << de[2];
-    QTest::newRow("en") << QVariant("en") << "en" << en[0] << en[1] << en[2];
-    QTest::newRow("zurück zu de") << QVariant("de") << "de" << de[0] << de[1] << de[2];
-    QTest::newRow("von Hand, mit Leerraum") << QVariant(" EN\n") << "en" << en[0] << en[1] << en[2];
-    QTest::newRow("unbekannt") << QVariant("fr") << "de" << de[0] << de[1] << de[2];
+    QTest::newRow("keine Wahl") << QVariant() << "de" << de[0] << de[1] << de[2] << ',';
+    QTest::newRow("en") << QVariant("en") << "en" << en[0] << en[1] << en[2] << '.';
+    QTest::newRow("zurück zu de") << QVariant("de") << "de" << de[0] << de[1] << de[2] << ',';
+    QTest::newRow("von Hand, mit Leerraum") << QVariant(" EN\n") << "en" << en[0] << en[1] << en[2] << '.';
+    QTest::newRow("unbekannt") << QVariant("fr") << "de" << de[0] << de[1] << de[2] << ',';
 }
 
 // The settings choose the language, whatever language the desktop speaks
-// (this test runs under an English one): the program's texts, those of the
+// (this test runs under an English one, whose numbers are German): the program's texts, those of the
 // layers without Qt and Qt's own buttons. Each row follows the one before in
 // the same run, as a later start would, so a language can be left again.
 void TstAnwendung::spracheDerEinstellungen()
@@ -207,12 +209,12 @@ void TstAnwendung::spracheDerEinstellungen()
     else
         einstellungen.remove(QLatin1String(Sprache::kSchluessel));
     einstellungen.sync();
-    QCOMPARE(QLocale::system().language(), QLocale::English);
     TAnwendung::Instanz()->LadeSprache();
     QCOMPARE(Sprache::Aktuell(), sprache);
     QTEST(QCoreApplication::translate("Tfrm_main_tivar", "&Berechnen"), "berechnen");
     QTEST(QCoreApplication::translate("QPlatformTheme", "Cancel"), "abbrechen");
     QTEST(QString::fromUtf8(ZeitartName(Zeitart::Normalzeit)), "normalzeit");
+    QTEST(BenutzerFormat().DecimalSeparator, "dezimal");
 }
 
 int main(int argc, char* argv[])
