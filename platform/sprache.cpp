@@ -33,9 +33,8 @@ Geladen& Stand()
 }
 
 // A text of a layer without Qt in the loaded language, kept for the rest of
-// the run, whatever language comes later (the layers hold on to what they
-// are given); nothing where the
-// translation is the text itself.
+// the run whatever language comes later (the layers hold on to what they
+// are given); nothing where the translation is the text itself.
 const char* UebersetzterText(const char* kontext, const char* text)
 {
     static std::map<std::tuple<QString, std::string, std::string>, QByteArray> bekannt;
