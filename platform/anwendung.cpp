@@ -67,12 +67,9 @@ bool TAnwendung::notify(QObject* receiver, QEvent* event)
 
 void TAnwendung::LadeSprache()
 {
-    const QString sprache = Sprache::Gewaehlt(Einstellungen());
-    Sprache::Lade(sprache);
-    // English writes a decimal point whatever the desktop's numbers are;
-    // German keeps the desktop's separator, as it always has.
+    Sprache::Lade(Sprache::Gewaehlt(Einstellungen()));
     FormatSettings zahlen = BenutzerFormat();
-    zahlen.DecimalSeparator = sprache == QLatin1String(Sprache::kEnglisch) ? '.' : SystemDezimalzeichen();
+    zahlen.DecimalSeparator = Sprache::Dezimalzeichen() ? Sprache::Dezimalzeichen() : SystemDezimalzeichen();
     SetzeBenutzerFormat(zahlen);
 }
 

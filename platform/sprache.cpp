@@ -20,6 +20,31 @@ namespace Sprache {
 
 namespace {
 
+// What a language needs beside its texts.
+struct Sprachdaten {
+    const char* code;
+    const char* eigenname;           // the same in every language
+    QLocale::Language sprache;       // month names
+    QLocale::Country land;
+    const char* datumsformat;        // in full, for a date field
+    const char* kurzesDatumsformat;  // in digits, for titles
+    char dezimalzeichen;             // 0: the desktop's
+};
+
+const Sprachdaten kSprachen[] = {
+    {kDeutsch, "Deutsch", QLocale::German, QLocale::Germany, "d. MMMM yyyy", "dd.MM.yyyy", 0},
+    // English readers on either side of the Atlantic put day and month in
+    // different orders; ISO's order reads alike to both.
+    {kEnglisch, "English", QLocale::English, QLocale::UnitedKingdom, "d MMMM yyyy", "yyyy-MM-dd", '.'},
+};
+
+const Sprachdaten* Daten(const QString& code)
+{
+    for (const Sprachdaten& d : kSprachen)
+        if (code == QLatin1String(d.code)) return &d;
+    return nullptr;
+}
+
 struct Geladen {
     QString code = QString::fromLatin1(kDeutsch);
     std::unique_ptr<QTranslator> eigene;  // the program's texts
@@ -56,14 +81,19 @@ void Installiere(std::unique_ptr<QTranslator>& uebersetzer)
 
 }  // namespace
 
-QStringList Alle() { return {QString::fromLatin1(kDeutsch), QString::fromLatin1(kEnglisch)}; }
+QStringList Alle()
+{
+    QStringList codes;
+    for (const Sprachdaten& d : kSprachen) codes << QString::fromLatin1(d.code);
+    return codes;
+}
 
-bool Bekannt(const QString& code) { return Alle().contains(code); }
+bool Bekannt(const QString& code) { return Daten(code) != nullptr; }
 
 QString Eigenname(const QString& code)
 {
-    if (code == QLatin1String(kEnglisch)) return QStringLiteral("English");
-    return QStringLiteral("Deutsch");
+    const Sprachdaten* d = Daten(code);
+    return QString::fromUtf8(d ? d->eigenname : kSprachen[0].eigenname);
 }
 
 QString Gewaehlt(const QSettings& einstellungen)
@@ -104,24 +134,21 @@ bool Lade(const QString& code)
 
 QString Aktuell() { return Stand().code; }
 
-QLocale Gebietsschema()
+namespace {
+// The loaded language's data; German before any.
+const Sprachdaten& Geladene()
 {
-    if (Aktuell() == QLatin1String(kEnglisch)) return QLocale(QLocale::English, QLocale::UnitedKingdom);
-    return QLocale(QLocale::German, QLocale::Germany);
+    const Sprachdaten* d = Daten(Aktuell());
+    return d ? *d : kSprachen[0];
 }
+}  // namespace
 
-QString Datumsformat()
-{
-    return Aktuell() == QLatin1String(kEnglisch) ? QStringLiteral("d MMMM yyyy") : QStringLiteral("d. MMMM yyyy");
-}
+QLocale Gebietsschema() { return QLocale(Geladene().sprache, Geladene().land); }
 
-QString Datumstext(const QDate& datum) { return Gebietsschema().toString(datum, Datumsformat()); }
+QString Datumsformat() { return QString::fromLatin1(Geladene().datumsformat); }
 
-QString KurzerDatumstext(const QDate& datum)
-{
-    // English readers on either side of the Atlantic put day and month in
-    // different orders; ISO's order reads alike to both.
-    return datum.toString(Aktuell() == QLatin1String(kEnglisch) ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("dd.MM.yyyy"));
-}
+QString KurzerDatumstext(const QDate& datum) { return datum.toString(QString::fromLatin1(Geladene().kurzesDatumsformat)); }
+
+char Dezimalzeichen() { return Geladene().dezimalzeichen; }
 
 }  // namespace Sprache

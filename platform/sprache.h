@@ -41,11 +41,13 @@ QString Aktuell();
 
 // The language loaded in Qt's terms: month names and the order of a date.
 QLocale Gebietsschema();
-// A date as that language writes it in full ("21. Juni 2000", "21 June 2000").
-QString Datumstext(const QDate& datum);
-// The format of Datumstext for QDate::toString and a date field.
+// The format of a date in full as that language writes it ("21. Juni
+// 2000", "21 June 2000"), for QDate::toString and a date field.
 QString Datumsformat();
 // A date in digits as that language writes it ("21.06.2000", "2000-06-21").
 QString KurzerDatumstext(const QDate& datum);
+// The decimal separator of the numbers shown; 0 where the language leaves
+// it to the desktop (German, as it always has).
+char Dezimalzeichen();
 
 }  // namespace Sprache
