@@ -35,12 +35,9 @@ bool WaehleModell(Auftrag& auftrag, const std::string& wort)
     return modell.has_value();
 }
 
-bool WaehleSprache(Auftrag& auftrag, const std::string& wort)
-{
-    if (!Sprache::Bekannt(QString::fromStdString(wort))) return false;
-    auftrag.sprache = wort;
-    return true;
-}
+// The language was loaded before the call was read (SpracheImAufruf); here
+// only a word there are no texts for is refused with the rest of the call.
+bool WaehleSprache(Auftrag&, const std::string& wort) { return Sprache::Bekannt(QString::fromStdString(wort)); }
 
 // The languages there are texts for, as the words of --sprache: "de|en".
 const std::string kSprachen = Sprache::Alle().join(QLatin1Char('|')).toStdString();

@@ -42,7 +42,6 @@ struct Auftrag {
     std::optional<double> position;
     bool positionJetzt = false;
     int schritt = 0;  // minutes; 0: the one moment
-    std::string sprache;  // --sprache's language code; empty: the program's setting
 };
 
 // A command line that cannot be carried out; the message is one sentence
