@@ -39,7 +39,7 @@ bool WaehleModell(Auftrag& auftrag, const std::string& wort)
 // only a word there are no texts for is refused with the rest of the call.
 bool WaehleSprache(Auftrag&, const std::string& wort) { return Sprache::Bekannt(QString::fromStdString(wort)); }
 
-// The languages there are texts for, as the words of --sprache: "de|en".
+// The languages there are texts for, as the words of --language: "de|en".
 const std::string kSprachen = Sprache::Alle().join(QLatin1Char('|')).toStdString();
 
 struct Option {
@@ -52,7 +52,7 @@ struct Option {
     Wahl wahl = nullptr;
 };
 
-const char* const kSpracheOption = "--sprache";
+const char* const kSpracheOption = "--language";
 
 const Option kOptionen[] = {
     {"--lat", QT_TRANSLATE_NOOP("Aufruf", "GRAD"),
@@ -72,12 +72,12 @@ const Option kOptionen[] = {
      QT_TRANSLATE_NOOP("Aufruf", "letzter Tag einer Reihe, eine Zeile oder ein Block je Tag")},
     {"--format", "text|csv|json", QT_TRANSLATE_NOOP("Aufruf", "Ausgabeform (Vorgabe text)"),
      QT_TRANSLATE_NOOP("Aufruf", "Das Format"), WaehleFormat},
-    {"--erweitert", nullptr, QT_TRANSLATE_NOOP("Aufruf", "auch Mittag, nautische Dämmerung, goldene und blaue Stunde")},
-    {"--modell", "kompakt|genau", QT_TRANSLATE_NOOP("Aufruf", "Sonnenmodell (Vorgabe kompakt), siehe unten"),
+    {"--extended", nullptr, QT_TRANSLATE_NOOP("Aufruf", "auch Mittag, nautische Dämmerung, goldene und blaue Stunde")},
+    {"--model", "kompakt|genau", QT_TRANSLATE_NOOP("Aufruf", "Sonnenmodell (Vorgabe kompakt), siehe unten"),
      QT_TRANSLATE_NOOP("Aufruf", "Das Modell"), WaehleModell},
     {"--position", QT_TRANSLATE_NOOP("Aufruf", "ZEIT"),
      QT_TRANSLATE_NOOP("Aufruf", "Höhe und Azimut der Sonne zur Uhrzeit HH:MM[:SS] oder jetzt, siehe unten")},
-    {"--schritt", QT_TRANSLATE_NOOP("Aufruf", "MINUTEN"),
+    {"--step", QT_TRANSLATE_NOOP("Aufruf", "MINUTEN"),
      QT_TRANSLATE_NOOP("Aufruf", "mit --position: eine Zeile je so viele Minuten bis zum Ende des Tages")},
     {"--search", QT_TRANSLATE_NOOP("Aufruf", "TEXT"),
      QT_TRANSLATE_NOOP("Aufruf", "die Städte, die zum Text passen, eine je Zeile (Text oder JSON)")},
@@ -90,17 +90,47 @@ const Option kOptionen[] = {
     {"--version", nullptr, QT_TRANSLATE_NOOP("Aufruf", "Name und Version")},
 };
 
+// The German names the first versions gave these options; they mean the
+// same, so that no script breaks. --help names each in a line of its own.
+struct DeutscherName {
+    const char* name;
+    const char* option;
+};
+const DeutscherName kDeutscheNamen[] = {
+    {"--erweitert", "--extended"},
+    {"--modell", "--model"},
+    {"--schritt", "--step"},
+    {"--sprache", kSpracheOption},
+};
+
 std::string Zahl(long long zahl) { return IntToStr(zahl); }
 
+// The option a name means, by its name or its German one.
 const Option* FindeOption(const std::string& name)
 {
+    std::string gemeint = name;
+    for (const DeutscherName& d : kDeutscheNamen)
+        if (name == d.name) gemeint = d.option;
     for (const Option& o : kOptionen)
-        if (name == o.name) return &o;
+        if (gemeint == o.name) return &o;
     return nullptr;
 }
 
-// The options by name with their value texts ("" for a switch).
-using Rohwerte = std::map<std::string, std::string>;
+// An option's value text ("" for a switch) and its name as the user typed
+// it, which the messages name.
+struct Rohwert {
+    std::string wert;
+    std::string geschrieben;
+};
+// The options given, by the name of their row.
+using Rohwerte = std::map<std::string, Rohwert>;
+
+// The name as typed of an option given, or its name when it is not given.
+std::string Geschrieben(const Rohwerte& roh, const std::string& name)
+{
+    const auto it = roh.find(name);
+    return it == roh.end() ? name : it->second.geschrieben;
+}
 
 std::string OhneBlanks(const std::string& text)
 {
@@ -110,9 +140,9 @@ std::string OhneBlanks(const std::string& text)
 }
 
 
-void Merke(Rohwerte& roh, const std::string& name, const std::string& wert)
+void Merke(Rohwerte& roh, const Option& option, const std::string& name, const std::string& wert)
 {
-    if (!roh.emplace(name, OhneBlanks(wert)).second)
+    if (!roh.emplace(option.name, Rohwert{OhneBlanks(wert), name}).second)
         throw Aufruffehler(AufrufSatz(QT_TRANSLATE_NOOP("Aufruf", "Die Option %1 ist mehrfach angegeben."), {name}));
 }
 
@@ -135,11 +165,11 @@ Rohwerte Sammle(const std::vector<std::string>& argumente)
         if (!option->wert) {
             if (gleich != std::string::npos)
                 throw Aufruffehler(AufrufSatz(QT_TRANSLATE_NOOP("Aufruf", "Die Option %1 nimmt keinen Wert."), {name}));
-            Merke(roh, name, "");
+            Merke(roh, *option, name, "");
         } else if (gleich != std::string::npos) {
-            Merke(roh, name, arg.substr(gleich + 1));
+            Merke(roh, *option, name, arg.substr(gleich + 1));
         } else if (i + 1 < argumente.size() && argumente[i + 1].rfind("--", 0) != 0) {
-            Merke(roh, name, argumente[++i]);
+            Merke(roh, *option, name, argumente[++i]);
         } else {
             throw Aufruffehler(AufrufSatz(QT_TRANSLATE_NOOP("Aufruf", "Bei der Option %1 fehlt der Wert."), {name}));
         }
@@ -153,7 +183,7 @@ std::optional<Standort> LeseOrt(const Rohwerte& roh, const OrtSuche& suche)
 {
     const auto it = roh.find("--place");
     if (it == roh.end()) return std::nullopt;
-    const std::string& name = it->second;
+    const std::string& name = it->second.wert;
     if (name.empty())
         throw Aufruffehler(AufrufText(QT_TRANSLATE_NOOP("Aufruf", "Bei der Option --place fehlt der Name des Ortes.")));
     auto ort = suche ? suche(name) : std::nullopt;
@@ -174,7 +204,7 @@ std::optional<Standort> LeseStadt(const Rohwerte& roh, const OrtSuche& stadtsuch
     if (roh.count("--place"))
         throw Aufruffehler(AufrufText(QT_TRANSLATE_NOOP(
             "Aufruf", "Die Optionen --place und --city schließen einander aus; bitte nur eine angeben.")));
-    const std::string& name = it->second;
+    const std::string& name = it->second.wert;
     if (name.empty())
         throw Aufruffehler(AufrufText(QT_TRANSLATE_NOOP("Aufruf", "Bei der Option --city fehlt der Name der Stadt.")));
     if (!stadtsuche) throw std::logic_error("no city lookup for --city");
@@ -189,7 +219,7 @@ std::optional<Standort> LeseStadt(const Rohwerte& roh, const OrtSuche& stadtsuch
     return stadt;
 }
 
-// --search lists cities; of the other options only --format and --sprache
+// --search lists cities; of the other options only --format and --language
 // mean something with it. False without --search.
 bool LeseSuche(const Rohwerte& roh, Auftrag& auftrag)
 {
@@ -198,11 +228,11 @@ bool LeseSuche(const Rohwerte& roh, Auftrag& auftrag)
     for (const auto& [name, wert] : roh)
         if (name != "--search" && name != "--format" && name != kSpracheOption)
             throw Aufruffehler(AufrufSatz(QT_TRANSLATE_NOOP("Aufruf", "Die Option %1 passt nicht zu --search; "
-                                                                      "dazu gehören nur --format und --sprache."),
-                                          {name}));
-    if (it->second.empty())
+                                                                      "dazu gehören nur --format und %2."),
+                                          {wert.geschrieben, Geschrieben(roh, kSpracheOption)}));
+    if (it->second.wert.empty())
         throw Aufruffehler(AufrufText(QT_TRANSLATE_NOOP("Aufruf", "Bei der Option --search fehlt der Suchtext.")));
-    auftrag.suchtext = it->second;
+    auftrag.suchtext = it->second.wert;
     return true;
 }
 
@@ -256,14 +286,15 @@ double LeseGrad(const Rohwerte& roh, const Grad& g, const std::optional<OrtAngab
     const auto grenze = static_cast<long long>(g.grenze);
     const auto it = roh.find(g.option);
     if (it != roh.end()) {
-        const auto wert = LiesKoordinate(it->second, g.achse);
+        const std::string& text = it->second.wert;
+        const auto wert = LiesKoordinate(text, g.achse);
         if (!wert)
-            throw Aufruffehler(AufrufSatz(QT_TRANSLATE_NOOP("Aufruf", "Der Wert '%1' bei %2 ist keine Zahl."),
-                                          {it->second, g.option}));
+            throw Aufruffehler(
+                AufrufSatz(QT_TRANSLATE_NOOP("Aufruf", "Der Wert '%1' bei %2 ist keine Zahl."), {text, g.option}));
         if (*wert < -g.grenze || *wert > g.grenze)
             throw Aufruffehler(
                 AufrufSatz(QT_TRANSLATE_NOOP("Aufruf", "Der Wert '%1' bei %2 liegt nicht zwischen %3 und %4."),
-                           {it->second, g.option, Zahl(-grenze), Zahl(grenze)}));
+                           {text, g.option, Zahl(-grenze), Zahl(grenze)}));
         return *wert;
     }
     if (!ort) throw Aufruffehler(AufrufText(g.fehlt));
@@ -289,22 +320,22 @@ Uhr LeseUhr(const Rohwerte& roh, const std::optional<OrtAngaben>& ort)
         if (zone != roh.end())
             throw Aufruffehler(AufrufText(QT_TRANSLATE_NOOP(
                 "Aufruf", "Die Optionen --zone und --tz schließen einander aus; bitte nur eine angeben.")));
-        if (tz->second.empty())
+        if (tz->second.wert.empty())
             throw Aufruffehler(
                 AufrufText(QT_TRANSLATE_NOOP("Aufruf", "Bei der Option --tz fehlt der Name der Zeitzone.")));
-        const std::optional<Uhr> uhr = UhrDerRegion(QString::fromStdString(tz->second));
+        const std::optional<Uhr> uhr = UhrDerRegion(QString::fromStdString(tz->second.wert));
         if (!uhr)
             throw Aufruffehler(AufrufSatz(QT_TRANSLATE_NOOP("Aufruf", "Die Zeitzone '%1' bei --tz ist unbekannt; "
                                                                       "gültig sind Namen wie Europe/Zurich oder "
                                                                       "Asia/Kolkata."),
-                                          {tz->second}));
+                                          {tz->second.wert}));
         return *uhr;
     }
     if (zone != roh.end()) {
-        const auto stunden = ParseInt(zone->second);
+        const auto stunden = ParseInt(zone->second.wert);
         if (!stunden || !ZoneImBereich(*stunden))
             throw Aufruffehler(AufrufSatz(QT_TRANSLATE_NOOP("Aufruf", "Der Wert '%1' bei --zone ist %2."),
-                                          {zone->second, KeineZone()}));
+                                          {zone->second.wert, KeineZone()}));
         return Uhr::Fest(*stunden * 60);
     }
     if (!ort) return Uhr::Fest(0);
@@ -322,7 +353,7 @@ double LeseDatum(const Rohwerte& roh, const std::string& name, double vorgabe)
 {
     const auto it = roh.find(name);
     if (it == roh.end()) return vorgabe;
-    const std::string& t = it->second;
+    const std::string& t = it->second.wert;
     bool form = t.size() == 10;
     for (size_t i = 0; form && i < t.size(); ++i) form = (i == 4 || i == 7) ? t[i] == '-' : (t[i] >= '0' && t[i] <= '9');
     if (!form)
@@ -358,21 +389,22 @@ std::optional<double> Uhrzeit(const std::string& t)
     return stunden;
 }
 
-// --position and --schritt. The present moment has its own date, that of
-// the chosen clock: --date and --to do not go with it.
+// --position and --step. The present moment has its own date, that of the
+// chosen clock: --date and --to do not go with it.
 void LesePosition(const Rohwerte& roh, Auftrag& auftrag)
 {
     const auto position = roh.find("--position");
-    const auto schritt = roh.find("--schritt");
+    const auto schritt = roh.find("--step");
     if (position == roh.end()) {
         if (schritt != roh.end())
-            throw Aufruffehler(AufrufText(QT_TRANSLATE_NOOP("Aufruf", "Die Option --schritt gehört zu --position.")));
+            throw Aufruffehler(AufrufSatz(QT_TRANSLATE_NOOP("Aufruf", "Die Option %1 gehört zu --position."),
+                                          {schritt->second.geschrieben}));
         return;
     }
-    if (roh.count("--erweitert"))
-        throw Aufruffehler(
-            AufrufText(QT_TRANSLATE_NOOP("Aufruf", "Die Option --erweitert passt nicht zu --position.")));
-    if (position->second == "jetzt") {
+    if (roh.count("--extended"))
+        throw Aufruffehler(AufrufSatz(QT_TRANSLATE_NOOP("Aufruf", "Die Option %1 passt nicht zu --position."),
+                                      {Geschrieben(roh, "--extended")}));
+    if (position->second.wert == "jetzt") {
         for (const char* datum : {"--date", "--to"})
             if (roh.count(datum))
                 throw Aufruffehler(AufrufSatz(QT_TRANSLATE_NOOP("Aufruf", "Die Option %1 passt nicht zu --position "
@@ -381,19 +413,20 @@ void LesePosition(const Rohwerte& roh, Auftrag& auftrag)
                                               {datum}));
         auftrag.positionJetzt = true;
     } else {
-        auftrag.position = Uhrzeit(position->second);
+        auftrag.position = Uhrzeit(position->second.wert);
         if (!auftrag.position)
             throw Aufruffehler(AufrufSatz(QT_TRANSLATE_NOOP("Aufruf", "Der Wert '%1' bei --position ist keine "
                                                                       "Uhrzeit von 0:00 bis 24:00 der Form HH:MM "
                                                                       "oder HH:MM:SS und nicht jetzt."),
-                                          {position->second}));
+                                          {position->second.wert}));
     }
     if (schritt != roh.end()) {
-        const auto minuten = ParseInt(schritt->second);
+        const auto minuten = ParseInt(schritt->second.wert);
         if (!minuten || *minuten < 1 || *minuten > 1440)
-            throw Aufruffehler(AufrufSatz(
-                QT_TRANSLATE_NOOP("Aufruf", "Der Wert '%1' bei --schritt ist %2."),
-                {schritt->second, KeineZahl(QT_TRANSLATE_NOOP("Aufruf", "keine ganze Zahl von %1 bis %2"), 1, 1440)}));
+            throw Aufruffehler(
+                AufrufSatz(QT_TRANSLATE_NOOP("Aufruf", "Der Wert '%1' bei %2 ist %3."),
+                           {schritt->second.wert, schritt->second.geschrieben,
+                            KeineZahl(QT_TRANSLATE_NOOP("Aufruf", "keine ganze Zahl von %1 bis %2"), 1, 1440)}));
         auftrag.schritt = *minuten;
     }
 }
@@ -413,9 +446,10 @@ void LeseWahlen(const Rohwerte& roh, Auftrag& auftrag)
 {
     for (const Option& o : kOptionen) {
         const auto it = o.wahl ? roh.find(o.name) : roh.end();
-        if (it == roh.end() || o.wahl(auftrag, it->second)) continue;
+        if (it == roh.end() || o.wahl(auftrag, it->second.wert)) continue;
         throw Aufruffehler(AufrufSatz(QT_TRANSLATE_NOOP("Aufruf", "%1 '%2' bei %3 gibt es nicht; möglich sind %4."),
-                                      {AufrufText(o.nomen), it->second, o.name, Aufzaehlung(o.wert)}));
+                                      {AufrufText(o.nomen), it->second.wert, it->second.geschrieben,
+                                       Aufzaehlung(o.wert)}));
     }
 }
 
@@ -453,7 +487,7 @@ Auftrag LeseAufruf(const std::vector<std::string>& argumente, double heute, cons
                        {IsoDatum(auftrag.bis), IsoDatum(auftrag.von)}));
     LeseWahlen(roh, auftrag);
     LesePosition(roh, auftrag);
-    auftrag.erweitert = roh.count("--erweitert") > 0;
+    auftrag.erweitert = roh.count("--extended") > 0;
     const std::optional<Standort> stadt = LeseStadt(roh, stadtsuche);
     if (stadt) auftrag.stadt = stadt->name.toStdString();
     const std::optional<Standort> gespeichert = stadt ? stadt : LeseOrt(roh, suche);
@@ -472,10 +506,10 @@ namespace {
 const char* const kAufrufe = QT_TRANSLATE_NOOP(
     "Aufruf", "Aufruf: tivar-cli (--lat GRAD --lon GRAD | --place NAME | --city NAME)\n"
               "                  [--zone STUNDEN | --tz REGION] [--date JJJJ-MM-TT] [--to JJJJ-MM-TT]\n"
-              "                  [--format text|csv|json] [--erweitert] [--modell kompakt|genau]\n"
-              "                  [--position ZEIT [--schritt MINUTEN]] [--sprache de|en]\n"
-              "        tivar-cli --search TEXT [--format text|json] [--sprache de|en]\n"
-              "        tivar-cli (--list-places | --list-zones | --help | --version) [--sprache de|en]\n");
+              "                  [--format text|csv|json] [--extended] [--model kompakt|genau]\n"
+              "                  [--position ZEIT [--step MINUTEN]] [--language de|en]\n"
+              "        tivar-cli --search TEXT [--format text|json] [--language de|en]\n"
+              "        tivar-cli (--list-places | --list-zones | --help | --version) [--language de|en]\n");
 
 const char* const kBeschreibung =
     QT_TRANSLATE_NOOP("Aufruf", "Berechnet Sonnenaufgang, Sonnenuntergang, Tageslänge, bürgerliche und\n"
@@ -488,13 +522,13 @@ const char* const kBeschreibung =
                                 "Höhe (sonne, buergerlich, astronomisch): normal, immer_darueber oder immer_darunter.\n"
                                 "JSON nennt stets auch mittag, nautisch_beginn, nautisch_ende und die Objekte\n"
                                 "goldene_stunde und blaue_stunde (morgen_beginn, morgen_ende, abend_beginn,\n"
-                                "abend_ende); Text und CSV hängen sie mit --erweitert hinten an, ebenso\n"
+                                "abend_ende); Text und CSV hängen sie mit --extended hinten an, ebenso\n"
                                 "azimut_aufgang, azimut_untergang und hoehe_mittag (Grad), die JSON am Ende\n"
                                 "jedes Tages nennt.\n");
 
 const char* const kAbsaetze[] = {
-    QT_TRANSLATE_NOOP("Aufruf", "--modell kompakt rechnet mit dem kompakten Modell der bisherigen Versionen: ein\n"
-                                "Sonnenstand je Tag, Sonnenaufgang bei -0,8°, Minuten abgeschnitten. --modell genau\n"
+    QT_TRANSLATE_NOOP("Aufruf", "--model kompakt rechnet mit dem kompakten Modell der bisherigen Versionen: ein\n"
+                                "Sonnenstand je Tag, Sonnenaufgang bei -0,8°, Minuten abgeschnitten. --model genau\n"
                                 "nimmt den Sonnenstand im Augenblick jedes Ereignisses, die Standardhöhen (-0,833°\n"
                                 "für Auf- und Untergang) und rundet auf die nächste Minute, wie Jahrbücher es tun.\n"),
     QT_TRANSLATE_NOOP("Aufruf", "Ein Datum gilt von 0001-01-01 bis 9999-12-31, im gregorianischen Kalender auch\n"
@@ -506,7 +540,7 @@ const char* const kAbsaetze[] = {
                                 "mit jetzt im Augenblick des Aufrufs: Höhe und Azimut in Grad mit Himmelsrichtung.\n"
                                 "hoehe ist die Höhe mit Refraktion (wo das Auge die Sonne sieht),\n"
                                 "hoehe_geometrisch die ohne; CSV: datum, zeit, hoehe, hoehe_geometrisch, azimut,\n"
-                                "richtung. Mit --schritt MINUTEN folgt von ZEIT an je Schritt eine Zeile bis 24:00,\n"
+                                "richtung. Mit --step MINUTEN folgt von ZEIT an je Schritt eine Zeile bis 24:00,\n"
                                 "etwa für Solaranlagen oder Schatten. Der Stand kommt immer aus der Sonne des\n"
                                 "genauen Modells. Eine Uhrzeit, die die Uhr an dem Tag überspringt, bleibt leer.\n"),
     QT_TRANSLATE_NOOP("Aufruf", "--tz nimmt die Zeitzone als Region, einen Namen der Zeitzonendatenbank des\n"
@@ -538,8 +572,8 @@ const char* const kAbsaetze[] = {
                                 "der Städte genau dieses Namens, sonst die größte aller Treffer, mit ihrer\n"
                                 "Zeitzone wie bei --tz; die erste Zeile des Textes nennt sie. Mit --city\n"
                                 "angegebene --lat, --lon, --zone oder --tz gehen ihren Werten vor.\n"),
-    QT_TRANSLATE_NOOP("Aufruf", "--sprache wählt die Sprache der Meldungen, dieser Hilfe und der Bezeichnungen im\n"
-                                "Text: de (Deutsch) oder en (Englisch). Ohne --sprache gilt die Sprache, die im\n"
+    QT_TRANSLATE_NOOP("Aufruf", "--language wählt die Sprache der Meldungen, dieser Hilfe und der Bezeichnungen im\n"
+                                "Text: de (Deutsch) oder en (Englisch). Ohne --language gilt die Sprache, die im\n"
                                 "Programm gewählt ist (sprache in der Gruppe [oberflaeche] von tivar.conf in\n"
                                 "$XDG_CONFIG_HOME/velmarik, ohne XDG_CONFIG_HOME ~/.config/velmarik), sonst\n"
                                 "Deutsch, welche Sprache das System auch spricht. CSV und JSON sind in jeder\n"
@@ -551,10 +585,15 @@ const char* const kAbsaetze[] = {
                   "  tivar-cli --place Bern --zone 2 --date 2000-06-21\n"
                   "  tivar-cli --lat 46.95 --lon 7.45 --tz Europe/Zurich --date 2024-03-30 --to 2024-04-01\n"
                   "  tivar-cli --lat 46.95 --lon 7.45 --tz Europe/Zurich --date 2024-06-21 --position 12:00\n"
-                  "  tivar-cli --lat 46.95 --lon 7.45 --tz Europe/Zurich --position 0:00 --schritt 15 --format csv\n"
+                  "  tivar-cli --lat 46.95 --lon 7.45 --tz Europe/Zurich --position 0:00 --step 15 --format csv\n"
                   "  tivar-cli --search Zür\n"
                   "  tivar-cli --city Zürich --date 2024-06-21\n"
-                  "  tivar-cli --sprache en --lat 46.95 --lon 7.45 --zone 2 --date 2000-06-21\n"),
+                  "  tivar-cli --language en --lat 46.95 --lon 7.45 --zone 2 --date 2000-06-21\n"),
+    QT_TRANSLATE_NOOP("Aufruf", "Meldungen stehen auf der Standardfehlerausgabe. Was sie aus dem Aufruf, der\n"
+                                "Ortsliste oder der Städtedatenbank wiedergeben, zeigen sie so, dass es das\n"
+                                "Terminal nicht steuern kann: jedes Byte eines Steuerzeichens (U+0000 bis U+001F,\n"
+                                "U+007F bis U+009F) und jedes Byte, das kein UTF-8 ist, als \\xHH (Escape als\n"
+                                "\\x1b), einen Backslash als \\\\.\n"),
     QT_TRANSLATE_NOOP("Aufruf", "Rückgabewert: 0 bei Erfolg; 1, wenn die Ortsliste nicht gelesen werden kann, der\n"
                                 "Ort unbrauchbare Werte hat, die Stadt eine Zeitzone, die das System nicht kennt,\n"
                                 "oder --search nichts findet; 2 bei einem fehlerhaften Aufruf, auch bei einem\n"
@@ -566,13 +605,14 @@ const char* const kAbsaetze[] = {
 
 std::optional<std::string> SpracheImAufruf(const std::vector<std::string>& argumente)
 {
-    const std::string mitWert = std::string(kSpracheOption) + "=";
+    const Option* const sprache = FindeOption(kSpracheOption);
     for (size_t i = 0; i < argumente.size(); ++i) {
         const std::string& arg = argumente[i];
-        if (arg.rfind(mitWert, 0) == 0) return OhneBlanks(arg.substr(mitWert.size()));
+        const auto gleich = arg.find('=');
+        if (FindeOption(arg.substr(0, gleich)) != sprache) continue;
+        if (gleich != std::string::npos) return OhneBlanks(arg.substr(gleich + 1));
         // As Sammle takes a value: never one that starts with "--".
-        if (arg == kSpracheOption && i + 1 < argumente.size() && argumente[i + 1].rfind("--", 0) != 0)
-            return OhneBlanks(argumente[i + 1]);
+        if (i + 1 < argumente.size() && argumente[i + 1].rfind("--", 0) != 0) return OhneBlanks(argumente[i + 1]);
     }
     return std::nullopt;
 }
@@ -581,13 +621,20 @@ std::string Gebrauch()
 {
     std::string text = std::string(AufrufText(kAufrufe)) + "\n" + AufrufText(kBeschreibung) + "\n" +
                        AufrufText(QT_TRANSLATE_NOOP("Aufruf", "Optionen:")) + "\n";
-    for (const Option& o : kOptionen) {
+    // A row of the table: the name with the value's placeholder, the text
+    // beside it from the 29th column.
+    const auto zeile = [](const char* name, const Option& o, const std::string& hilfe) {
         // The words of a choice are typed as they stand, in every language.
         const char* wert = o.wert && !o.wahl ? AufrufText(o.wert) : o.wert;
-        std::string links = std::string("  ") + o.name + (wert ? std::string(" ") + wert : "");
+        std::string links = std::string("  ") + name + (wert ? std::string(" ") + wert : "");
         links.resize(std::max<size_t>(links.size() + 2, 28), ' ');
-        text += links + AufrufSatz(o.hilfe, {Zahl(kZoneMin), Zahl(kZoneMax)}) + "\n";
-    }
+        return links + hilfe + "\n";
+    };
+    for (const Option& o : kOptionen) text += zeile(o.name, o, AufrufSatz(o.hilfe, {Zahl(kZoneMin), Zahl(kZoneMax)}));
+    text += std::string("\n") + AufrufText(QT_TRANSLATE_NOOP("Aufruf", "Die deutschen Namen früherer Versionen gelten weiter:")) +
+            "\n";
+    for (const DeutscherName& d : kDeutscheNamen)
+        text += zeile(d.name, *FindeOption(d.option), AufrufSatz(QT_TRANSLATE_NOOP("Aufruf", "wie %1"), {d.option}));
     for (const char* absatz : kAbsaetze) text += std::string("\n") + AufrufText(absatz);
     return text;
 }

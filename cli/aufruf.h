@@ -37,7 +37,7 @@ struct Auftrag {
     std::string suchtext;  // --search: list the cities matching it instead of computing
     std::string stadt;     // --city: the city as shown, "Zürich, Kanton Zürich, Schweiz"
     // --position: where the sun stands at a reading of the clock (hours of
-    // each date), or at the present moment (positionJetzt); with --schritt a
+    // each date), or at the present moment (positionJetzt); with --step a
     // row every so many minutes from then to the end of the day.
     std::optional<double> position;
     bool positionJetzt = false;
@@ -70,8 +70,8 @@ using OrtSuche = std::function<std::optional<Standort>(const std::string& name)>
 Auftrag LeseAufruf(const std::vector<std::string>& argumente, double heute, const OrtSuche& suche = {},
                    const OrtSuche& stadtsuche = {});
 
-// The value of --sprache ("--sprache en", "--sprache=en", blanks around it
-// dropped), looked for before the rest of the call is read, so that every
+// The value of --language or its German name --sprache ("--language en",
+// "--sprache=en", blanks around it dropped), looked for before the rest of the call is read, so that every
 // message about the call can be given in that language; nothing without
 // one. Whether there are texts for it is checked with the rest of the call.
 std::optional<std::string> SpracheImAufruf(const std::vector<std::string>& argumente);

@@ -7,6 +7,7 @@
 #include "einstellungen.h"
 #include "jetzt.h"
 #include "kennung.h"
+#include "meldung.h"
 #include "ortstag.h"
 #include "ortsuche.h"
 #include "region.h"
@@ -83,9 +84,9 @@ int RechneStaende(const Auftrag& auftrag)
     return std::cout ? 0 : 1;
 }
 
-// The language of the run's texts: that of --sprache, else the one chosen in
+// The language of the run's texts: that of --language, else the one chosen in
 // the program's settings, else German; the system's language does not
-// choose it. A --sprache there are no texts for is refused with the rest of
+// choose it. A --language there are no texts for is refused with the rest of
 // the call, in the language of the settings.
 void LadeSprache(const std::vector<std::string>& argumente)
 {
@@ -126,15 +127,13 @@ int Lauf(const std::vector<std::string>& argumente)
         }
         return auftrag.position || auftrag.positionJetzt ? RechneStaende(auftrag) : Rechne(auftrag);
     } catch (const Aufruffehler& e) {
-        std::cerr << "tivar-cli: " << e.Message() << "\n";
+        Melde(e.Message());
         return 2;
     } catch (const Exception& e) {  // Ortslistenfehler among them: the call was right
-        std::cerr << "tivar-cli: " << e.Message() << "\n";
+        Melde(e.Message());
         return 1;
     } catch (const std::bad_alloc&) {
-        std::cerr << "tivar-cli: "
-                  << AufrufText(QT_TRANSLATE_NOOP("Aufruf", "Für diese Rechnung reicht der Arbeitsspeicher nicht."))
-                  << "\n";
+        Melde(AufrufText(QT_TRANSLATE_NOOP("Aufruf", "Für diese Rechnung reicht der Arbeitsspeicher nicht.")));
         return 1;
     }
 }
@@ -162,10 +161,8 @@ int main(int argc, char* argv[])
     int code = Lauf(argumente);
     std::cout.flush();
     if (!ausgabe.Beende()) {
-        std::cerr << "tivar-cli: "
-                  << AufrufSatz(QT_TRANSLATE_NOOP("Aufruf", "Die Ausgabe kann nicht geschrieben werden: %1."),
-                                {SystemFehlerText(ausgabe.Fehler())})
-                  << "\n";
+        Melde(AufrufSatz(QT_TRANSLATE_NOOP("Aufruf", "Die Ausgabe kann nicht geschrieben werden: %1."),
+                         {SystemFehlerText(ausgabe.Fehler())}));
         code = 3;
     }
     std::cout.rdbuf(vorher);

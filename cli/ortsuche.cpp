@@ -3,7 +3,6 @@
 #include "fehler.h"
 #include "kennung.h"
 #include "ort_datei.h"
-#include "ort_tabelle.h"
 
 std::optional<Standort> SucheGespeichertenOrt(const std::string& name)
 {
@@ -21,15 +20,17 @@ std::optional<Standort> SucheGespeichertenOrt(const std::string& name)
 std::vector<std::string> GespeicherteOrtNamen()
 {
     Kennung::Setze();
-    OrtTabelle tabelle;
+    QList<Standort> orte;
+    // tivar-cli never saves the list: the places editor's promise to keep a
+    // broken file aside before it first saves is not its to give.
     try {
-        FuelleOrte(tabelle, DatenOrdnerOhneMeldung());
+        orte = OrteZumAnsehen(DatenOrdnerOhneMeldung());
     } catch (const Exception& e) {
         throw Ortslistenfehler(
             AufrufSatz(QT_TRANSLATE_NOOP("Aufruf", "Die Ortsliste für --list-places kann nicht gelesen werden: %1."),
                        {e.Message()}));
     }
     std::vector<std::string> namen;
-    for (const Standort& ort : tabelle.Orte()) namen.push_back(ort.name.toStdString());
+    for (const Standort& ort : orte) namen.push_back(ort.name.toStdString());
     return namen;
 }

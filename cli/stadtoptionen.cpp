@@ -1,5 +1,6 @@
 #include "stadtoptionen.h"
 
+#include "meldung.h"
 #include "stadtsuche.h"
 #include "zahlen.h"
 
@@ -65,9 +66,7 @@ int ZeigeStaedte(const std::string& text, Berichtsformat format)
                                       {text, IntToStr(kMindestZeichen)}));
     const Staedte treffer = SucheStaedte(QString::fromStdString(text));
     if (treffer.isEmpty()) {
-        std::cerr << "tivar-cli: "
-                  << AufrufSatz(QT_TRANSLATE_NOOP("Aufruf", "Keine Stadt der Städtedatenbank passt zu '%1'."), {text})
-                  << "\n";
+        Melde(AufrufSatz(QT_TRANSLATE_NOOP("Aufruf", "Keine Stadt der Städtedatenbank passt zu '%1'."), {text}));
         return 1;
     }
     if (format == Berichtsformat::Json) {

@@ -247,14 +247,19 @@ QString DefektPfad(const QString& pfad, const QByteArray& inhalt)
     return ziel;
 }
 
-std::optional<Standort> SucheOrt(const QString& name, const QString& datenOrdner)
+QList<Standort> OrteZumAnsehen(const QString& datenOrdner)
 {
-    // A lookup is no load of the program's list: it keeps its own memory.
+    // A look is no load of the program's list: it keeps its own memory.
     OrtDateiStand stand;
     OrtTabelle tabelle;
     ladeOrte(tabelle, datenOrdner, stand, false);
+    return tabelle.Orte();
+}
+
+std::optional<Standort> SucheOrt(const QString& name, const QString& datenOrdner)
+{
     const QString gesucht = name.trimmed();
-    const QList<Standort> orte = tabelle.Orte();
+    const QList<Standort> orte = OrteZumAnsehen(datenOrdner);
     for (const Standort& o : orte)
         if (o.name.trimmed() == gesucht) return o;
     for (const Standort& o : orte)

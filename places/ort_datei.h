@@ -103,6 +103,11 @@ void HaengeOrtAn(const QString& pfad, const Standort& ort, OrtDateiStand& stand 
 // or ".defekt.2" and so on when that already holds another text.
 QString DefektPfad(const QString& pfad, const QByteArray& inhalt);
 
+// The list the program loads (data folder, then working folder, then the
+// default place), for a reader that never saves it: a file that cannot be
+// read completely throws with what is wrong, and nothing is kept aside.
+QList<Standort> OrteZumAnsehen(const QString& datenOrdner);
+
 // The place of that name in the list the program loads (data folder, then
 // working folder, then the default place): an exact match first, else one
 // that differs only in case; blanks around either name do not count. Throws

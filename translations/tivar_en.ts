@@ -168,8 +168,8 @@
         <translation>%1; --tz or --zone can give the time zone.</translation>
     </message>
     <message>
-        <source>Die Option %1 passt nicht zu --search; dazu gehören nur --format und --sprache.</source>
-        <translation>The option %1 does not go with --search; only --format and --sprache do.</translation>
+        <source>Die Option %1 passt nicht zu --search; dazu gehören nur --format und %2.</source>
+        <translation>The option %1 does not go with --search; only --format and %2 do.</translation>
     </message>
     <message>
         <source>Bei der Option --search fehlt der Suchtext.</source>
@@ -252,12 +252,12 @@
         <translation>The day &apos;%1&apos; given with %2 does not exist.</translation>
     </message>
     <message>
-        <source>Die Option --schritt gehört zu --position.</source>
-        <translation>The option --schritt goes only with --position.</translation>
+        <source>Die Option %1 gehört zu --position.</source>
+        <translation>The option %1 goes only with --position.</translation>
     </message>
     <message>
-        <source>Die Option --erweitert passt nicht zu --position.</source>
-        <translation>The option --erweitert does not go with --position.</translation>
+        <source>Die Option %1 passt nicht zu --position.</source>
+        <translation>The option %1 does not go with --position.</translation>
     </message>
     <message>
         <source>Die Option %1 passt nicht zu --position jetzt; es gilt der heutige Tag der gewählten Uhr.</source>
@@ -268,8 +268,8 @@
         <translation>The value &apos;%1&apos; given with --position is neither a clock time from 0:00 to 24:00 of the form HH:MM or HH:MM:SS nor jetzt.</translation>
     </message>
     <message>
-        <source>Der Wert &apos;%1&apos; bei --schritt ist %2.</source>
-        <translation>The value &apos;%1&apos; given with --schritt is %2.</translation>
+        <source>Der Wert &apos;%1&apos; bei %2 ist %3.</source>
+        <translation>The value &apos;%1&apos; given with %2 is %3.</translation>
     </message>
     <message>
         <source>%1 und %2</source>
@@ -284,19 +284,27 @@
         <translation>The day given with --to (%1) is before the one given with --date (%2).</translation>
     </message>
     <message>
+        <source>Die deutschen Namen früherer Versionen gelten weiter:</source>
+        <translation>The German names of earlier versions still work:</translation>
+    </message>
+    <message>
+        <source>wie %1</source>
+        <translation>same as %1</translation>
+    </message>
+    <message>
         <source>Aufruf: tivar-cli (--lat GRAD --lon GRAD | --place NAME | --city NAME)
                   [--zone STUNDEN | --tz REGION] [--date JJJJ-MM-TT] [--to JJJJ-MM-TT]
-                  [--format text|csv|json] [--erweitert] [--modell kompakt|genau]
-                  [--position ZEIT [--schritt MINUTEN]] [--sprache de|en]
-        tivar-cli --search TEXT [--format text|json] [--sprache de|en]
-        tivar-cli (--list-places | --list-zones | --help | --version) [--sprache de|en]
+                  [--format text|csv|json] [--extended] [--model kompakt|genau]
+                  [--position ZEIT [--step MINUTEN]] [--language de|en]
+        tivar-cli --search TEXT [--format text|json] [--language de|en]
+        tivar-cli (--list-places | --list-zones | --help | --version) [--language de|en]
 </source>
         <translation>Usage: tivar-cli (--lat DEGREES --lon DEGREES | --place NAME | --city NAME)
                  [--zone HOURS | --tz REGION] [--date YYYY-MM-DD] [--to YYYY-MM-DD]
-                 [--format text|csv|json] [--erweitert] [--modell kompakt|genau]
-                 [--position TIME [--schritt MINUTES]] [--sprache de|en]
-       tivar-cli --search TEXT [--format text|json] [--sprache de|en]
-       tivar-cli (--list-places | --list-zones | --help | --version) [--sprache de|en]
+                 [--format text|csv|json] [--extended] [--model kompakt|genau]
+                 [--position TIME [--step MINUTES]] [--language de|en]
+       tivar-cli --search TEXT [--format text|json] [--language de|en]
+       tivar-cli (--list-places | --list-zones | --help | --version) [--language de|en]
 </translation>
     </message>
     <message>
@@ -310,7 +318,7 @@ leeres Feld in CSV und als null in JSON; das JSON-Objekt &quot;lage&quot; sagt f
 Höhe (sonne, buergerlich, astronomisch): normal, immer_darueber oder immer_darunter.
 JSON nennt stets auch mittag, nautisch_beginn, nautisch_ende und die Objekte
 goldene_stunde und blaue_stunde (morgen_beginn, morgen_ende, abend_beginn,
-abend_ende); Text und CSV hängen sie mit --erweitert hinten an, ebenso
+abend_ende); Text und CSV hängen sie mit --extended hinten an, ebenso
 azimut_aufgang, azimut_untergang und hoehe_mittag (Grad), die JSON am Ende
 jedes Tages nennt.
 </source>
@@ -325,18 +333,18 @@ buergerlich, astronomisch): normal, immer_darueber (always above) or
 immer_darunter (always below). JSON always also gives mittag, nautisch_beginn,
 nautisch_ende and the objects goldene_stunde and blaue_stunde (morgen_beginn,
 morgen_ende, abend_beginn, abend_ende); text and CSV append them with
---erweitert, as well as azimut_aufgang, azimut_untergang and hoehe_mittag
+--extended, as well as azimut_aufgang, azimut_untergang and hoehe_mittag
 (degrees), which JSON gives at the end of each day.
 </translation>
     </message>
     <message>
-        <source>--modell kompakt rechnet mit dem kompakten Modell der bisherigen Versionen: ein
-Sonnenstand je Tag, Sonnenaufgang bei -0,8°, Minuten abgeschnitten. --modell genau
+        <source>--model kompakt rechnet mit dem kompakten Modell der bisherigen Versionen: ein
+Sonnenstand je Tag, Sonnenaufgang bei -0,8°, Minuten abgeschnitten. --model genau
 nimmt den Sonnenstand im Augenblick jedes Ereignisses, die Standardhöhen (-0,833°
 für Auf- und Untergang) und rundet auf die nächste Minute, wie Jahrbücher es tun.
 </source>
-        <translation>--modell kompakt computes with the compact model of earlier versions: one sun
-position per day, sunrise at -0.8°, minutes truncated. --modell genau takes the
+        <translation>--model kompakt computes with the compact model of earlier versions: one sun
+position per day, sunrise at -0.8°, minutes truncated. --model genau takes the
 sun&apos;s position at the moment of each event and the standard altitudes (-0.833°
 for sunrise and sunset) and rounds to the nearest minute, as almanacs do.
 </translation>
@@ -359,7 +367,7 @@ pole (--lat 90 or -90), --lon names the meridian whose noon decides the day.
 mit jetzt im Augenblick des Aufrufs: Höhe und Azimut in Grad mit Himmelsrichtung.
 hoehe ist die Höhe mit Refraktion (wo das Auge die Sonne sieht),
 hoehe_geometrisch die ohne; CSV: datum, zeit, hoehe, hoehe_geometrisch, azimut,
-richtung. Mit --schritt MINUTEN folgt von ZEIT an je Schritt eine Zeile bis 24:00,
+richtung. Mit --step MINUTEN folgt von ZEIT an je Schritt eine Zeile bis 24:00,
 etwa für Solaranlagen oder Schatten. Der Stand kommt immer aus der Sonne des
 genauen Modells. Eine Uhrzeit, die die Uhr an dem Tag überspringt, bleibt leer.
 </source>
@@ -368,7 +376,7 @@ TIME (HH:MM or HH:MM:SS of the chosen clock) on each day from --date to --to, or
 jetzt (now) at the moment of the call: altitude and azimuth in degrees with the compass
 point. hoehe is the altitude with refraction (where the eye sees the sun),
 hoehe_geometrisch the one without; CSV: datum, zeit, hoehe, hoehe_geometrisch, azimut,
-richtung (the German compass point, O for east). With --schritt MINUTES a line follows
+richtung (the German compass point, O for east). With --step MINUTES a line follows
 every step from TIME up to 24:00, for solar panels or shadows, say. The position always
 comes from the precise model&apos;s sun. A clock time the clock skips that day stays empty.
 </translation>
@@ -444,15 +452,15 @@ over its values.
 </translation>
     </message>
     <message>
-        <source>--sprache wählt die Sprache der Meldungen, dieser Hilfe und der Bezeichnungen im
-Text: de (Deutsch) oder en (Englisch). Ohne --sprache gilt die Sprache, die im
+        <source>--language wählt die Sprache der Meldungen, dieser Hilfe und der Bezeichnungen im
+Text: de (Deutsch) oder en (Englisch). Ohne --language gilt die Sprache, die im
 Programm gewählt ist (sprache in der Gruppe [oberflaeche] von tivar.conf in
 $XDG_CONFIG_HOME/velmarik, ohne XDG_CONFIG_HOME ~/.config/velmarik), sonst
 Deutsch, welche Sprache das System auch spricht. CSV und JSON sind in jeder
 Sprache dieselben, Wort für Wort.
 </source>
-        <translation>--sprache chooses the language of the messages, of this help and of the labels in
-the text: de (German) or en (English). Without --sprache the language chosen in
+        <translation>--language chooses the language of the messages, of this help and of the labels in
+the text: de (German) or en (English). Without --language the language chosen in
 the program applies (sprache in the group [oberflaeche] of tivar.conf in
 $XDG_CONFIG_HOME/velmarik, without XDG_CONFIG_HOME ~/.config/velmarik), else
 German, whatever language the system speaks. CSV and JSON are the same in every
@@ -466,10 +474,10 @@ language, word for word.
   tivar-cli --place Bern --zone 2 --date 2000-06-21
   tivar-cli --lat 46.95 --lon 7.45 --tz Europe/Zurich --date 2024-03-30 --to 2024-04-01
   tivar-cli --lat 46.95 --lon 7.45 --tz Europe/Zurich --date 2024-06-21 --position 12:00
-  tivar-cli --lat 46.95 --lon 7.45 --tz Europe/Zurich --position 0:00 --schritt 15 --format csv
+  tivar-cli --lat 46.95 --lon 7.45 --tz Europe/Zurich --position 0:00 --step 15 --format csv
   tivar-cli --search Zür
   tivar-cli --city Zürich --date 2024-06-21
-  tivar-cli --sprache en --lat 46.95 --lon 7.45 --zone 2 --date 2000-06-21
+  tivar-cli --language en --lat 46.95 --lon 7.45 --zone 2 --date 2000-06-21
 </source>
         <translation>Examples:
   tivar-cli --lat 46.95 --lon 7.45 --zone 2 --date 2000-06-21
@@ -477,10 +485,23 @@ language, word for word.
   tivar-cli --place Bern --zone 2 --date 2000-06-21
   tivar-cli --lat 46.95 --lon 7.45 --tz Europe/Zurich --date 2024-03-30 --to 2024-04-01
   tivar-cli --lat 46.95 --lon 7.45 --tz Europe/Zurich --date 2024-06-21 --position 12:00
-  tivar-cli --lat 46.95 --lon 7.45 --tz Europe/Zurich --position 0:00 --schritt 15 --format csv
+  tivar-cli --lat 46.95 --lon 7.45 --tz Europe/Zurich --position 0:00 --step 15 --format csv
   tivar-cli --search Zür
   tivar-cli --city Zürich --date 2024-06-21
-  tivar-cli --sprache en --lat 46.95 --lon 7.45 --zone 2 --date 2000-06-21
+  tivar-cli --language en --lat 46.95 --lon 7.45 --zone 2 --date 2000-06-21
+</translation>
+    </message>
+    <message>
+        <source>Meldungen stehen auf der Standardfehlerausgabe. Was sie aus dem Aufruf, der
+Ortsliste oder der Städtedatenbank wiedergeben, zeigen sie so, dass es das
+Terminal nicht steuern kann: jedes Byte eines Steuerzeichens (U+0000 bis U+001F,
+U+007F bis U+009F) und jedes Byte, das kein UTF-8 ist, als \xHH (Escape als
+\x1b), einen Backslash als \\.
+</source>
+        <translation>Messages go to standard error. What they repeat of the call, the list of places
+or the city database is shown so that it cannot steer the terminal: every byte of
+a control character (U+0000 to U+001F, U+007F to U+009F) and every byte that is
+not UTF-8 as \xHH (escape as \x1b), a backslash as \\.
 </translation>
     </message>
     <message>

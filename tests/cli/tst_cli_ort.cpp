@@ -103,6 +103,8 @@ private slots:
     void fehler();
     void namen_data();
     void namen();
+    void namenKaputt_data();
+    void namenKaputt();
     void sonderpfade_data();
     void sonderpfade();
 };
@@ -244,6 +246,51 @@ void TstCliOrt::namen()
     QCOMPARE(lauf.fehler, QString());
     QCOMPARE(lauf.code, 0);
     QCOMPARE(lauf.aus, erwartet);
+}
+
+// --list-places never saves the list: a file it cannot read completely is
+// named with its fault, nothing is promised about keeping it aside before a
+// save, and nothing beside it is written.
+void TstCliOrt::namenKaputt_data()
+{
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QString>("fehler");  // %1: the file's path
+
+    QTest::newRow("kein XML") << kKaputt
+                              << "Die Ortsliste für --list-places kann nicht gelesen werden: Die Datei '%1' ist kein "
+                                 "gültiges XML (Zeile 1, Spalte 25: die Datei endet, bevor das XML vollständig ist).";
+    QTest::newRow("teilweise gelesen")
+        << QByteArray("<Orte><ort name=\"Bern\"><Nord>46.95</Nord><ost>7.45</ost><zone>1</zone></ort>"
+                      "<ort><Nord>1</Nord><ost>2</ost><zone>0</zone></ort></Orte>")
+        << "Die Ortsliste für --list-places kann nicht gelesen werden: Der Ort Nr. 2 in '%1' hat kein Attribut "
+           "'name'.";
+}
+
+void TstCliOrt::namenKaputt()
+{
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QString, fehler);
+    QTemporaryDir daten;
+    const QString ordner = daten.filePath("velmarik/tivar");
+    const QString pfad = ordner + "/standort.xml";
+    QVERIFY(QDir().mkpath(ordner));
+    QFile datei(pfad);
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    QCOMPARE(datei.write(inhalt), inhalt.size());
+    datei.close();
+
+    QProcess p;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("XDG_DATA_HOME"), daten.path());
+    p.setProcessEnvironment(umgebung);
+    p.setWorkingDirectory(daten.path());
+    const Lauf lauf = StarteCli(p, {"--list-places"});
+    QCOMPARE(lauf.code, 1);
+    QCOMPARE(lauf.aus, QString());
+    QCOMPARE(lauf.fehler, "tivar-cli: " + fehler.arg(pfad) + "\n");
+    QCOMPARE(QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"standort.xml"});
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    QCOMPARE(datei.readAll(), inhalt);
 }
 
 // Anything but a file at the places path is named with exit code 1, as an
