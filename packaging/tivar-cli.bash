@@ -1,5 +1,5 @@
 # bash completion for tivar-cli: its options, the values of --format,
-# --modell and --sprache, "jetzt" for --position, the names of the stored
+# --model and --language, "jetzt" for --position, the names of the stored
 # places for --place, as tivar-cli --list-places gives them, and the time
 # zones for --tz, as tivar-cli --list-zones gives them; nothing for --city
 # and --search, whose texts are searched in the city database.
@@ -42,11 +42,11 @@ _tivar_cli()
             COMPREPLY=($(compgen -W 'text csv json' -- "$cur"))
             return
             ;;
-        --modell)
+        --model | --modell)
             COMPREPLY=($(compgen -W 'kompakt genau' -- "$cur"))
             return
             ;;
-        --sprache)
+        --language | --sprache)
             COMPREPLY=($(compgen -W 'de en' -- "$cur"))
             return
             ;;
@@ -64,16 +64,21 @@ _tivar_cli()
             return
             ;;
         # A city and a search text are free text: nothing to offer.
-        --lat | --lon | --zone | --date | --to | --city | --search | --schritt)
+        --lat | --lon | --zone | --date | --to | --city | --search | --step | --schritt)
             return
             ;;
     esac
     $split && return
 
     if [[ $cur == -* ]]; then
+        # The German names of earlier versions, which tivar-cli still takes:
+        # offered only where no English name fits what is typed.
+        local deutsch='--erweitert --modell --schritt --sprache'
         # --help names some options again in its explanations; each is
         # offered once.
-        COMPREPLY=($(compgen -W '$(_parse_help "$1" | sort -u)' -- "$cur"))
+        local englisch=$(_parse_help "$1" | sort -u | grep -vxF -e "${deutsch// /$'\n'}")
+        COMPREPLY=($(compgen -W '$englisch' -- "$cur"))
+        ((${#COMPREPLY[@]})) || COMPREPLY=($(compgen -W "$deutsch" -- "$cur"))
         [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
     fi
 } &&

@@ -1,6 +1,7 @@
 #!/bin/bash
 # The bash completion of tivar-cli, called as bash calls it while the user
-# types: options, each once, the values of --format, --modell and --sprache,
+# types: options, each once (the German names of earlier versions only where
+# no English name fits), the values of --format, --model and --language,
 # the stored places for --place, the time zones for --tz, and nothing for the
 # free texts of --city and --search.
 set -u
@@ -44,13 +45,21 @@ pruefe() {
 optionen=$("$cli" --help | sed -n '/^Optionen:/,/^$/p' | grep -oE '^ +--?[a-z-]+' | tr -d ' ')
 pruefe "tivar-cli -" "$optionen" -
 pruefe "tivar-cli --fo" "--format" --fo
-pruefe "tivar-cli --mo" "--modell" --mo
-pruefe "tivar-cli --l" $'--lat\n--list-places\n--list-zones\n--lon' --l
+pruefe "tivar-cli --mo" "--model" --mo
+pruefe "tivar-cli --ext" "--extended" --ext
+pruefe "tivar-cli --st" "--step" --st
+pruefe "tivar-cli --la" $'--language\n--lat' --la
+pruefe "tivar-cli --er" "--erweitert" --er
+pruefe "tivar-cli --sc" "--schritt" --sc
+pruefe "tivar-cli --l" $'--language\n--lat\n--list-places\n--list-zones\n--lon' --l
 pruefe "tivar-cli --format " $'csv\njson\ntext' --format ""
 pruefe "tivar-cli --format=c" "csv" --format = c
 pruefe "tivar-cli --lat " "" --lat ""
 pruefe "tivar-cli --modell " $'kompakt\ngenau' --modell ""
 pruefe "tivar-cli --modell=g" "genau" --modell = g
+pruefe "tivar-cli --model " $'kompakt\ngenau' --model ""
+pruefe "tivar-cli --language=e" "en" --language = e
+pruefe "tivar-cli --step " "" --step ""
 pruefe "tivar-cli --sp" "--sprache" --sp
 pruefe "tivar-cli --sprache " $'de\nen' --sprache ""
 pruefe "tivar-cli --sprache=e" "en" --sprache = e
