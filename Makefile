@@ -11,10 +11,14 @@ FUZZ_SEKUNDEN ?= 60
 
 all: build
 
+# Each target asks install-deps for what it needs: the programs and their
+# tests need no lintian, AppStream or benchmark library; the package checks
+# of `make test` and the benchmarks do.
 deps:
 	@sh scripts/install-deps
 
-configure: deps
+configure:
+	@sh scripts/install-deps bau
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
 
 build: configure
@@ -23,13 +27,20 @@ build: configure
 run: build
 	./$(BUILD)/bin/tivar
 
-test: build
+# Everything is installed before the configuration, so that it finds Google
+# Benchmark and builds the benchmarks too.
+test: deps
+	@$(MAKE) --no-print-directory build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-package: build
+package: deps
+	@$(MAKE) --no-print-directory build
 	cd $(BUILD) && cpack -G DEB
 
-bench: build
+bench:
+	@sh scripts/install-deps bench
+	@$(MAKE) --no-print-directory configure
+	@cmake --build $(BUILD) -j $(JOBS) --target tivar_bench tivar_orte_bench tivar_staedte_bench
 	./$(BUILD)/bin/tivar_bench
 	./$(BUILD)/bin/tivar_orte_bench
 	./$(BUILD)/bin/tivar_staedte_bench

@@ -43,7 +43,8 @@ shell=$(command -v sh)
 dort() { PATH=$bin "$shell" "$@"; }
 
 # Everything but make and xvfb is there.
-alle=$(sed -n 's/^PACKAGES="\(.*\)"$/\1/p' "$quelle/scripts/install-deps")
+bau=$(sed -n 's/^BAU="\(.*\)"$/\1/p' "$quelle/scripts/install-deps")
+alle="$bau $(sed -n 's/^PRUEFUNG="\(.*\)"$/\1/p' "$quelle/scripts/install-deps")"
 printf '%s\n' $alle | grep -vx -e make -e xvfb > "$ordner/da"
 
 fehler=0
@@ -72,6 +73,23 @@ esac
 : > "$ordner/protokoll"
 dort -c "$befehl"
 [ "$(cat "$ordner/protokoll")" = "$soll" ] || falsch "der Befehl $befehl tut: $(cat "$ordner/protokoll")"
+
+# What the programs and their tests need is there, but not lintian, AppStream
+# or Google Benchmark: building asks for nothing and make.sh hands over to
+# make; everything (as for `make test`) asks for each of the three.
+printf '%s\n' $bau > "$ordner/da"
+ausgabe=$(dort "$quelle/scripts/install-deps" bau 2>&1) || falsch "install-deps bau endet mit Fehler: $ausgabe"
+[ -z "$ausgabe" ] || falsch "install-deps bau sagt: $ausgabe"
+: > "$ordner/protokoll"
+ausgabe=$(dort "$quelle/make.sh" build 2>&1) || falsch "make.sh build endet mit Fehler: $ausgabe"
+[ -z "$ausgabe" ] || falsch "make.sh build sagt: $ausgabe"
+[ "$(cat "$ordner/protokoll")" = "make build" ] || falsch "make.sh build ruft: $(cat "$ordner/protokoll")"
+for paket in lintian appstream libbenchmark-dev; do
+    printf '%s\n' $alle | grep -vx "$paket" > "$ordner/da"
+    befehl=$(dort "$quelle/scripts/install-deps" 2>&1 | sed -n 's/^  //p')
+    [ "$befehl" = "sudo apt-get update && sudo apt-get install -y --no-install-recommends $paket" ] ||
+        falsch "ohne $paket: $befehl"
+done
 
 # Nothing missing: make.sh says nothing of packages and runs make.
 printf '%s\n' $alle > "$ordner/da"

@@ -26,17 +26,12 @@ for f in bin/tivar bin/tivar-cli bin/tivar-hilfe; do
     [ -x "$prefix/$f" ] || { echo "nicht ausführbar: $f"; fehler=1; }
 done
 
-# Not even a hint: one main category, so the menu shows Tivar once.
+# One main category, so the menu shows Tivar once; the desktop's own tools
+# judge the entry and the metainfo in the test metadaten.
 desktop=$prefix/share/applications/tivar.desktop
-hinweise=$(desktop-file-validate "$desktop")
-[ -z "$hinweise" ] || { echo "$hinweise"; fehler=1; }
 grep -q '^Exec=tivar$' "$desktop" || { echo "Exec falsch"; fehler=1; }
 grep -q '^Categories=Science;Astronomy;$' "$desktop" || { echo "Kategorien falsch"; fehler=1; }
 metainfo=$prefix/share/metainfo/example.velmarik.tivar.metainfo.xml
-# The installed tree as a software centre reads it, file names included.
-pruefung=$(appstreamcli validate-tree --pedantic --no-net --no-color "$prefix" 2>&1) || {
-    echo "$pruefung"; fehler=1; }
-if printf '%s\n' "$pruefung" | grep -qE '^ *[EWP]:'; then echo "$pruefung"; fehler=1; fi
 
 # The newest release of the metainfo and the changelog is this version.
 grep -m1 '<release ' "$metainfo" | grep -q "version=\"$version\"" || {

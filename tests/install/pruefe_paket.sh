@@ -1,10 +1,22 @@
 #!/bin/sh
 # Builds the Debian package as `make package` does and lets lintian judge it:
 # no error, no warning, and no informational tag beyond the false positives
-# the README names.
+# the README names. Without lintian or dpkg's tools the test is skipped (exit
+# code 77) and names the Debian packages that bring them.
 set -u
 build=$1
 ziel=$2
+
+fehlt=""
+command -v lintian >/dev/null || fehlt="$fehlt lintian"
+# cpack's DEB generator finds the libraries' packages with dpkg-shlibdeps,
+# which asks file what a file is.
+command -v dpkg-shlibdeps >/dev/null || fehlt="$fehlt dpkg-dev"
+command -v file >/dev/null || fehlt="$fehlt file"
+if [ -n "$fehlt" ]; then
+    echo "übersprungen: es fehlen die Debian-Pakete$fehlt (scripts/install-deps bringt sie mit)"
+    exit 77
+fi
 
 rm -rf "$ziel"
 mkdir -p "$ziel"
