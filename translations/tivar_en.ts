@@ -498,10 +498,11 @@ Terminal nicht steuern kann: jedes Byte eines Steuerzeichens (U+0000 bis U+001F,
 U+007F bis U+009F) und jedes Byte, das kein UTF-8 ist, als \xHH (Escape als
 \x1b), einen Backslash als \\.
 </source>
-        <translation>Messages go to standard error. What they repeat of the call, the list of places
-or the city database is shown so that it cannot steer the terminal: every byte of
-a control character (U+0000 to U+001F, U+007F to U+009F) and every byte that is
-not UTF-8 as \xHH (escape as \x1b), a backslash as \\.
+        <translation>Messages go to standard error. What they repeat of the call, the list of
+places or the city database is shown so that it cannot steer the terminal:
+every byte of a control character (U+0000 to U+001F, U+007F to U+009F) and
+every byte that is not UTF-8 as \xHH (escape as
+\x1b), a backslash as \\.
 </translation>
     </message>
     <message>
