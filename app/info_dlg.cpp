@@ -37,6 +37,10 @@ Tdlg_info::Tdlg_info(QWidget* parent) : QDialog(parent)
     lbl_version = Beschriftung(this, "lbl_version", QStringLiteral("V") + QLatin1String(kTivarVersion));
     lbl_beschreibung =
         Beschriftung(this, "lbl_beschreibung", tr("Berechnet den Sonnenaufgang und den Sonnenuntergang."));
+    // The licence Tivar is passed on under, and that of the cities its search
+    // shows (GeoNames, through libgeonames), which asks to be credited.
+    lbl_lizenz = Beschriftung(this, "lbl_lizenz", tr("Lizenz: GPL-3.0-or-later"));
+    lbl_staedtedaten = Beschriftung(this, "lbl_staedtedaten", tr("Städtedaten: GeoNames, CC BY 4.0"));
     Label1 = Beschriftung(this, "Label1", tr("Weitere Informationen:"));
     const QString adresse = QString::fromLatin1(kHerstellerAdresse);
     link_lbl_info = Beschriftung(this, "link_lbl_info",
@@ -69,20 +73,23 @@ Tdlg_info::Tdlg_info(QWidget* parent) : QDialog(parent)
     g->setRowMinimumHeight(3, 12);
     g->addWidget(lbl_beschreibung, 4, 0, 1, 2);
     g->setRowMinimumHeight(5, 12);
-    g->addWidget(Label1, 6, 0, 1, 2);
-    g->addWidget(link_lbl_info, 7, 0, 1, 2);
+    g->addWidget(lbl_lizenz, 6, 0, 1, 2);
+    g->addWidget(lbl_staedtedaten, 7, 0, 1, 2);
     g->setRowMinimumHeight(8, 12);
+    g->addWidget(Label1, 9, 0, 1, 2);
+    g->addWidget(link_lbl_info, 10, 0, 1, 2);
+    g->setRowMinimumHeight(11, 12);
     auto* sprache = new QHBoxLayout;
     sprache->addWidget(lbl_sprache);
     sprache->addWidget(cmb_sprache);
     sprache->addStretch();
-    g->addLayout(sprache, 9, 0, 1, 2);
-    g->setRowMinimumHeight(10, 16);
+    g->addLayout(sprache, 12, 0, 1, 2);
+    g->setRowMinimumHeight(13, 16);
     auto* unten = new QHBoxLayout;
     unten->addStretch();
     unten->addWidget(btn_ok);
     unten->addStretch();
-    g->addLayout(unten, 11, 0, 1, 2);
+    g->addLayout(unten, 14, 0, 1, 2);
     g->setSizeConstraint(QLayout::SetFixedSize);
 }
 

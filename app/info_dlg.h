@@ -1,5 +1,6 @@
-// The info dialog: the program's picture, name, version, what it does and a
-// link to the maker's web site, and the choice of the language. A new one is made for every use.
+// The info dialog: the program's picture, name, version, what it does, its
+// licence and that of the city data, a link to the maker's web site, and the
+// choice of the language. A new one is made for every use.
 #pragma once
 
 #include <QDialog>
@@ -24,6 +25,8 @@ private:
     QLabel* lbl_name;
     QLabel* lbl_version;
     QLabel* lbl_beschreibung;
+    QLabel* lbl_lizenz;
+    QLabel* lbl_staedtedaten;
     QLabel* Label1;
     QLabel* link_lbl_info;
     QLabel* lbl_sprache;

@@ -1710,6 +1710,14 @@ From the next start, Tivar speaks %1.</translation>
         <translation>Calculates sunrise and sunset.</translation>
     </message>
     <message>
+        <source>Lizenz: GPL-3.0-or-later</source>
+        <translation>Licence: GPL-3.0-or-later</translation>
+    </message>
+    <message>
+        <source>Städtedaten: GeoNames, CC BY 4.0</source>
+        <translation>City data: GeoNames, CC BY 4.0</translation>
+    </message>
+    <message>
         <source>Weitere Informationen:</source>
         <translation>More information:</translation>
     </message>

@@ -28,6 +28,8 @@ void TstInfoDlg::texte()
     QVERIFY(Element<QLabel>(&d, "lbl_name")->font().bold());
     QCOMPARE(Element<QLabel>(&d, "lbl_version")->text(), QString("V" TIVAR_PROJEKT_VERSION));
     QCOMPARE(Element<QLabel>(&d, "lbl_beschreibung")->text(), QString("Berechnet den Sonnenaufgang und den Sonnenuntergang."));
+    QCOMPARE(Element<QLabel>(&d, "lbl_lizenz")->text(), QString("Lizenz: GPL-3.0-or-later"));
+    QCOMPARE(Element<QLabel>(&d, "lbl_staedtedaten")->text(), QString("Städtedaten: GeoNames, CC BY 4.0"));
     QCOMPARE(Element<QLabel>(&d, "Label1")->text(), QString("Weitere Informationen:"));
     QVERIFY(!Element<QLabel>(&d, "img_info")->pixmap().isNull());
     QCOMPARE(Element<QPushButton>(&d, "btn_ok")->text(), QString("OK"));
