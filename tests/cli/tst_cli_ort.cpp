@@ -29,6 +29,9 @@ const QByteArray kArbeitsOrdnerListe =
     "<ort name=\"Zürich\"><Nord>10</Nord><ost>10</ost><zone>0</zone></ort>"
     "</Orte>";
 const QByteArray kKaputt = "<Orte><ort name=\"Zürich\">";
+// XML, but read only as far as the place without a name.
+const QByteArray kTeilweise = "<Orte><ort name=\"Bern\"><Nord>46.95</Nord><ost>7.45</ost><zone>1</zone></ort>"
+                              "<ort><Nord>1</Nord><ost>2</ost><zone>0</zone></ort></Orte>";
 // Places with a region; the stored zone of the first is unusable but not
 // needed, the region of "Mars" is one no system knows.
 const QByteArray kZeitzonen =
@@ -43,20 +46,31 @@ const QByteArray kWindows1252 =
     "<Orte><ort name=\"Z\xfcrich\"><Nord>47,37 </Nord><ost>\t8.54</ost><zone> 1 </zone></ort>"
     "<ort name=\" Spiez \"><Nord>46.69</Nord><ost>7.68</ost><zone>1</zone></ort></Orte>";
 
-enum Dateien { Keine, NurDatenOrdner, NurArbeitsOrdner, Beide, DatenOrdnerKaputt, ArbeitsOrdnerKaputt, Windows1252, Zeitzonen };
+enum Dateien {
+    Keine,
+    NurDatenOrdner,
+    NurArbeitsOrdner,
+    Beide,
+    DatenOrdnerKaputt,
+    DatenOrdnerTeilweise,
+    ArbeitsOrdnerKaputt,
+    Windows1252,
+    Zeitzonen
+};
 
 // A data folder and a working folder that hold only what the case puts there.
 class Umgebung {
 public:
     explicit Umgebung(Dateien dateien)
     {
-        const QByteArray daten = dateien == DatenOrdnerKaputt ? kKaputt
-                                 : dateien == Windows1252     ? kWindows1252
-                                 : dateien == Zeitzonen       ? kZeitzonen
-                                                              : kDatenOrdnerListe;
+        const QByteArray daten = dateien == DatenOrdnerKaputt      ? kKaputt
+                                 : dateien == DatenOrdnerTeilweise ? kTeilweise
+                                 : dateien == Windows1252          ? kWindows1252
+                                 : dateien == Zeitzonen            ? kZeitzonen
+                                                                   : kDatenOrdnerListe;
         const QByteArray arbeit = dateien == ArbeitsOrdnerKaputt ? kKaputt : kArbeitsOrdnerListe;
-        if (dateien == NurDatenOrdner || dateien == Beide || dateien == DatenOrdnerKaputt || dateien == Windows1252 ||
-            dateien == Zeitzonen)
+        if (dateien == NurDatenOrdner || dateien == Beide || dateien == DatenOrdnerKaputt ||
+            dateien == DatenOrdnerTeilweise || dateien == Windows1252 || dateien == Zeitzonen)
             schreibe(datenOrdner_.filePath("velmarik/tivar/standort.xml"), daten);
         if (dateien == NurArbeitsOrdner || dateien == Beide || dateien == ArbeitsOrdnerKaputt ||
             dateien == DatenOrdnerKaputt)
@@ -72,6 +86,9 @@ public:
         p.setWorkingDirectory(arbeitsOrdner_.path());
         return StarteCli(p, argumente);
     }
+
+    // The program's folder in the data folder, where its places file lies.
+    QString programmOrdner() const { return datenOrdner_.filePath("velmarik/tivar"); }
 
 private:
     static void schreibe(const QString& pfad, const QByteArray& inhalt)
@@ -253,44 +270,36 @@ void TstCliOrt::namen()
 // save, and nothing beside it is written.
 void TstCliOrt::namenKaputt_data()
 {
-    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<Dateien>("dateien");
     QTest::addColumn<QString>("fehler");  // %1: the file's path
 
-    QTest::newRow("kein XML") << kKaputt
+    QTest::newRow("kein XML") << DatenOrdnerKaputt
                               << "Die Ortsliste für --list-places kann nicht gelesen werden: Die Datei '%1' ist kein "
                                  "gültiges XML (Zeile 1, Spalte 25: die Datei endet, bevor das XML vollständig ist).";
     QTest::newRow("teilweise gelesen")
-        << QByteArray("<Orte><ort name=\"Bern\"><Nord>46.95</Nord><ost>7.45</ost><zone>1</zone></ort>"
-                      "<ort><Nord>1</Nord><ost>2</ost><zone>0</zone></ort></Orte>")
+        << DatenOrdnerTeilweise
         << "Die Ortsliste für --list-places kann nicht gelesen werden: Der Ort Nr. 2 in '%1' hat kein Attribut "
            "'name'.";
 }
 
 void TstCliOrt::namenKaputt()
 {
-    QFETCH(QByteArray, inhalt);
+    QFETCH(Dateien, dateien);
     QFETCH(QString, fehler);
-    QTemporaryDir daten;
-    const QString ordner = daten.filePath("velmarik/tivar");
-    const QString pfad = ordner + "/standort.xml";
-    QVERIFY(QDir().mkpath(ordner));
-    QFile datei(pfad);
-    QVERIFY(datei.open(QIODevice::WriteOnly));
-    QCOMPARE(datei.write(inhalt), inhalt.size());
+    const Umgebung umgebung(dateien);
+    QFile datei(umgebung.programmOrdner() + "/standort.xml");
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    const QByteArray vorher = datei.readAll();
     datei.close();
 
-    QProcess p;
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert(QStringLiteral("XDG_DATA_HOME"), daten.path());
-    p.setProcessEnvironment(umgebung);
-    p.setWorkingDirectory(daten.path());
-    const Lauf lauf = StarteCli(p, {"--list-places"});
+    const Lauf lauf = umgebung.starte({"--list-places"});
     QCOMPARE(lauf.code, 1);
     QCOMPARE(lauf.aus, QString());
-    QCOMPARE(lauf.fehler, "tivar-cli: " + fehler.arg(pfad) + "\n");
-    QCOMPARE(QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"standort.xml"});
+    QCOMPARE(lauf.fehler, "tivar-cli: " + fehler.arg(datei.fileName()) + "\n");
+    QCOMPARE(QDir(umgebung.programmOrdner()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{"standort.xml"});
     QVERIFY(datei.open(QIODevice::ReadOnly));
-    QCOMPARE(datei.readAll(), inhalt);
+    QCOMPARE(datei.readAll(), vorher);
 }
 
 // Anything but a file at the places path is named with exit code 1, as an
