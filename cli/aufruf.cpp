@@ -631,8 +631,8 @@ std::string Gebrauch()
         return links + hilfe + "\n";
     };
     for (const Option& o : kOptionen) text += zeile(o.name, o, AufrufSatz(o.hilfe, {Zahl(kZoneMin), Zahl(kZoneMax)}));
-    text += std::string("\n") + AufrufText(QT_TRANSLATE_NOOP("Aufruf", "Die deutschen Namen früherer Versionen gelten weiter:")) +
-            "\n";
+    text += std::string("\n") +
+            AufrufText(QT_TRANSLATE_NOOP("Aufruf", "Die deutschen Namen früherer Versionen gelten weiter:")) + "\n";
     for (const DeutscherName& d : kDeutscheNamen)
         text += zeile(d.name, *FindeOption(d.option), AufrufSatz(QT_TRANSLATE_NOOP("Aufruf", "wie %1"), {d.option}));
     for (const char* absatz : kAbsaetze) text += std::string("\n") + AufrufText(absatz);

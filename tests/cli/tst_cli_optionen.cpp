@@ -117,7 +117,8 @@ void TstCliOptionen::wieGeschrieben_data()
     QTest::addColumn<QStringList>("argumente");
     QTest::addColumn<QString>("meldung");
 
-    for (const auto& [schritt, erweitert] : {std::pair{"--step", "--extended"}, std::pair{"--schritt", "--erweitert"}}) {
+    const std::pair<const char*, const char*> namen[] = {{"--step", "--extended"}, {"--schritt", "--erweitert"}};
+    for (const auto& [schritt, erweitert] : namen) {
         const QString s = QString::fromLatin1(schritt), e = QString::fromLatin1(erweitert);
         QTest::addRow("%s ohne --position", schritt)
             << kBern + QStringList{s, "10"} << "Die Option " + s + " gehört zu --position.";
@@ -131,13 +132,15 @@ void TstCliOptionen::wieGeschrieben_data()
     for (const char* modell : {"--model", "--modell"})
         QTest::addRow("%s unbekannt", modell)
             << kBern + QStringList{modell, "schnell"}
-            << QStringLiteral("Das Modell 'schnell' bei %1 gibt es nicht; möglich sind kompakt und genau.").arg(modell);
+            << QStringLiteral("Das Modell 'schnell' bei %1 gibt es nicht; möglich sind kompakt und genau.")
+                   .arg(modell);
     for (const char* sprache : {"--language", "--sprache"}) {
         QTest::addRow("%s ohne Wert", sprache)
             << kBern + QStringList{sprache} << QStringLiteral("Bei der Option %1 fehlt der Wert.").arg(sprache);
         QTest::addRow("%s bei --search", sprache)
             << QStringList{"--search", "Bern", sprache, "de", "--to", "2000-01-01"}
-            << QStringLiteral("Die Option --to passt nicht zu --search; dazu gehören nur --format und %1.").arg(sprache);
+            << QStringLiteral("Die Option --to passt nicht zu --search; dazu gehören nur --format und %1.")
+                   .arg(sprache);
     }
     QTest::newRow("bei --search ohne Sprache")
         << QStringList{"--search", "Bern", "--to", "2000-01-01"}
