@@ -51,7 +51,9 @@ void Tfrm_main_tivar::ZeigeStadt(const Stadt& stadt)
             cmb_ort->setCurrentIndex(-1);
             cmb_ort->setEditText(ort.name);
         }
-        UebernimmWahl(::WaehleOrt(ort));
+        const OrtWahl wahl = ::WaehleOrt(ort);
+        if (tagWahl_->WaehleStadt(stadt)) tagWahl_->WaehleOrt(WahlortMitVorgaben(wahl, Ortsquelle::stadt));
+        UebernimmWahl(wahl);
         gewaehlterOrt_ = ort.name;
         emit OrtGewaehlt(gewaehlterOrt_);
     }
