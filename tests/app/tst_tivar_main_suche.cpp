@@ -4,6 +4,7 @@
 // once.
 #include "datum.h"
 #include "element.h"
+#include "fensterprobe.h"
 #include "hauptfenster.h"
 #include "im_dialog.h"
 #include "kennung.h"
@@ -93,7 +94,7 @@ QString Regionszeile(const QString& region, QDate datum)
 
 }  // namespace
 
-class TstTivarMainSuche : public QObject {
+class TstTivarMainSuche : public Programmprobe {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -127,9 +128,7 @@ private:
     static void waehle(Tdlg_ortsuche* d, const QString& text, int runter = 1);
 
     Tfrm_main_tivar* w = nullptr;
-    Start::Teile teile;
     QuelleProbe probe;
-    std::unique_ptr<Meldungen::Recorder> rec;
 };
 
 void TstTivarMainSuche::initTestCase()
@@ -148,9 +147,7 @@ void TstTivarMainSuche::initTestCase()
 
 void TstTivarMainSuche::init()
 {
-    Einstellungen().clear();
-    QDir(OrdnerPfad()).removeRecursively();
-    rec = std::make_unique<Meldungen::Recorder>();
+    beginne();
 }
 
 void TstTivarMainSuche::starte(const QList<Standort>& orte)
@@ -161,21 +158,15 @@ void TstTivarMainSuche::starte(const QList<Standort>& orte)
 
 void TstTivarMainSuche::oeffne(int orte)
 {
-    Start::ProgrammFenster(teile);
+    QVERIFY(Programmprobe::starte([this] { frm_main_tivar->SetzeStadtquelle(probe.Quelle()); }));
     w = frm_main_tivar;
-    w->SetzeStadtquelle(probe.Quelle());
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
     QTRY_COMPARE(ui(w).cmb_ort->count(), orte);
 }
 
 void TstTivarMainSuche::cleanup()
 {
-    teile.hauptfenster.reset();
-    teile.orte.reset();
+    ende();
     w = nullptr;
-    rec.reset();
 }
 
 bool TstTivarMainSuche::sucheMit(const std::function<void(Tdlg_ortsuche*)>& bedienen)
