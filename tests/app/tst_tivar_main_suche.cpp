@@ -15,6 +15,7 @@
 #include "ortstag.h"
 #include "ortsuche_dlg.h"
 #include "quelle_probe.h"
+#include "rechne_tivar.h"
 #include "region.h"
 #include "start.h"
 #include "suche_bedienen.h"
@@ -106,6 +107,7 @@ private slots:
     void stadtZeigen_data();
     void stadtZeigen();
     void gespeicherteStadtWirdGewaehlt();
+    void herkunftDesTages();
     void hinzufuegen();
     void schonInDerListe_data();
     void schonInDerListe();
@@ -304,6 +306,35 @@ void TstTivarMainSuche::gespeicherteStadtWirdGewaehlt()
     QCOMPARE(ui(w).cmb_ort->currentIndex(), 1);
     QCOMPARE(ui(w).cmb_ort->currentText(), QStringLiteral("Genf"));
     QCOMPARE(w->GewaehlterOrt(), QStringLiteral("Genf"));
+}
+
+// The owner of the shown day knows where the place of that day came from:
+// a city of the search, a row of the list, or the fields once they show
+// other coordinates. Choosing without computing leaves the day where it was.
+void TstTivarMainSuche::herkunftDesTages()
+{
+    const Stadt genf = probe.antworten.value(QStringLiteral("Genf")).front();
+    starte({kBern});
+    w->ZeigeStadt(genf);
+    const Wahlort& ort = w->Tageswahl().OrtDesTages();
+    QCOMPARE(ort.quelle, Ortsquelle::stadt);
+    QCOMPARE(ort.name, QStringLiteral("Genf"));
+    QCOMPARE(ort.ort.uhr.Name(), std::string("Europe/Zurich"));
+    QCOMPARE(ort.ort.lage.breiteGrad, genf.breite);
+
+    w->ZeigeOrt(kBern.name);
+    QCOMPARE(ort.name, QStringLiteral("Genf"));
+    QTest::mouseClick(ui(w).btn_berechne, Qt::LeftButton);
+    QCOMPARE(ort.quelle, Ortsquelle::liste);
+    QCOMPARE(ort.name, kBern.name);
+    QCOMPARE(w->GezeigterTag()->datum, w->Tageswahl().Tag()->datum);
+
+    ui(w).edt_nord->setText(QStringLiteral("47,5"));
+    QTest::mouseClick(ui(w).btn_berechne, Qt::LeftButton);
+    QCOMPARE(ort.quelle, Ortsquelle::felder);
+    QVERIFY(ort.name.isEmpty());
+    QCOMPARE(ort.ort.lage.breiteGrad, 47.5);
+    QCOMPARE(w->Rechner()->GetBreiteGrad(), 47.5);
 }
 
 // "Zur Ortsliste hinzufügen" (Alt+H) appends the city to the file with
