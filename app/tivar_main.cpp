@@ -55,6 +55,11 @@ Tfrm_main_tivar::Tfrm_main_tivar(OrtTabelle& orte, QWidget* parent) : QMainWindo
     ortEditor_ = new Tdlg_ort(orte_, this);
     umrechner_ = new Tdlg_position(this);
     umrechner_->SetzeDatenOrdner([this] { return DatenOrdner(); });
+    // The last child, so that it outlives the controls and dialogs when the
+    // window goes.
+    tagWahl_ = new TagWahl(this);
+    tagWahl_->setObjectName(QStringLiteral("tagWahl"));
+    connect(tagWahl_, &TagWahl::TagGeaendert, this, [this] { Geschuetzt([&] { ZeigeTag(); }); });
 }
 
 Tfrm_main_tivar::~Tfrm_main_tivar()

@@ -15,6 +15,7 @@
 #include "ortstag.h"
 #include "stadtsuche.h"
 #include "tagesergebnis.h"
+#include "tagwahl.h"
 
 #include <functional>
 #include <memory>
@@ -69,8 +70,12 @@ public:
     // The date the window calculates for.
     QDate Datum() const;
     void SetzeDatum(const QDate& tag);
-    // The day the result fields show; nothing while they show none.
-    const std::optional<Tagesergebnis>& GezeigterTag() const { return gezeigterTag_; }
+    // The day the result fields show; nothing while they show none (also
+    // on a date the place's clock never showed).
+    std::optional<Tagesergebnis> GezeigterTag() const;
+    // The owner of the shown day: the place the fields showed at the last
+    // calculation, with its origin, the date and the model, and that day.
+    const TagWahl& Tageswahl() const { return *tagWahl_; }
     // The calculator with the place the fields show; null outside the
     // window's life.
     const TRechner* Rechner() const { return rechner.get(); }
@@ -181,16 +186,24 @@ private:
     // The region's offset on the date shown, after the date changed.
     void ZeigeRegion();
 
-    // Hands what the coordinate fields show to the calculator, as leaving
-    // both fields would; false for a latitude beyond the poles, which is
-    // reported, named in the status bar and not used.
-    bool UebernimmKoordinaten();
+    // Hands what the inputs show to the calculator, as leaving both
+    // coordinate fields would, and to the owner of the day: the place with
+    // the clock shown, the date and the model. False for a latitude beyond
+    // the poles, which is reported, named in the status bar and not used.
+    bool UebernimmEingaben();
+    // Leaving a coordinate field with the value read from it (edt_nordExit,
+    // edt_ostExit, and a calculation, which reads each field once).
+    void NimmBreite(double grad);
+    void NimmLaenge(double grad);
     // The place of row `index` in the fields, the slider and the calculator,
     // as choosing it in the box does; the box itself is left alone.
     void UebernimmOrt(int index);
     // A place in the fields, the slider and the calculator, as choosing it
     // does; the box and the name of the chosen place are left alone.
     void UebernimmWahl(const OrtWahl& wahl);
+    // The chosen place as the owner of the day has it where the one rule of
+    // a stored place refuses it: with the defaults the fields then show.
+    static Wahlort WahlortMitVorgaben(const OrtWahl& wahl, Ortsquelle quelle);
     // Selects the place of that name in the box, else the first one, and
     // takes it over; nothing when the box is empty.
     void WaehleOrt(const QString& name);
@@ -199,10 +212,8 @@ private:
     // The chosen place's name in the settings, read at start, written at the end.
     QString GemerkterOrt() const;
     void MerkeOrt() const;
-    // The day the window shows, computed by the given model on the clock's
-    // offset of that date: the one place where a calculation of the window
-    // happens. Nothing when the date cannot be computed.
-    std::optional<Tagesergebnis> RechneTag(double datum, double breite, double laenge, const Uhr& uhr, Modell modell);
+    // The owner's day in the result fields and the calculator, or none.
+    void ZeigeTag();
     QList<QLineEdit*> ErgebnisFelder() const;  // the nine, in the order of Ergebnis
     void ZeigeErgebnisse(const Tagesergebnis& tag);
     void LeereErgebnisse();
@@ -338,8 +349,8 @@ private:
     QString region_;
     // The model of the next calculation, as "Genau" says.
     Modell modell_ = Modell::kompakt;
-    // The day the result fields show, and its place and clock.
-    std::optional<Tagesergebnis> gezeigterTag_;
+    // The shown place, date, model and day.
+    TagWahl* tagWahl_ = nullptr;
     // The inputs of the shown times.
     std::optional<Eingaben> ergebnisEingaben_;
     // What the status bar says of the chosen place's stored zone or region.
@@ -348,7 +359,6 @@ private:
     bool rechnetAutomatisch_ = false;
     // Where the search finds its cities.
     Stadtquelle stadtquelle_ = DatenbankAbfrage;
-    std::optional<Ort> gezeigterOrt_;
     Gegenwart* gegenwart_ = nullptr;  // the present moment
 };
 

@@ -3,8 +3,6 @@
 
 #include "bilder.h"
 #include "jahr_dlg.h"
-#include "rechne_tivar.h"
-#include "region.h"
 #include "ribbon.h"
 
 #include <QAction>
@@ -23,12 +21,10 @@ void Tfrm_main_tivar::ErzeugeAuswertung(int tab)
 // same inputs a calculation takes.
 void Tfrm_main_tivar::act_jahrExecute(QObject*)
 {
-    const Uhr uhr = GezeigteUhr();
-    const double datum = GezeigtesDatum();
-    if (!rechner || !UebernimmKoordinaten()) return;
+    if (!UebernimmEingaben()) return;
 
     Tdlg_jahr dlg(this);
     dlg.setObjectName(QStringLiteral("dlg_jahr"));
-    dlg.Setze(Ort{Rechenort(rechner->GetBreiteGrad(), rechner->GetLaengeGrad()), uhr}, datum, modell_);
+    dlg.Setze(*tagWahl_);
     dlg.exec();
 }

@@ -53,7 +53,7 @@ void Tfrm_main_tivar::act_genauExecute(QObject*)
     modell_ = act_genau->isChecked() ? Modell::genau : Modell::kompakt;
     Einstellungen()
         .setValue(QLatin1String(kModellSchluessel), QString::fromLatin1(ModellWort(modell_)));
-    if (gezeigterTag_ || automatisch_)
+    if (GezeigterTag() || automatisch_)
         act_rechneExecute(act_genau);
     else
         ZeigeModell(modell_);

@@ -83,6 +83,7 @@ void Tfrm_main_tivar::UebernimmOrt(int index)
 {
     const auto wahl = ::WaehleOrt(orte_, index);
     if (!wahl) return;
+    if (tagWahl_->WaehleZeile(orte_, index)) tagWahl_->WaehleOrt(WahlortMitVorgaben(*wahl, Ortsquelle::liste));
     UebernimmWahl(*wahl);
     gewaehlterOrt_ = cmb_ort->itemText(index);
     emit OrtGewaehlt(gewaehlterOrt_);
@@ -105,6 +106,11 @@ void Tfrm_main_tivar::UebernimmWahl(const OrtWahl& wahl)
         rechner->SetBreite(wahl.breite);
         rechner->SetLaenge(wahl.laenge);
     }
+}
+
+Wahlort Tfrm_main_tivar::WahlortMitVorgaben(const OrtWahl& wahl, Ortsquelle quelle)
+{
+    return Wahlort{Ort{Rechenort(wahl.breite, wahl.laenge), wahl.uhr}, wahl.name, quelle};
 }
 
 void Tfrm_main_tivar::WaehleOrt(const QString& name)

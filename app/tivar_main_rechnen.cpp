@@ -8,7 +8,6 @@
 #include "koordinate.h"
 #include "lage.h"
 #include "meldung.h"
-#include "ortstag.h"
 #include "ort_regel.h"
 #include "ort_wahl.h"
 #include "rechne_tivar.h"
@@ -61,38 +60,39 @@ QString TagesLage(const Tagesergebnis& tag)
 
 }  // namespace
 
+// The day comes from its owner, whose signal fills the fields (ZeigeTag).
 void Tfrm_main_tivar::act_rechneExecute(QObject*)
 {
     // A region's offset is the one of the date shown, which the zone field
     // then shows too.
     ZeigeRegion();
-    const Uhr uhr = GezeigteUhr();
-    const double datum = GezeigtesDatum();
-    if (!rechner) return;
     // Whatever way the calculation was started, it is for the place the
     // fields show, also when the focus is still in one of them.
-    if (!UebernimmKoordinaten()) {
+    if (UebernimmEingaben())
+        tagWahl_->Rechne();
+    else if (rechner)
+        tagWahl_->Vergiss();
+}
+
+// The calculator keeps the day as the members and getters it has always
+// offered.
+void Tfrm_main_tivar::ZeigeTag()
+{
+    const std::optional<Tagesergebnis>& tag = tagWahl_->Tag();
+    if (!tag) {
         LeereErgebnisse();
         return;
     }
-    const std::optional<Tagesergebnis> tag =
-        RechneTag(datum, rechner->GetBreiteGrad(), rechner->GetLaengeGrad(), uhr, modell_);
-    if (tag)
-        ZeigeErgebnisse(*tag);
-    else
-        LeereErgebnisse();
+    if (rechner) rechner->Uebernimm(*tag);
+    ZeigeErgebnisse(*tag);
 }
 
-// The day comes from the one road; the calculator keeps it as the members
-// and getters it has always offered.
-std::optional<Tagesergebnis> Tfrm_main_tivar::RechneTag(double datum, double breite, double laenge, const Uhr& uhr,
-                                                        Modell modell)
+std::optional<Tagesergebnis> Tfrm_main_tivar::GezeigterTag() const
 {
-    Tagesergebnis tag;
-    const Ort ort{Rechenort(breite, laenge), uhr};
-    if (!BerechneTagAm(ort, datum, modell, Umfang::Alle, tag)) return std::nullopt;
-    rechner->Uebernimm(tag);
-    gezeigterOrt_ = ort;
+    // The status bar names the model while the window is being built.
+    if (!tagWahl_) return std::nullopt;
+    const std::optional<Tagesergebnis>& tag = tagWahl_->Tag();
+    if (!tag || tag->bestand != Tagesbestand::einmal) return std::nullopt;
     return tag;
 }
 
@@ -109,7 +109,7 @@ void Tfrm_main_tivar::ZeigeErgebnisse(const Tagesergebnis& tag)
     if (tag.bestand != Tagesbestand::einmal) {
         // A date the place's clock never shows has no times; the status bar says why.
         LeereErgebnisse();
-        const Uhr uhr = GezeigteUhr();
+        const Uhr& uhr = tagWahl_->OrtDesTages().ort.uhr;
         lbl_lage->setText(QString::fromStdString(TextBlock(tag, false, &uhr)).trimmed());
         ZeigeModell(tag.modell);
         return;
@@ -124,9 +124,8 @@ void Tfrm_main_tivar::ZeigeErgebnisse(const Tagesergebnis& tag)
         felder[i]->setToolTip(text.Vorhanden() ? QString() : QString::fromUtf8(ErgebnisGrund(tag, ErgebnisNr(i))));
     }
     lbl_lage->setText(TagesLage(tag));
-    gezeigterTag_ = tag;
     ZeigeModell(tag.modell);
-    MerkeErgebnisEingaben(QString::fromStdString(GezeigteUhr().Beschreibung(tag.versatz)));
+    MerkeErgebnisEingaben(QString::fromStdString(tagWahl_->OrtDesTages().ort.uhr.Beschreibung(tag.versatz)));
     emit GezeigterTagGeaendert();
 }
 
@@ -136,7 +135,6 @@ void Tfrm_main_tivar::LeereErgebnisse()
         f->clear();
         f->setToolTip(QString());
     }
-    gezeigterTag_.reset();
     VergissErgebnisEingaben();
     emit GezeigterTagGeaendert();
 }
@@ -167,12 +165,18 @@ void Tfrm_main_tivar::trb_zoneVonHand(QObject*)
     ZeigeEingabehinweise();
 }
 
-bool Tfrm_main_tivar::UebernimmKoordinaten()
+// The clock and the date as the controls show them come first: a zone
+// field that holds no whole number stops the calculation before a
+// coordinate is taken.
+bool Tfrm_main_tivar::UebernimmEingaben()
 {
+    const Uhr uhr = GezeigteUhr();
+    const double datum = GezeigtesDatum();
+    if (!rechner) return false;
     const double laenge = Koordinate(edt_ost, Achse::Laenge, kStandardLaenge);
-    edt_ostExit(this);
+    NimmLaenge(laenge);
     const double breite = Koordinate(edt_nord, Achse::Breite, kStandardBreite);
-    edt_nordExit(this);
+    NimmBreite(breite);
     // Reported by a box once; the status bar keeps saying why nothing is computed.
     if (!(std::abs(breite) <= kBreiteGrenze)) {
         lbl_lage->setText(tr(kKeineBreite));
@@ -182,15 +186,19 @@ bool Tfrm_main_tivar::UebernimmKoordinaten()
         lbl_lage->setText(tr(kKeineLaenge));
         return false;
     }
+    tagWahl_->NimmFelder(Ort{Rechenort(breite, laenge), uhr});
+    tagWahl_->SetzeDatum(datum);
+    tagWahl_->SetzeModell(modell_);
     return true;
 }
+
+void Tfrm_main_tivar::edt_nordExit(QObject*) { NimmBreite(Koordinate(edt_nord, Achse::Breite, kStandardBreite)); }
 
 // The warning near the poles comes once for a value; the latitude is used
 // all the same, since the times are only less certain there. A latitude
 // beyond the poles is none: it is reported, also once, and not used.
-void Tfrm_main_tivar::edt_nordExit(QObject*)
+void Tfrm_main_tivar::NimmBreite(double v)
 {
-    const double v = Koordinate(edt_nord, Achse::Breite, kStandardBreite);
     if (std::abs(v) < 60.0) {
         gewarnteBreite_.reset();
     } else if (gewarnteBreite_ != v) {
@@ -204,10 +212,11 @@ void Tfrm_main_tivar::edt_nordExit(QObject*)
     ZeigeEingabehinweise();
 }
 
+void Tfrm_main_tivar::edt_ostExit(QObject*) { NimmLaenge(Koordinate(edt_ost, Achse::Laenge, kStandardLaenge)); }
+
 // A longitude beyond the date line is none either, as for the latitude.
-void Tfrm_main_tivar::edt_ostExit(QObject*)
+void Tfrm_main_tivar::NimmLaenge(double v)
 {
-    const double v = Koordinate(edt_ost, Achse::Laenge, kStandardLaenge);
     if (std::abs(v) <= kLaengeGrenze) {
         gewarnteLaenge_.reset();
         if (rechner) rechner->SetLaenge(v);

@@ -51,7 +51,9 @@ void Tfrm_main_tivar::ZeigeStadt(const Stadt& stadt)
             cmb_ort->setCurrentIndex(-1);
             cmb_ort->setEditText(ort.name);
         }
-        UebernimmWahl(::WaehleOrt(ort));
+        const OrtWahl wahl = ::WaehleOrt(ort);
+        if (tagWahl_->WaehleStadt(stadt)) tagWahl_->WaehleOrt(WahlortMitVorgaben(wahl, Ortsquelle::stadt));
+        UebernimmWahl(wahl);
         gewaehlterOrt_ = ort.name;
         emit OrtGewaehlt(gewaehlterOrt_);
     }
@@ -62,19 +64,17 @@ void Tfrm_main_tivar::ZeigeStadt(const Stadt& stadt)
 // fields show becomes the list's place when it is the one added.
 void Tfrm_main_tivar::NimmStadtAuf(const Stadt& stadt, Tdlg_ortsuche& suche)
 {
-    const Standort ort = StadtAlsOrt(stadt);
-    if (NamensStelle(orte_.Namen(), ort.name) >= 0) {
-        MeldeSchonInDerListe(ort.name, &suche);
-        return;
-    }
-    if (!HaengeOrtEin(OrtDateiPfad(DatenOrdner()), ort, tr("Die Stadt kann nicht übernommen werden"), &suche))
-        return;
-    const int neu = orte_.rowCount();
-    NimmOrtAuf(orte_, neu, ort);
-    const bool dieseStadt = StadtGezeigt() && gewaehlterOrt_ == ort.name;
-    FuelleOrtAuswahl(dieseStadt ? neu : cmb_ort->currentIndex());
-    if (dieseStadt) UebernimmOrt(neu);
-    suche.MeldeZustand(StehtInDerListeText(ort.name));
+    const auto nimm = [this, &suche](const Standort& ort) {
+        if (!HaengeOrtEin(OrtDateiPfad(DatenOrdner()), ort, tr("Die Stadt kann nicht übernommen werden"), &suche))
+            return false;
+        const int neu = orte_.rowCount();
+        NimmOrtAuf(orte_, neu, ort);
+        const bool dieseStadt = StadtGezeigt() && gewaehlterOrt_ == ort.name;
+        FuelleOrtAuswahl(dieseStadt ? neu : cmb_ort->currentIndex());
+        if (dieseStadt) UebernimmOrt(neu);
+        return true;
+    };
+    NimmStadtInDieListe(stadt, orte_.Namen(), suche, nimm);
 }
 
 bool Tfrm_main_tivar::StadtGezeigt() const

@@ -31,7 +31,10 @@ void Tfrm_main_tivar::ErzeugeTagesbefehle()
 
     gegenwart_ = new Gegenwart(this);
     gegenwart_->setObjectName(QStringLiteral("gegenwart"));
-    const auto zeige = [this] { ZeigeModell(gezeigterTag_ ? gezeigterTag_->modell : modell_); };
+    const auto zeige = [this] {
+        const std::optional<Tagesergebnis> tag = GezeigterTag();
+        ZeigeModell(tag ? tag->modell : modell_);
+    };
     connect(gegenwart_, &Gegenwart::Minute, this, [zeige] { Geschuetzt(zeige); });
     connect(this, &Tfrm_main_tivar::GezeigterTagGeaendert, this, [zeige] { Geschuetzt(zeige); });
 }
@@ -44,10 +47,12 @@ void Tfrm_main_tivar::SetzeJetzt(std::function<double()> quelle)
 
 QString Tfrm_main_tivar::SonneJetzt() const
 {
-    if (!gegenwart_ || !gezeigterTag_ || !gezeigterOrt_) return QString();
+    const std::optional<Tagesergebnis> tag = GezeigterTag();
+    if (!gegenwart_ || !tag) return QString();
+    const Ort& ort = tagWahl_->OrtDesTages().ort;
     const double jetzt = gegenwart_->Jetzt();
-    if (DatumAm(gezeigterOrt_->uhr, jetzt) != std::floor(gezeigterTag_->datum)) return QString();
-    return Tdlg_tag::SonnenText(SonnenstandAm(gezeigterOrt_->lage, jetzt));
+    if (DatumAm(ort.uhr, jetzt) != std::floor(tag->datum)) return QString();
+    return Tdlg_tag::SonnenText(SonnenstandAm(ort.lage, jetzt));
 }
 
 // Today is the date the place's clock shows now: the chosen place's region
@@ -63,13 +68,11 @@ void Tfrm_main_tivar::act_heuteExecute(QObject* Sender)
 // shown, by the chosen model: the same inputs a calculation takes.
 void Tfrm_main_tivar::act_tagExecute(QObject*)
 {
-    const Uhr uhr = GezeigteUhr();
-    const double datum = GezeigtesDatum();
-    if (!rechner || !UebernimmKoordinaten()) return;
+    if (!UebernimmEingaben()) return;
 
     Tdlg_tag dlg(this);
     dlg.setObjectName(QStringLiteral("dlg_tag"));
     dlg.SetzeJetzt(gegenwart_->QuelleDerZeit());
-    dlg.Setze(Ort{Rechenort(rechner->GetBreiteGrad(), rechner->GetLaengeGrad()), uhr}, datum, modell_);
+    dlg.Setze(*tagWahl_);
     dlg.exec();
 }

@@ -236,18 +236,14 @@ bool LeseSuche(const Rohwerte& roh, Auftrag& auftrag)
     return true;
 }
 
-// A stored value the calculation cannot use is the list's fault, not the
-// call's: the program would silently put in a default, a script must not.
 // soll: what the value is not, "keine ganze Zahl von -12 bis 14".
-template <typename T>
-void PruefeGespeichert(const OrtAngaben& ort, const Angabe<T>& angabe, const char* feld, const std::string& soll,
-                       const std::string& option)
+[[noreturn]] void MeldeGespeichert(const OrtAngaben& ort, const OrtMangel& mangel, const char* feld,
+                                   const std::string& soll, const std::string& option)
 {
-    if (angabe.Brauchbar()) return;
     throw Ortslistenfehler(AufrufSatz(
         QT_TRANSLATE_NOOP("Aufruf", "Der Ort '%1' bei --place hat als %2 '%3' gespeichert, das ist %4; %5 kann den "
                                     "Wert angeben."),
-        {ort.name.toStdString(), AufrufText(feld), angabe.text.toStdString(), soll, option}));
+        {ort.name.toStdString(), AufrufText(feld), mangel.text.toStdString(), soll, option}));
 }
 
 // "keine ganze Zahl von -12 bis 14" and the like.
@@ -261,7 +257,6 @@ struct Grad {
     Achse achse;
     const char* fehlt;  // the message when neither the option nor a place gives it
     const char* feld;   // the column of the places list: "Nord", "Ost"
-    Angabe<double> OrtAngaben::*gespeichert;
     double grenze;
 };
 
@@ -270,38 +265,34 @@ const Grad kBreite{"--lat",
                    QT_TRANSLATE_NOOP("Aufruf", "Die Option --lat mit der Breite in Grad fehlt (oder --place mit einem "
                                                "gespeicherten Ort)."),
                    QT_TRANSLATE_NOOP("Aufruf", "Nord"),
-                   &OrtAngaben::breite,
                    kBreiteGrenze};
 const Grad kLaenge{"--lon",
                    Achse::Laenge,
                    QT_TRANSLATE_NOOP("Aufruf", "Die Option --lon mit der Länge in Grad fehlt (oder --place mit einem "
                                                "gespeicherten Ort)."),
                    QT_TRANSLATE_NOOP("Aufruf", "Ost"),
-                   &OrtAngaben::laenge,
                    kLaengeGrenze};
 
-// The option's own value wins over the stored one.
-double LeseGrad(const Rohwerte& roh, const Grad& g, const std::optional<OrtAngaben>& ort)
+// The option's value; nothing without the option, where a stored place may
+// give it.
+std::optional<double> LeseGrad(const Rohwerte& roh, const Grad& g, bool ortDa)
 {
     const auto grenze = static_cast<long long>(g.grenze);
     const auto it = roh.find(g.option);
-    if (it != roh.end()) {
-        const std::string& text = it->second.wert;
-        const auto wert = LiesKoordinate(text, g.achse);
-        if (!wert)
-            throw Aufruffehler(
-                AufrufSatz(QT_TRANSLATE_NOOP("Aufruf", "Der Wert '%1' bei %2 ist keine Zahl."), {text, g.option}));
-        if (*wert < -g.grenze || *wert > g.grenze)
-            throw Aufruffehler(
-                AufrufSatz(QT_TRANSLATE_NOOP("Aufruf", "Der Wert '%1' bei %2 liegt nicht zwischen %3 und %4."),
-                           {text, g.option, Zahl(-grenze), Zahl(grenze)}));
-        return *wert;
+    if (it == roh.end()) {
+        if (!ortDa) throw Aufruffehler(AufrufText(g.fehlt));
+        return std::nullopt;
     }
-    if (!ort) throw Aufruffehler(AufrufText(g.fehlt));
-    const Angabe<double>& gespeichert = (*ort).*g.gespeichert;
-    PruefeGespeichert(*ort, gespeichert, g.feld,
-                      KeineZahl(QT_TRANSLATE_NOOP("Aufruf", "keine Zahl von %1 bis %2"), -grenze, grenze), g.option);
-    return *gespeichert.wert;
+    const std::string& text = it->second.wert;
+    const auto wert = LiesKoordinate(text, g.achse);
+    if (!wert)
+        throw Aufruffehler(
+            AufrufSatz(QT_TRANSLATE_NOOP("Aufruf", "Der Wert '%1' bei %2 ist keine Zahl."), {text, g.option}));
+    if (*wert < -g.grenze || *wert > g.grenze)
+        throw Aufruffehler(
+            AufrufSatz(QT_TRANSLATE_NOOP("Aufruf", "Der Wert '%1' bei %2 liegt nicht zwischen %3 und %4."),
+                       {text, g.option, Zahl(-grenze), Zahl(grenze)}));
+    return *wert;
 }
 
 std::string KeineZone()
@@ -309,10 +300,9 @@ std::string KeineZone()
     return KeineZahl(QT_TRANSLATE_NOOP("Aufruf", "keine ganze Zahl von %1 bis %2"), kZoneMin, kZoneMax);
 }
 
-// The clock of the call: --tz's region or --zone's hours, else the stored
-// place's region or zone (its zone need not be usable where it has a
-// region), else UTC.
-Uhr LeseUhr(const Rohwerte& roh, const std::optional<OrtAngaben>& ort)
+// The clock of the call: --tz's region or --zone's hours; nothing without
+// either, where a stored place may give it.
+std::optional<Uhr> LeseUhr(const Rohwerte& roh)
 {
     const auto tz = roh.find("--tz");
     const auto zone = roh.find("--zone");
@@ -338,15 +328,49 @@ Uhr LeseUhr(const Rohwerte& roh, const std::optional<OrtAngaben>& ort)
                                           {zone->second.wert, KeineZone()}));
         return Uhr::Fest(*stunden * 60);
     }
-    if (!ort) return Uhr::Fest(0);
-    if (!ort->region.text.isEmpty()) {
-        PruefeGespeichert(*ort, ort->region, QT_TRANSLATE_NOOP("Aufruf", "Zeitzone"),
-                          AufrufText(QT_TRANSLATE_NOOP("Aufruf", "keine Zeitzone, die das System kennt")),
-                          AufrufText(QT_TRANSLATE_NOOP("Aufruf", "--tz oder --zone")));
-        return *ort->region.wert;
+    return std::nullopt;
+}
+
+// A stored value the calculation cannot use is the list's fault, not the
+// call's: the program would silently put in a default, a script must not.
+[[noreturn]] void MeldeMangel(const OrtAngaben& ort, const OrtMangel& mangel)
+{
+    const auto grad = [](const Grad& g) {
+        const auto grenze = static_cast<long long>(g.grenze);
+        return KeineZahl(QT_TRANSLATE_NOOP("Aufruf", "keine Zahl von %1 bis %2"), -grenze, grenze);
+    };
+    switch (mangel.wert) {
+    case OrtMangel::Wert::breite: MeldeGespeichert(ort, mangel, kBreite.feld, grad(kBreite), kBreite.option);
+    case OrtMangel::Wert::laenge: MeldeGespeichert(ort, mangel, kLaenge.feld, grad(kLaenge), kLaenge.option);
+    case OrtMangel::Wert::region:
+        MeldeGespeichert(ort, mangel, QT_TRANSLATE_NOOP("Aufruf", "Zeitzone"),
+                         AufrufText(QT_TRANSLATE_NOOP("Aufruf", "keine Zeitzone, die das System kennt")),
+                         AufrufText(QT_TRANSLATE_NOOP("Aufruf", "--tz oder --zone")));
+    case OrtMangel::Wert::zone: break;
     }
-    PruefeGespeichert(*ort, ort->zone, QT_TRANSLATE_NOOP("Aufruf", "Zone"), KeineZone(), "--zone");
-    return Uhr::Fest(*ort->zone.wert * 60);
+    MeldeGespeichert(ort, mangel, QT_TRANSLATE_NOOP("Aufruf", "Zone"), KeineZone(), "--zone");
+}
+
+// Each option's own value wins over the stored one; the place's other
+// values come by the one rule of a stored place.
+void LeseOrt(const Rohwerte& roh, const std::optional<Standort>& gespeichert, Auftrag& auftrag)
+{
+    const std::optional<double> breite = LeseGrad(roh, kBreite, gespeichert.has_value());
+    const std::optional<double> laenge = LeseGrad(roh, kLaenge, gespeichert.has_value());
+    const std::optional<Uhr> uhr = LeseUhr(roh);
+    if (!gespeichert) {
+        auftrag.breite = *breite;
+        auftrag.laenge = *laenge;
+        auftrag.uhr = uhr.value_or(Uhr::Fest(0));
+        return;
+    }
+    const OrtAngaben angaben = LiesOrtAngaben(*gespeichert);
+    const auto ort = RechenortDesOrtes(angaben, {breite, laenge, uhr});
+    if (const auto* mangel = std::get_if<OrtMangel>(&ort)) MeldeMangel(angaben, *mangel);
+    const Ort& o = std::get<Ort>(ort);
+    auftrag.breite = o.lage.breiteGrad;
+    auftrag.laenge = o.lage.laengeGrad;
+    auftrag.uhr = o.uhr;
 }
 
 double LeseDatum(const Rohwerte& roh, const std::string& name, double vorgabe)
@@ -491,11 +515,7 @@ Auftrag LeseAufruf(const std::vector<std::string>& argumente, double heute, cons
     const std::optional<Standort> stadt = LeseStadt(roh, stadtsuche);
     if (stadt) auftrag.stadt = stadt->name.toStdString();
     const std::optional<Standort> gespeichert = stadt ? stadt : LeseOrt(roh, suche);
-    const std::optional<OrtAngaben> ort =
-        gespeichert ? std::optional<OrtAngaben>(LiesOrtAngaben(*gespeichert)) : std::nullopt;
-    auftrag.breite = LeseGrad(roh, kBreite, ort);
-    auftrag.laenge = LeseGrad(roh, kLaenge, ort);
-    auftrag.uhr = LeseUhr(roh, ort);
+    LeseOrt(roh, gespeichert, auftrag);
     return auftrag;
 }
 

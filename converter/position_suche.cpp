@@ -30,14 +30,16 @@ void Tdlg_position::btn_suchenClick()
     Tdlg_ortsuche suche(this, stadtquelle_);
     connect(&suche, &Tdlg_ortsuche::StadtGewaehlt, this,
             [this](const Stadt& stadt) { Geschuetzt([&] { FuelleAusStadt(stadt); }); });
-    connect(&suche, &Tdlg_ortsuche::StadtHinzufuegen, this, [this, &suche](const Stadt& stadt) {
+    // The take-over says in its own box whether the place is in the list.
+    const auto uebernimm = [this](const Standort&) {
+        btn_uebernemenClick();
+        return false;
+    };
+    connect(&suche, &Tdlg_ortsuche::StadtHinzufuegen, this, [this, &suche, uebernimm](const Stadt& stadt) {
         Geschuetzt([&] {
             FuelleAusStadt(stadt);
             const QString pfad = OrtDateiPfad(datenOrdner ? datenOrdner() : QString());
-            if (NameInDatei(pfad, stadt.name))
-                MeldeSchonInDerListe(stadt.name, &suche);
-            else
-                btn_uebernemenClick();
+            NimmStadtInDieListe(stadt, NamenInDatei(pfad), suche, uebernimm);
         });
     });
     suche.exec();

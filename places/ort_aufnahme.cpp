@@ -3,7 +3,9 @@
 #include "ort_abgleich.h"
 #include "ort_datei.h"
 #include "meldung.h"
+#include "ortsuche_dlg.h"
 #include "schutz.h"
+#include "stadtsuche.h"
 #include "standort.h"
 
 #include <QCoreApplication>
@@ -37,26 +39,28 @@ int NamensStelle(const QStringList& namen, const QString& name)
     return -1;
 }
 
-bool NameInDatei(const QString& pfad, const QString& name)
+QStringList NamenInDatei(const QString& pfad)
 {
     QStringList namen;
     try {
         for (const Standort& ort : LeseOrtDateiSoweit(pfad).orte) namen << ort.name;
     } catch (const Exception&) {
-        return false;
+        return {};
     }
-    return NamensStelle(namen, name) >= 0;
+    return namen;
 }
 
-void MeldeSchonInDerListe(const QString& name, QWidget* dialog)
+void NimmStadtInDieListe(const Stadt& stadt, const QStringList& namen, Tdlg_ortsuche& suche,
+                         const std::function<bool(const Standort&)>& nimm, const std::function<void(int)>& vorhanden)
 {
-    Meldungen::Box(OrtAufnahme::tr("Der Ort '%1' steht schon in der Ortsliste; er wurde nicht noch einmal "
-                                   "aufgenommen.")
-                       .arg(name.trimmed()),
-                   OrtAufnahme::tr("Zur Ortsliste hinzufügen"), dialog);
-}
-
-QString StehtInDerListeText(const QString& name)
-{
-    return OrtAufnahme::tr("'%1' steht jetzt in der Ortsliste.").arg(name.trimmed());
+    const Standort ort = StadtAlsOrt(stadt);
+    if (const int zeile = NamensStelle(namen, ort.name); zeile >= 0) {
+        if (vorhanden) vorhanden(zeile);
+        Meldungen::Box(OrtAufnahme::tr("Der Ort '%1' steht schon in der Ortsliste; er wurde nicht noch einmal "
+                                       "aufgenommen.")
+                           .arg(ort.name.trimmed()),
+                       OrtAufnahme::tr("Zur Ortsliste hinzufügen"), &suche);
+        return;
+    }
+    if (nimm(ort)) suche.MeldeZustand(OrtAufnahme::tr("'%1' steht jetzt in der Ortsliste.").arg(ort.name.trimmed()));
 }

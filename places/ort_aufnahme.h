@@ -6,7 +6,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
+class Tdlg_ortsuche;
+struct Stadt;
 struct Standort;
 
 // Appends `ort` to the places file at `pfad`. The file must be there: else
@@ -21,13 +25,17 @@ bool HaengeOrtEin(const QString& pfad, const Standort& ort, const QString& ohneD
 // blanks around either; -1 when none is. A city is not added to a list that
 // has its name already.
 int NamensStelle(const QStringList& namen, const QString& name);
-// The same for the names of the places file at `pfad`, as far as it can be
-// read; false for a file that cannot be read at all.
-bool NameInDatei(const QString& pfad, const QString& name);
+// The names of the places file at `pfad`, as far as it can be read; none
+// for a file that cannot be read at all.
+QStringList NamenInDatei(const QString& pfad);
 
-// Says over `dialog` that a place of that name is in the list already and
-// was not added again.
-void MeldeSchonInDerListe(const QString& name, QWidget* dialog);
-// "'Genf' steht jetzt in der Ortsliste.": what the search says after a city
-// was added.
-QString StehtInDerListeText(const QString& name);
+// "Zur Ortsliste hinzufügen" of a city of the search, the same wherever the
+// search was opened (the main window, the places editor, the converter): the
+// city becomes a stored place (StadtAlsOrt). Where one of `namen` is its
+// name already, `vorhanden` is told that row first, the search's box says
+// so and nothing is added. Else `nimm` takes the place in and gives true
+// when the search may then say "'Genf' steht jetzt in der Ortsliste." (false:
+// it could not, or said so in words of its own).
+void NimmStadtInDieListe(const Stadt& stadt, const QStringList& namen, Tdlg_ortsuche& suche,
+                         const std::function<bool(const Standort&)>& nimm,
+                         const std::function<void(int zeile)>& vorhanden = {});

@@ -26,16 +26,12 @@ void Tdlg_ort::btn_suchenClick()
 // A name the table has already is not added again: its row is shown instead.
 void Tdlg_ort::NimmStadtAuf(const Stadt& stadt, Tdlg_ortsuche& suche)
 {
-    const Standort ort = StadtAlsOrt(stadt);
-    const int vorhanden = NamensStelle(tabelle_->Namen(), ort.name);
-    if (vorhanden >= 0) {
-        setzeAktuelleZeile(vorhanden);
-        MeldeSchonInDerListe(ort.name, &suche);
-        return;
-    }
-    const int neu = tabelle_->rowCount();
-    ::NimmOrtAuf(*tabelle_, neu, ort);
-    setzeAktuelleZeile(neu);
-    stg_ort->scrollTo(stg_ort->currentIndex());
-    suche.MeldeZustand(StehtInDerListeText(ort.name));
+    const auto nimm = [this](const Standort& ort) {
+        const int neu = tabelle_->rowCount();
+        ::NimmOrtAuf(*tabelle_, neu, ort);
+        setzeAktuelleZeile(neu);
+        stg_ort->scrollTo(stg_ort->currentIndex());
+        return true;
+    };
+    NimmStadtInDieListe(stadt, tabelle_->Namen(), suche, nimm, [this](int zeile) { setzeAktuelleZeile(zeile); });
 }

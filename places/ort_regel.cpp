@@ -67,3 +67,33 @@ std::optional<Uhr> OrtAngaben::UhrDesOrtes() const
     if (!zone.Brauchbar()) return std::nullopt;
     return Uhr::Fest(*zone.wert * 60);
 }
+
+namespace {
+
+template <typename T>
+std::optional<OrtMangel> Pruefe(const Angabe<T>& angabe, OrtMangel::Wert wert)
+{
+    if (angabe.Brauchbar()) return std::nullopt;
+    return OrtMangel{wert, angabe.mangel, angabe.text};
+}
+
+}  // namespace
+
+std::variant<Ort, OrtMangel> RechenortDesOrtes(const OrtAngaben& a, const OrtVorgaben& v)
+{
+    if (!v.breite)
+        if (auto m = Pruefe(a.breite, OrtMangel::Wert::breite)) return *m;
+    if (!v.laenge)
+        if (auto m = Pruefe(a.laenge, OrtMangel::Wert::laenge)) return *m;
+    if (!v.uhr) {
+        // A place with a region need not have a usable zone.
+        const bool region = !a.region.text.isEmpty();
+        if (auto m = region ? Pruefe(a.region, OrtMangel::Wert::region) : Pruefe(a.zone, OrtMangel::Wert::zone))
+            return *m;
+    }
+    const Uhr uhr = v.uhr ? *v.uhr : *a.UhrDesOrtes();
+    return Ort{Rechenort(v.breite.value_or(a.breite.wert.value_or(0.0)), v.laenge.value_or(a.laenge.wert.value_or(0.0))),
+               uhr};
+}
+
+std::variant<Ort, OrtMangel> RechenortDesOrtes(const Standort& ort) { return RechenortDesOrtes(LiesOrtAngaben(ort)); }

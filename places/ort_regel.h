@@ -5,6 +5,7 @@
 // tivar-cli refuses unless an option gives the value).
 #pragma once
 
+#include "ortstag.h"
 #include "standort.h"
 #include "uhr.h"
 #include "zone.h"
@@ -12,6 +13,7 @@
 #include <QString>
 
 #include <optional>
+#include <variant>
 
 enum class Mangel {
     keiner,
@@ -48,6 +50,29 @@ struct OrtAngaben {
 };
 
 OrtAngaben LiesOrtAngaben(const Standort& ort);
+
+// What keeps a stored place from being computed as it stands: the first
+// value that cannot be used, in the order latitude, longitude, clock.
+struct OrtMangel {
+    enum class Wert { breite, laenge, zone, region };
+    Wert wert = Wert::breite;
+    Mangel mangel = Mangel::keiner;
+    QString text;  // as stored, without white space around it
+};
+
+// Values that stand in for the stored ones (tivar-cli's --lat, --lon, --tz
+// and --zone); a stored value they replace need not be usable.
+struct OrtVorgaben {
+    std::optional<double> breite;
+    std::optional<double> laenge;
+    std::optional<Uhr> uhr;
+};
+
+// A stored place as its day is computed, or what is wrong with it: the one
+// rule the main window's owner of the day and tivar-cli share. The clock is
+// the region's where one is stored, else the zone's.
+std::variant<Ort, OrtMangel> RechenortDesOrtes(const OrtAngaben& angaben, const OrtVorgaben& vorgaben = {});
+std::variant<Ort, OrtMangel> RechenortDesOrtes(const Standort& ort);
 
 // The ranges, for the messages that name them.
 inline constexpr double kBreiteGrenze = 90.0;

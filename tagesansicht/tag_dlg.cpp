@@ -12,6 +12,7 @@
 #include "sprache.h"
 #include "standbericht.h"
 #include "tag_diagramm.h"
+#include "tagwahl.h"
 #include "zahlformat.h"
 
 #include <QChart>
@@ -86,6 +87,7 @@ Tdlg_tag::Tdlg_tag(QWidget* parent) : QDialog(parent), dateiWahl(SpeicherDialog)
     gegenwart = new Gegenwart(this);
     gegenwart->setObjectName(QStringLiteral("gegenwart"));
     connect(gegenwart, &Gegenwart::Minute, this, Bewacht(this, &Tdlg_tag::Takt));
+    tagWahl_ = new TagWahl(this);
 
     diagramme = new QWidget(this);
     chv_hoehe = Diagramm::NeueAnsicht(diagramme);
@@ -198,6 +200,18 @@ void Tdlg_tag::Setze(const Ort& ort, double datum, Modell modell)
     ort_ = ort;
     modell_ = modell;
     datum_ = std::floor(datum);
+    tagWahl_->WaehleOrt(Wahlort{ort, QString(), Ortsquelle::felder});
+    tagWahl_->SetzeModell(modell);
+    Rechne();
+}
+
+void Tdlg_tag::Setze(const TagWahl& wahl)
+{
+    ort_ = wahl.Gewaehlt().ort;
+    modell_ = wahl.GewaehltesModell();
+    datum_ = std::floor(wahl.Datum());
+    tagWahl_->WaehleOrt(wahl.Gewaehlt());
+    tagWahl_->SetzeModell(modell_);
     Rechne();
 }
 
@@ -210,9 +224,11 @@ void Tdlg_tag::SetzeJetzt(std::function<double()> quelle)
 // A date the model cannot compute shows the sun's course alone.
 void Tdlg_tag::Rechne()
 {
+    tagWahl_->SetzeDatum(datum_);
+    tagWahl_->Rechne();
     tag_ = Tagesergebnis();
     tag_.datum = datum_;
-    BerechneTagAm(ort_, datum_, modell_, Umfang::Alle, tag_);
+    if (tagWahl_->Tag()) tag_ = *tagWahl_->Tag();
     StaendeDerErgebnisse(ort_.lage, tag_, staende_);
     Tageskurve(ort_, datum_, 1, kurve_);
     nachbarn_ = {};
@@ -314,9 +330,8 @@ QString Tdlg_tag::NaechstesText(double jetzt)
     pruefe(tag_);
     for (int i = 0; i < 2; ++i) {
         if (!nachbarn_[i]) {
-            Tagesergebnis nachbar;
-            if (!BerechneTagAm(ort_, datum_ + (i == 0 ? -1.0 : 1.0), modell_, Umfang::Alle, nachbar)) continue;
-            nachbarn_[i] = nachbar;
+            nachbarn_[i] = tagWahl_->TagAm(datum_ + (i == 0 ? -1.0 : 1.0));
+            if (!nachbarn_[i]) continue;
         }
         pruefe(*nachbarn_[i]);
     }

@@ -31,6 +31,7 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
+class TagWahl;
 
 class Tdlg_tag : public QDialog {
     Q_OBJECT
@@ -40,6 +41,9 @@ public:
     // The place, the date (the day of the place's clock) and the model of
     // the times.
     void Setze(const Ort& ort, double datum, Modell modell = Modell::kompakt);
+    // The same of the place, date and model a window has chosen; the view
+    // then goes on by itself (at midnight), the window's choice stays.
+    void Setze(const TagWahl& wahl);
     // Where the present moment comes from (days since 30 December 1899 in
     // universal time); the system clock until set. The view follows at once.
     void SetzeJetzt(std::function<double()> quelle);
@@ -120,6 +124,7 @@ private:
     QPushButton* btn_schliessen = nullptr;
 
     Gegenwart* gegenwart = nullptr;
+    TagWahl* tagWahl_ = nullptr;  // the view's own owner of its day and the days around it
     DateiWahl dateiWahl;
     Ort ort_{Rechenort(0.0, 0.0), Uhr::Fest(0)};
     Modell modell_ = Modell::kompakt;

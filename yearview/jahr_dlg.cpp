@@ -11,6 +11,7 @@
 #include "jahr_legende.h"
 #include "lage.h"
 #include "schutz.h"
+#include "tagwahl.h"
 #include "zahlformat.h"
 
 #include <QApplication>
@@ -128,6 +129,8 @@ void Tdlg_jahr::Setze(const Ort& neuerOrt, double datum, Modell rechenmodell)
     BaueDiagramme();
     ZeigeTag(gewaehlt);
 }
+
+void Tdlg_jahr::Setze(const TagWahl& wahl) { Setze(wahl.Gewaehlt().ort, wahl.Datum(), wahl.GewaehltesModell()); }
 
 QChart* Tdlg_jahr::Diagramm() const { return chv_jahr->chart(); }
 

@@ -16,6 +16,7 @@ class QChart;
 class QChartView;
 class QLabel;
 class QPushButton;
+class TagWahl;
 
 class Tdlg_jahr : public QDialog {
     Q_OBJECT
@@ -29,6 +30,8 @@ public:
     // shown, computed by the given model on the place's clock: a whole-hour
     // zone, or a region, whose times jump where summer time begins and ends.
     void Setze(const Ort& ort, double datum, Modell modell = Modell::kompakt);
+    // The same of the place, date and model a window has chosen.
+    void Setze(const TagWahl& wahl);
 
     void SetzeDateiWahl(DateiWahl wahl) { dateiWahl = std::move(wahl); }
 

@@ -7,6 +7,7 @@
 #include "alle_fenster.h"
 #include "anwendung.h"
 #include "datum.h"
+#include "fensterprobe.h"
 #include "hauptfenster.h"
 #include "kennung.h"
 #include "meldung.h"
@@ -194,7 +195,7 @@ QList<Text> Texte(QWidget* fenster)
 
 }  // namespace
 
-class TstDunkel : public QObject {
+class TstDunkel : public Fensterprobe {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -204,9 +205,6 @@ private slots:
     void lesbar();
 
 private:
-    OrtTabelle orte;
-    std::unique_ptr<Tfrm_main_tivar> w;
-    std::unique_ptr<Meldungen::Recorder> rec;
 };
 
 void TstDunkel::initTestCase()
@@ -218,20 +216,13 @@ void TstDunkel::initTestCase()
 
 void TstDunkel::init()
 {
-    Einstellungen().clear();
-    rec = std::make_unique<Meldungen::Recorder>();
-    w = std::make_unique<Tfrm_main_tivar>(orte);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    beginne();
+    QVERIFY(sichtbar());
     w->SetzeDatum(QDate(2000, 6, 21));
     ui(w).btn_berechne->click();
 }
 
-void TstDunkel::cleanup()
-{
-    w.reset();
-    rec.reset();
-}
+void TstDunkel::cleanup() { ende(); }
 
 // "mindestens": the texts that must be among those measured.
 void TstDunkel::lesbar_data() { FensterZeilen("mindestens", 30, 8, 25, 5, 4, 5, 30); }

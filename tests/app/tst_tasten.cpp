@@ -2,6 +2,7 @@
 // mnemonic), shown in the ribbon's tooltips and in the application menu; the
 // ribbon's tabs have keys; F1 asks for help in every window.
 #include "alle_fenster.h"
+#include "fensterprobe.h"
 #include "hauptfenster.h"
 #include "hilfe.h"
 #include "im_dialog.h"
@@ -33,7 +34,7 @@ QList<QAction*> Befehle(const QWidget* w) { return Element<QObject>(w, "acm_tiva
 
 }  // namespace
 
-class TstTasten : public QObject {
+class TstTasten : public Fensterprobe {
     Q_OBJECT
 private slots:
     void init();
@@ -54,30 +55,18 @@ private slots:
 
 private:
     void zeige();
-
-    OrtTabelle orte;
-    std::unique_ptr<Tfrm_main_tivar> w;
-    std::unique_ptr<Meldungen::Recorder> rec;
 };
 
 void TstTasten::init()
 {
-    Einstellungen().clear();
-    rec = std::make_unique<Meldungen::Recorder>();
-    w = std::make_unique<Tfrm_main_tivar>(orte);
+    beginne();
 }
 
-void TstTasten::cleanup()
-{
-    w.reset();
-    rec.reset();
-}
+void TstTasten::cleanup() { ende(); }
 
 void TstTasten::zeige()
 {
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QVERIFY(aktiv());
 }
 
 void TstTasten::befehlTasten_data()

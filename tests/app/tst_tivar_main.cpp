@@ -1,6 +1,7 @@
 // The main window: calculation and inputs, hints, commands, error report and
 // window placement.
 #include "datum.h"
+#include "fensterprobe.h"
 #include "hauptfenster.h"
 #include "hilfe.h"
 #include "kennung.h"
@@ -37,10 +38,9 @@ const QString kWarnung = QStringLiteral(
     "Berechnungen über dem 60° Breitengrad sind möglicherweise falsch, da die Sonne nicht untergeht oder nicht "
     "aufgeht.");
 
-
 }  // namespace
 
-class TstTivarMain : public QObject {
+class TstTivarMain : public Fensterprobe {
     Q_OBJECT
 private slots:
     void init();
@@ -76,32 +76,15 @@ private:
     void zeige();
     void tippe(QLineEdit* feld, const QString& text);
     void setzeOrt(const QString& nord, const QString& ost, int zone, QDate datum);
-    QStringList ergebnisse() const;
-    QList<QLineEdit*> ergebnisFelder() const;
-
-    OrtTabelle orte;  // outlives the window, as in the program
-    std::unique_ptr<Tfrm_main_tivar> w;
-    std::unique_ptr<Meldungen::Recorder> rec;
 };
 
-void TstTivarMain::init()
-{
-    Einstellungen().clear();
-    rec = std::make_unique<Meldungen::Recorder>();
-    w = std::make_unique<Tfrm_main_tivar>(orte);
-}
+void TstTivarMain::init() { beginne(); }
 
-void TstTivarMain::cleanup()
-{
-    w.reset();
-    rec.reset();
-}
+void TstTivarMain::cleanup() { ende(); }
 
 void TstTivarMain::zeige()
 {
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QVERIFY(aktiv());
 }
 
 // Types into the field and leaves it for the zone field, as the Tab key would.
@@ -124,19 +107,6 @@ void TstTivarMain::setzeOrt(const QString& nord, const QString& ost, int zone, Q
     ui(w).edt_ost->setText(ost);
     ZieheRegler(ui(w).trb_zone, zone);
     w->SetzeDatum(datum);
-}
-
-QList<QLineEdit*> TstTivarMain::ergebnisFelder() const
-{
-    return {ui(w).edt_aufgang, ui(w).edt_untergang,   ui(w).edt_tag,         ui(w).edt_dam_an,    ui(w).edt_dam_aus,
-            ui(w).edt_zeit_anfang, ui(w).edt_zeit_ende, ui(w).edt_astro_begin, ui(w).edt_astro_ende};
-}
-
-QStringList TstTivarMain::ergebnisse() const
-{
-    QStringList t;
-    for (auto* f : ergebnisFelder()) t << f->text();
-    return t;
 }
 
 // A day on which the sun misses an altitude is no error: no box, the fields
@@ -176,7 +146,7 @@ void TstTivarMain::berechnung()
     QFETCH(QString, lage);
 
     zeige();
-    for (auto* f : ergebnisFelder()) f->setText(QStringLiteral("alt"));
+    for (auto* f : ui(w).ergebnisFelder()) f->setText(QStringLiteral("alt"));
     ui(w).lbl_lage->setText(QStringLiteral("alt"));
     tippe(ui(w).edt_nord, nord);
     tippe(ui(w).edt_ost, ost);
@@ -239,7 +209,7 @@ void TstTivarMain::gruende()
     setzeOrt(QString::number(breite), QString::number(laenge), zone, datum);
     ui(w).act_calc->trigger();
 
-    const QList<QLineEdit*> felder = ergebnisFelder();
+    const QList<QLineEdit*> felder = ui(w).ergebnisFelder();
     for (int i = 0; i < felder.size(); ++i) {
         const QString erwartet = text.value(gruende[i]);
         QCOMPARE(felder[i]->toolTip(), erwartet);

@@ -3,6 +3,7 @@
 // or no date at all; the status bar that says what a text that is no number
 // stands for and never widens the window; the note on results that belong
 // to other inputs, and the check button "Automatisch".
+#include "fensterprobe.h"
 #include "hauptfenster.h"
 #include "kennung.h"
 #include "meldung.h"
@@ -43,7 +44,7 @@ void Schreibe(QWidget* feld, const QString& text)
 
 }  // namespace
 
-class TstTivarMainEingaben : public QObject {
+class TstTivarMainEingaben : public Fensterprobe {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -69,11 +70,6 @@ private:
     void zeige();
     void tippe(QLineEdit* feld, const QString& text);
     void berechne();
-    QStringList ergebnisse() const;
-
-    OrtTabelle orte;  // outlives the window, as in the program
-    std::unique_ptr<Tfrm_main_tivar> w;
-    std::unique_ptr<Meldungen::Recorder> rec;
 };
 
 // The user's separator is the comma, as under German settings.
@@ -81,24 +77,16 @@ void TstTivarMainEingaben::initTestCase() { SetzeBenutzerFormat(FormatSettings{'
 
 void TstTivarMainEingaben::init()
 {
-    Einstellungen().clear();
-    rec = std::make_unique<Meldungen::Recorder>();
-    w = std::make_unique<Tfrm_main_tivar>(orte);
+    beginne();
 }
 
-void TstTivarMainEingaben::cleanup()
-{
-    w.reset();
-    rec.reset();
-}
+void TstTivarMainEingaben::cleanup() { ende(); }
 
 // Shown and activated: the places list is loaded (Bern, with no file) and
 // its first place chosen.
 void TstTivarMainEingaben::zeige()
 {
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QVERIFY(aktiv());
     QTRY_COMPARE(ui(w).cmb_ort->currentText(), QStringLiteral("Bern"));
 }
 
@@ -117,13 +105,6 @@ void TstTivarMainEingaben::tippe(QLineEdit* feld, const QString& text)
 }
 
 void TstTivarMainEingaben::berechne() { QTest::mouseClick(ui(w).btn_berechne, Qt::LeftButton); }
-
-QStringList TstTivarMainEingaben::ergebnisse() const
-{
-    QStringList t;
-    for (const QLineEdit* f : ui(w).ergebnisFelder()) t << f->text();
-    return t;
-}
 
 // Beyond the date line is no longitude: an error box as for a latitude
 // beyond the poles, the calculator keeps the one before, and a calculation

@@ -1,5 +1,6 @@
 // The main window's year view command: where it sits, what it shows and what
 // it hands to the dialog.
+#include "fensterprobe.h"
 #include "hauptfenster.h"
 #include "hilfe.h"
 #include "im_dialog.h"
@@ -25,7 +26,7 @@
 #include <functional>
 #include <memory>
 
-class TstTivarMainJahr : public QObject {
+class TstTivarMainJahr : public Fensterprobe {
     Q_OBJECT
 private slots:
     void init();
@@ -44,26 +45,15 @@ private:
     // Runs the command by the given way and, once the dialog is up, hands it
     // to pruefe and closes it. Returns whether a dialog came up.
     bool oeffne(const std::function<void()>& ausloesen, const std::function<void(Tdlg_jahr*)>& pruefe);
-
-    OrtTabelle orte;  // outlives the window, as in the program
-    std::unique_ptr<Tfrm_main_tivar> w;
-    std::unique_ptr<Meldungen::Recorder> rec;
 };
 
 void TstTivarMainJahr::init()
 {
-    Einstellungen().clear();
-    rec = std::make_unique<Meldungen::Recorder>();
-    w = std::make_unique<Tfrm_main_tivar>(orte);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    beginne();
+    QVERIFY(sichtbar());
 }
 
-void TstTivarMainJahr::cleanup()
-{
-    w.reset();
-    rec.reset();
-}
+void TstTivarMainJahr::cleanup() { ende(); }
 
 bool TstTivarMainJahr::oeffne(const std::function<void()>& ausloesen, const std::function<void(Tdlg_jahr*)>& pruefe)
 {

@@ -1,6 +1,7 @@
 // The main window's choice of the solar model: the check button "Genau",
 // the times it brings, the status bar's word for the model and the setting
 // kept from one start to the next (the year view's model: tst_tivar_main_jahr).
+#include "fensterprobe.h"
 #include "hauptfenster.h"
 #include "kennung.h"
 #include "meldung.h"
@@ -31,7 +32,7 @@ const QString kBernGenau = QStringLiteral("5:36 21:29 15:53 4:56 22:09 0:40 0:40
 
 }  // namespace
 
-class TstTivarMainModell : public QObject {
+class TstTivarMainModell : public Fensterprobe {
     Q_OBJECT
 private slots:
     void init();
@@ -47,33 +48,21 @@ private:
     void neuesFenster();
     void bern();
     void klickeGenau();
-    QStringList ergebnisse() const;
-
-    OrtTabelle orte;  // outlives the window, as in the program
-    std::unique_ptr<Tfrm_main_tivar> w;
-    std::unique_ptr<Meldungen::Recorder> rec;
 };
 
 void TstTivarMainModell::init()
 {
-    Einstellungen().clear();
-    rec = std::make_unique<Meldungen::Recorder>();
-    neuesFenster();
+    beginne();
+    QVERIFY(sichtbar());
 }
 
-void TstTivarMainModell::cleanup()
-{
-    w.reset();
-    rec.reset();
-}
+void TstTivarMainModell::cleanup() { ende(); }
 
 // A window as the program starts one, with the settings as they are.
 void TstTivarMainModell::neuesFenster()
 {
-    w.reset();
-    w = std::make_unique<Tfrm_main_tivar>(orte);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    Fensterprobe::neuesFenster();
+    QVERIFY(sichtbar());
 }
 
 void TstTivarMainModell::bern()
@@ -90,15 +79,6 @@ void TstTivarMainModell::klickeGenau()
     auto* knopf = ui(w).rib_tivar->findChild<TRibbonKnopf*>(QStringLiteral("knopf_act_genau"));
     QVERIFY(knopf);
     QTest::mouseClick(knopf, Qt::LeftButton);
-}
-
-QStringList TstTivarMainModell::ergebnisse() const
-{
-    QStringList t;
-    for (const QLineEdit* f : {ui(w).edt_aufgang, ui(w).edt_untergang, ui(w).edt_tag, ui(w).edt_dam_an, ui(w).edt_dam_aus,
-                               ui(w).edt_zeit_anfang, ui(w).edt_zeit_ende, ui(w).edt_astro_begin, ui(w).edt_astro_ende})
-        t << f->text();
-    return t;
 }
 
 // A check button of its own in the group "Rechnen", after "Berechnen", off

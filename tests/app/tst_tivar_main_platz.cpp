@@ -1,6 +1,7 @@
 // The main window's placement on the screen, kept in the settings from one
 // run to the next.
 #include "einstellungen.h"
+#include "fensterprobe.h"
 #include "meldung.h"
 #include "ort_tabelle.h"
 #include "tivar_main.h"
@@ -15,7 +16,7 @@
 #include <sys/stat.h>
 #endif
 
-class TstTivarMainPlatz : public QObject {
+class TstTivarMainPlatz : public Fensterprobe {
     Q_OBJECT
 private slots:
     void init();
@@ -33,30 +34,18 @@ private slots:
 
 private:
     void zeige();
-
-    OrtTabelle orte;  // outlives the window, as in the program
-    std::unique_ptr<Tfrm_main_tivar> w;
-    std::unique_ptr<Meldungen::Recorder> rec;
 };
 
 void TstTivarMainPlatz::init()
 {
-    Einstellungen().clear();
-    rec = std::make_unique<Meldungen::Recorder>();
-    w = std::make_unique<Tfrm_main_tivar>(orte);
+    beginne();
 }
 
-void TstTivarMainPlatz::cleanup()
-{
-    w.reset();
-    rec.reset();
-}
+void TstTivarMainPlatz::cleanup() { ende(); }
 
 void TstTivarMainPlatz::zeige()
 {
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QVERIFY(aktiv());
 }
 
 void TstTivarMainPlatz::platzierungErsterStart()

@@ -5,6 +5,7 @@
 // dialog, and an English desktop is told once where.
 #include "alle_fenster.h"
 #include "anwendung.h"
+#include "fensterprobe.h"
 #include "hauptfenster.h"
 #include "hilfe.h"
 #include "kennung.h"
@@ -60,7 +61,7 @@ QStringList Fixture(const char* name)
 
 }  // namespace
 
-class TstTivarMainSprache : public QObject {
+class TstTivarMainSprache : public Fensterprobe {
     Q_OBJECT
 private slots:
     void init();
@@ -75,11 +76,9 @@ private slots:
 
 private:
     void Starte(const QString& sprache = {});
-    OrtTabelle orte;
-    std::unique_ptr<Tfrm_main_tivar> w;
-    std::unique_ptr<Meldungen::Recorder> rec;
 };
 
+// The window comes only once the language is loaded (Starte).
 void TstTivarMainSprache::init()
 {
     Einstellungen().clear();
@@ -88,8 +87,7 @@ void TstTivarMainSprache::init()
 
 void TstTivarMainSprache::cleanup()
 {
-    w.reset();
-    rec.reset();
+    ende();
     Sprache::Lade(QString::fromLatin1(Sprache::kDeutsch));
 }
 
@@ -98,7 +96,7 @@ void TstTivarMainSprache::Starte(const QString& sprache)
 {
     if (!sprache.isEmpty()) Einstellungen().setValue(kSchluessel, sprache);
     TAnwendung::Instanz()->LadeSprache();
-    w = std::make_unique<Tfrm_main_tivar>(orte);
+    neuesFenster();
 }
 
 // Without a choice every window shows the texts it showed before there was

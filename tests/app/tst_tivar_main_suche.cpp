@@ -4,6 +4,7 @@
 // once.
 #include "datum.h"
 #include "element.h"
+#include "fensterprobe.h"
 #include "hauptfenster.h"
 #include "im_dialog.h"
 #include "kennung.h"
@@ -14,6 +15,7 @@
 #include "ortstag.h"
 #include "ortsuche_dlg.h"
 #include "quelle_probe.h"
+#include "rechne_tivar.h"
 #include "region.h"
 #include "start.h"
 #include "suche_bedienen.h"
@@ -93,7 +95,7 @@ QString Regionszeile(const QString& region, QDate datum)
 
 }  // namespace
 
-class TstTivarMainSuche : public QObject {
+class TstTivarMainSuche : public Programmprobe {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -105,6 +107,7 @@ private slots:
     void stadtZeigen_data();
     void stadtZeigen();
     void gespeicherteStadtWirdGewaehlt();
+    void herkunftDesTages();
     void hinzufuegen();
     void schonInDerListe_data();
     void schonInDerListe();
@@ -127,9 +130,7 @@ private:
     static void waehle(Tdlg_ortsuche* d, const QString& text, int runter = 1);
 
     Tfrm_main_tivar* w = nullptr;
-    Start::Teile teile;
     QuelleProbe probe;
-    std::unique_ptr<Meldungen::Recorder> rec;
 };
 
 void TstTivarMainSuche::initTestCase()
@@ -148,9 +149,7 @@ void TstTivarMainSuche::initTestCase()
 
 void TstTivarMainSuche::init()
 {
-    Einstellungen().clear();
-    QDir(OrdnerPfad()).removeRecursively();
-    rec = std::make_unique<Meldungen::Recorder>();
+    beginne();
 }
 
 void TstTivarMainSuche::starte(const QList<Standort>& orte)
@@ -161,21 +160,15 @@ void TstTivarMainSuche::starte(const QList<Standort>& orte)
 
 void TstTivarMainSuche::oeffne(int orte)
 {
-    Start::ProgrammFenster(teile);
+    QVERIFY(Programmprobe::starte([this] { frm_main_tivar->SetzeStadtquelle(probe.Quelle()); }));
     w = frm_main_tivar;
-    w->SetzeStadtquelle(probe.Quelle());
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
     QTRY_COMPARE(ui(w).cmb_ort->count(), orte);
 }
 
 void TstTivarMainSuche::cleanup()
 {
-    teile.hauptfenster.reset();
-    teile.orte.reset();
+    ende();
     w = nullptr;
-    rec.reset();
 }
 
 bool TstTivarMainSuche::sucheMit(const std::function<void(Tdlg_ortsuche*)>& bedienen)
@@ -313,6 +306,35 @@ void TstTivarMainSuche::gespeicherteStadtWirdGewaehlt()
     QCOMPARE(ui(w).cmb_ort->currentIndex(), 1);
     QCOMPARE(ui(w).cmb_ort->currentText(), QStringLiteral("Genf"));
     QCOMPARE(w->GewaehlterOrt(), QStringLiteral("Genf"));
+}
+
+// The owner of the shown day knows where the place of that day came from:
+// a city of the search, a row of the list, or the fields once they show
+// other coordinates. Choosing without computing leaves the day where it was.
+void TstTivarMainSuche::herkunftDesTages()
+{
+    const Stadt genf = probe.antworten.value(QStringLiteral("Genf")).front();
+    starte({kBern});
+    w->ZeigeStadt(genf);
+    const Wahlort& ort = w->Tageswahl().OrtDesTages();
+    QCOMPARE(ort.quelle, Ortsquelle::stadt);
+    QCOMPARE(ort.name, QStringLiteral("Genf"));
+    QCOMPARE(ort.ort.uhr.Name(), std::string("Europe/Zurich"));
+    QCOMPARE(ort.ort.lage.breiteGrad, genf.breite);
+
+    w->ZeigeOrt(kBern.name);
+    QCOMPARE(ort.name, QStringLiteral("Genf"));
+    QTest::mouseClick(ui(w).btn_berechne, Qt::LeftButton);
+    QCOMPARE(ort.quelle, Ortsquelle::liste);
+    QCOMPARE(ort.name, kBern.name);
+    QCOMPARE(w->GezeigterTag()->datum, w->Tageswahl().Tag()->datum);
+
+    ui(w).edt_nord->setText(QStringLiteral("47,5"));
+    QTest::mouseClick(ui(w).btn_berechne, Qt::LeftButton);
+    QCOMPARE(ort.quelle, Ortsquelle::felder);
+    QVERIFY(ort.name.isEmpty());
+    QCOMPARE(ort.ort.lage.breiteGrad, 47.5);
+    QCOMPARE(w->Rechner()->GetBreiteGrad(), 47.5);
 }
 
 // "Zur Ortsliste hinzufügen" (Alt+H) appends the city to the file with

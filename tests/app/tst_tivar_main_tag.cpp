@@ -5,6 +5,7 @@
 // clock the test sets.
 #include "datum.h"
 #include "gegenwart.h"
+#include "fensterprobe.h"
 #include "hauptfenster.h"
 #include "im_dialog.h"
 #include "kennung.h"
@@ -43,7 +44,7 @@ double Ut(const QDate& d, int stunde, int minute) { return Datum(d) + (stunde * 
 
 }  // namespace
 
-class TstTivarMainTag : public QObject {
+class TstTivarMainTag : public Programmprobe {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -60,8 +61,6 @@ private slots:
 private:
     void waehle(const QString& name);
 
-    Start::Teile teile;
-    std::unique_ptr<Meldungen::Recorder> rec;
     double jetzt = 0;
 };
 
@@ -73,15 +72,8 @@ void TstTivarMainTag::initTestCase()
 
 void TstTivarMainTag::init()
 {
-    Einstellungen().clear();
-    QDir(OrdnerPfad()).removeRecursively();
-    SchreibeOrtDatei(OrdnerPfad() + QStringLiteral("/standort.xml"), kOrte);
-    rec = std::make_unique<Meldungen::Recorder>();
-    Start::ProgrammFenster(teile);
-    frm_main_tivar->SetzeJetzt([this] { return jetzt; });
-    frm_main_tivar->show();
-    frm_main_tivar->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(frm_main_tivar));
+    beginne(kOrte);
+    QVERIFY(starte([this] { frm_main_tivar->SetzeJetzt([this] { return jetzt; }); }));
     QTRY_COMPARE(ui(frm_main_tivar).cmb_ort->count(), kOrte.size());
 }
 
@@ -89,9 +81,7 @@ void TstTivarMainTag::init()
 void TstTivarMainTag::cleanup()
 {
     if (frm_main_tivar) frm_main_tivar->close();
-    teile.hauptfenster.reset();
-    teile.orte.reset();
-    rec.reset();
+    ende();
 }
 
 void TstTivarMainTag::waehle(const QString& name)

@@ -3,6 +3,7 @@
 // shown, the calculation and the year view use it, and a stored zone or
 // region that cannot be used as it stands is named in the status bar.
 #include "datum.h"
+#include "fensterprobe.h"
 #include "hauptfenster.h"
 #include "im_dialog.h"
 #include "jahr_dlg.h"
@@ -74,7 +75,7 @@ QStringList Erwartet(const Standort& ort, QDate tag, int versatzMinuten, bool re
 
 }  // namespace
 
-class TstTivarMainZeitzone : public QObject {
+class TstTivarMainZeitzone : public Programmprobe {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -97,8 +98,6 @@ private:
     void waehle(const QString& name);
     QStringList ergebnisse() const;
 
-    Start::Teile teile;
-    std::unique_ptr<Meldungen::Recorder> rec;
 };
 
 void TstTivarMainZeitzone::initTestCase()
@@ -110,24 +109,12 @@ void TstTivarMainZeitzone::initTestCase()
 
 void TstTivarMainZeitzone::init()
 {
-    Einstellungen().clear();
-    QDir(OrdnerPfad()).removeRecursively();
-    SchreibeOrtDatei(OrdnerPfad() + QStringLiteral("/standort.xml"), kOrte);
-    rec = std::make_unique<Meldungen::Recorder>();
-    Start::ProgrammFenster(teile);
-    frm_main_tivar->show();
-    frm_main_tivar->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(frm_main_tivar));
+    beginne(kOrte);
+    QVERIFY(starte());
     QTRY_COMPARE(ui(frm_main_tivar).cmb_ort->count(), kOrte.size());
 }
 
-// As the program ends: the main window with its dialogs, then the places list.
-void TstTivarMainZeitzone::cleanup()
-{
-    teile.hauptfenster.reset();
-    teile.orte.reset();
-    rec.reset();
-}
+void TstTivarMainZeitzone::cleanup() { ende(); }
 
 void TstTivarMainZeitzone::waehle(const QString& name)
 {

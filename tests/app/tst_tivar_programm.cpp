@@ -1,6 +1,7 @@
 // The assembled program: the main window with the places editor and the
 // position converter as the program entry builds them, the places file in the
 // data folder, and help from every window.
+#include "fensterprobe.h"
 #include "hauptfenster.h"
 #include "hilfe.h"
 #include "info_dlg.h"
@@ -72,7 +73,7 @@ void TippeAmFokus(const QString& text)
 
 }  // namespace
 
-class TstTivarProgramm : public QObject {
+class TstTivarProgramm : public Programmprobe {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -96,7 +97,6 @@ private slots:
 
 private:
     void starte();
-    void beende();
     // Box, fields, slider and calculator all show this place.
     void zeigtOrt(const Standort& ort, int index);
     // Runs the command and, once the dialog (or, for none, any dialog) is the
@@ -105,8 +105,6 @@ private:
     bool imDialog(QDialog* dialog, QAction* befehl, const std::function<void()>& bediene);
     QStringList ergebnisse() const;
 
-    Start::Teile teile;
-    std::unique_ptr<Meldungen::Recorder> rec;
     std::unique_ptr<HilfeRecorder> hilfe;
 };
 
@@ -120,10 +118,7 @@ void TstTivarProgramm::initTestCase()
 
 void TstTivarProgramm::init()
 {
-    Einstellungen().clear();
-    QDir(OrdnerPfad()).removeRecursively();
-    SchreibeOrtDatei(DateiPfad(), kDreiOrte);
-    rec = std::make_unique<Meldungen::Recorder>();
+    beginne(kDreiOrte);
     hilfe = std::make_unique<HilfeRecorder>();
 }
 
@@ -131,14 +126,7 @@ void TstTivarProgramm::cleanup()
 {
     beende();
     hilfe.reset();
-    rec.reset();
-}
-
-// As the program ends: the main window with its dialogs, then the places list.
-void TstTivarProgramm::beende()
-{
-    teile.hauptfenster.reset();
-    teile.orte.reset();
+    ende();
 }
 
 void TstTivarProgramm::zeigtOrt(const Standort& ort, int index)
@@ -156,10 +144,7 @@ void TstTivarProgramm::zeigtOrt(const Standort& ort, int index)
 // The windows as the program entry makes them, without the splash.
 void TstTivarProgramm::starte()
 {
-    Start::ProgrammFenster(teile);
-    frm_main_tivar->show();
-    frm_main_tivar->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(frm_main_tivar));
+    QVERIFY(Programmprobe::starte());
     QTRY_VERIFY(ui(frm_main_tivar).cmb_ort->count() > 0);
 }
 

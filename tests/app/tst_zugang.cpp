@@ -1,6 +1,7 @@
 // Screen readers: what QAccessible tells of every control that can take the
 // focus, in every window, and of the ribbon's buttons, which cannot.
 #include "alle_fenster.h"
+#include "fensterprobe.h"
 #include "hauptfenster.h"
 #include "kennung.h"
 #include "meldung.h"
@@ -41,7 +42,7 @@ QString Beschreibe(const QWidget* w)
 
 }  // namespace
 
-class TstZugang : public QObject {
+class TstZugang : public Fensterprobe {
     Q_OBJECT
 private slots:
     void init();
@@ -54,26 +55,17 @@ private slots:
     void ribbonKnoepfeBenannt();
 
 private:
-    OrtTabelle orte;
-    std::unique_ptr<Tfrm_main_tivar> w;
-    std::unique_ptr<Meldungen::Recorder> rec;
 };
 
 void TstZugang::init()
 {
-    Einstellungen().clear();
-    rec = std::make_unique<Meldungen::Recorder>();
-    w = std::make_unique<Tfrm_main_tivar>(orte);
+    beginne();
     w->show();
     QApplication::setActiveWindow(w.get());
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
 }
 
-void TstZugang::cleanup()
-{
-    w.reset();
-    rec.reset();
-}
+void TstZugang::cleanup() { ende(); }
 
 // "mindestens": the controls that must be among them.
 void TstZugang::jederHaltBenannt_data() { FensterZeilen("mindestens", 16, 4, 24, 6, 1, 5, 9); }
