@@ -252,7 +252,7 @@ std::string Csv(const std::vector<Tagesergebnis>& tage, bool erweitert, const Uh
 
 Umfang BenoetigterUmfang(Berichtsformat format, bool erweitert)
 {
-    return erweitert || format == Berichtsformat::Json ? Umfang::Alle : Umfang::Neun;
+    return erweitert || format == Berichtsformat::Json ? Umfang::Alle : Umfang::Daemmerung;
 }
 
 Berichtschreiber::Berichtschreiber(std::ostream& out, Berichtsformat format, bool datumZeilen, bool erweitert,
