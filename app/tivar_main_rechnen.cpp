@@ -96,6 +96,17 @@ std::optional<Tagesergebnis> Tfrm_main_tivar::GezeigterTag() const
     return tag;
 }
 
+namespace {
+
+// The results the window shows, in the order of its fields (ErgebnisFelder).
+constexpr Ergebnis kFeldErgebnisse[] = {
+    Ergebnis::Aufgang,        Ergebnis::Untergang, Ergebnis::Tageslaenge, Ergebnis::DaemmerungBeginn,
+    Ergebnis::DaemmerungEnde, Ergebnis::Morgen,    Ergebnis::Abend,       Ergebnis::AstroBeginn,
+    Ergebnis::AstroEnde,
+};
+
+}  // namespace
+
 QList<QLineEdit*> Tfrm_main_tivar::ErgebnisFelder() const
 {
     return {edt_aufgang, edt_untergang,   edt_tag,         edt_dam_an,     edt_dam_aus,
@@ -117,11 +128,12 @@ void Tfrm_main_tivar::ZeigeErgebnisse(const Tagesergebnis& tag)
     Tagestexte texte;
     SchreibeTexte(tag, texte);
     const QList<QLineEdit*> felder = ErgebnisFelder();
-    for (int i = 0; i < ErgebnisAnzahl; ++i) {
-        const Uhrtext& text = texte.texte[static_cast<size_t>(i)];
+    for (int i = 0; i < felder.size(); ++i) {
+        const Ergebnis e = kFeldErgebnisse[i];
+        const Uhrtext& text = texte.Text(e);
         const std::string_view zeichen = text.Vorhanden() ? text.Text() : std::string_view(kKeineUhrzeit);
         felder[i]->setText(QString::fromLatin1(zeichen.data(), static_cast<qsizetype>(zeichen.size())));
-        felder[i]->setToolTip(text.Vorhanden() ? QString() : QString::fromUtf8(ErgebnisGrund(tag, ErgebnisNr(i))));
+        felder[i]->setToolTip(text.Vorhanden() ? QString() : QString::fromUtf8(ErgebnisGrund(tag, e)));
     }
     lbl_lage->setText(TagesLage(tag));
     ZeigeModell(tag.modell);

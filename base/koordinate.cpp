@@ -1,5 +1,6 @@
 #include "koordinate.h"
 
+#include "winkel.h"
 #include "zahlen.h"
 
 #include <cmath>
@@ -184,13 +185,16 @@ std::optional<double> LiesKoordinate(const std::string& text, Achse achse)
     if (!l.Ende()) return std::nullopt;
     if (vorzeichen != 0 && buchstabe != 0 && vorzeichen != buchstabe) return std::nullopt;
 
-    double betrag = 0;
+    GradMinutenSekunden gms{0.0, 0.0, 0.0};
     for (size_t k = 0; k < teile.size(); ++k) {
         const Teil& t = teile[k];
         if (k + 1 < teile.size() && !t.ganz) return std::nullopt;
         if (t.marke != grad && !(t.wert < 60.0)) return std::nullopt;
-        betrag += t.marke == grad ? t.wert : t.marke == minuten ? t.wert / 60.0 : t.wert / 3600.0;
+        (t.marke == grad ? gms.grad : t.marke == minuten ? gms.minuten : gms.sekunden) = t.wert;
     }
-    if (!std::isfinite(betrag)) return std::nullopt;
-    return (vorzeichen < 0 || buchstabe < 0) ? -betrag : betrag;
+    // The hemisphere is the sign of the degrees, "-0" for south or west of less than a degree.
+    if (vorzeichen < 0 || buchstabe < 0) gms.grad = -gms.grad;
+    const double grad = Winkel::Aus(gms).Grad();
+    if (!std::isfinite(grad)) return std::nullopt;
+    return grad;
 }

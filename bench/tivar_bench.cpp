@@ -86,12 +86,12 @@ void BM_Tag(benchmark::State& state, Modell modell, Umfang umfang, bool mitTexte
     }
     ZaehleJeOrtstag(state);
 }
-BENCHMARK_CAPTURE(BM_Tag, kompakt_neun_ohne_texte, Modell::kompakt, Umfang::Neun, false);
-BENCHMARK_CAPTURE(BM_Tag, kompakt_neun_mit_texten, Modell::kompakt, Umfang::Neun, true);
+BENCHMARK_CAPTURE(BM_Tag, kompakt_daemmerung_ohne_texte, Modell::kompakt, Umfang::Daemmerung, false);
+BENCHMARK_CAPTURE(BM_Tag, kompakt_daemmerung_mit_texten, Modell::kompakt, Umfang::Daemmerung, true);
 BENCHMARK_CAPTURE(BM_Tag, kompakt_alle_ohne_texte, Modell::kompakt, Umfang::Alle, false);
 BENCHMARK_CAPTURE(BM_Tag, kompakt_alle_mit_texten, Modell::kompakt, Umfang::Alle, true);
-BENCHMARK_CAPTURE(BM_Tag, genau_neun_ohne_texte, Modell::genau, Umfang::Neun, false);
-BENCHMARK_CAPTURE(BM_Tag, genau_neun_mit_texten, Modell::genau, Umfang::Neun, true);
+BENCHMARK_CAPTURE(BM_Tag, genau_daemmerung_ohne_texte, Modell::genau, Umfang::Daemmerung, false);
+BENCHMARK_CAPTURE(BM_Tag, genau_daemmerung_mit_texten, Modell::genau, Umfang::Daemmerung, true);
 BENCHMARK_CAPTURE(BM_Tag, genau_alle_ohne_texte, Modell::genau, Umfang::Alle, false);
 BENCHMARK_CAPTURE(BM_Tag, genau_alle_mit_texten, Modell::genau, Umfang::Alle, true);
 

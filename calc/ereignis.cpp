@@ -1,18 +1,18 @@
 #include "ereignis.h"
 
+#include "koerper.h"
 #include "text.h"
 
 namespace {
 
 // The compact model's altitudes are those of its first versions; the precise
-// model's -0.833 (-50') for sunrise and sunset is the upper rim (16'
-// semi-diameter) on the horizon, lifted by the mean refraction there (34');
+// model's for sunrise and sunset is the sun's horizon rule (koerper.h;
 // Meeus, Astronomical Algorithms, ch. 15; Explanatory Supplement to the
-// Astronomical Almanac. The twilights at -6, -12, -18 degrees and the golden
+// Astronomical Almanac). The twilights at -6, -12, -18 degrees and the golden
 // and blue hour's edges at +6, -4, -8 degrees are conventions about the
 // sun's centre.
 const Hoehenangabe kHoehen[HoeheAnzahlErweitert] = {
-    {Hoehe::Sonne, -0.8, -0.833, "sonne",
+    {Hoehe::Sonne, -0.8, Sonne::kHorizontGrad, "sonne",
      QT_TRANSLATE_NOOP("Rechnung", "Polartag: Die Sonne geht an diesem Tag nicht unter."),
      QT_TRANSLATE_NOOP("Rechnung", "Polarnacht: Die Sonne geht an diesem Tag nicht auf.")},
     {Hoehe::Buergerlich, -6.0, -6.0, "buergerlich",

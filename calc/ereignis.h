@@ -133,16 +133,16 @@ constexpr std::array<Ergebnisquelle, ErgebnisAnzahlErweitert> Ergebnisquellen()
 }
 inline constexpr std::array<Ergebnisquelle, ErgebnisAnzahlErweitert> kErgebnisquellen = Ergebnisquellen();
 
-// The first nine results come from the altitudes of the nine alone, so that
-// a model asked for Umfang::Neun need find no other crossing.
-constexpr bool NeunAusIhrenHoehen()
+// The results of Umfang::Daemmerung come from its altitudes alone, so that a
+// model asked for it need find no other crossing.
+constexpr bool DaemmerungAusIhrenHoehen()
 {
     for (int i = 0; i < ErgebnisAnzahl; ++i)
         for (const int q : {kErgebnisquellen[static_cast<size_t>(i)].von, kErgebnisquellen[static_cast<size_t>(i)].bis})
             if (q >= 0 && q != Durchgaenge::kMittag && q % Durchgaenge::kAbend >= HoeheAnzahl) return false;
     return true;
 }
-static_assert(NeunAusIhrenHoehen(), "the nine results need no further altitude");
+static_assert(DaemmerungAusIhrenHoehen(), "the twilight's results need no further altitude");
 
 namespace ereignis_detail {
 
@@ -173,8 +173,8 @@ constexpr std::index_sequence<(Von + I)...> Verschoben(std::index_sequence<I...>
 }  // namespace ereignis_detail
 
 // Fills the day's results from the crossings by the table: `stunden` turns a
-// value or a difference of the model's unit into hours. Umfang::Neun fills
-// the first nine, from the altitudes of the nine alone, and leaves the others NaN.
+// value or a difference of the model's unit into hours. Umfang::Daemmerung fills
+// its results, from its altitudes alone, and leaves the others NaN.
 template <typename Stunden>
 void SetzeErgebnisse(const Durchgaenge& d, Umfang umfang, Stunden stunden, Tagesergebnis& tag)
 {

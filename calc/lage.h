@@ -8,7 +8,7 @@
 // The altitudes of the sun's centre: sunrise and sunset (-0.8° in the
 // compact model), civil (-6°), astronomical (-18°) and nautical (-12°)
 // twilight, and the edges of the golden hour (+6° to -4°) and of the blue hour
-// (-4° to -8°). The first three are those of the main window's nine results.
+// (-4° to -8°). The first three are those of Umfang::Daemmerung.
 enum class Hoehe { Sonne, Buergerlich, Astronomisch, Nautisch, Gold, GoldBlau, Blau };
 constexpr int HoeheAnzahl = 3;
 constexpr int HoeheAnzahlErweitert = 7;

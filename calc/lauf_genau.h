@@ -1,11 +1,12 @@
-// The precise model's events of one day at one place: the sun's transit and,
-// for any altitude of its centre, the moment it rises through it in the
-// morning and sinks through it in the evening, each found with the sun's
+// The precise model's events of one day at one place, for a body of the sky
+// (koerper.h): its transit and, for any altitude of its centre, the moment it
+// rises through it in the morning and sinks through it in the evening, each
+// found by iteration on its apparent altitude seen from the place, with its
 // place at that very moment.
 #pragma once
 
+#include "koerper.h"
 #include "lage.h"
-#include "sonnenort.h"
 
 // Both crossings of one altitude: morgen the sun rising through it, abend
 // the sun sinking through it. Times count days from the middle time of the
@@ -20,11 +21,14 @@ struct Durchgang {
     Lage lageAbend;
 };
 
-class GenauerTag {
+template <typename Koerper>
+class Hoehensuche {
 public:
+    using Lauf = typename Koerper::Lauf;
+
     // tag: UT days since J2000.0 at 0:00 of the date. The day is the one
     // around the transit nearest to 12:00 local mean time of that date.
-    GenauerTag(double sinBreite, double cosBreite, double laengeGrad, double tag);
+    Hoehensuche(double sinBreite, double cosBreite, double laengeGrad, double tag);
 
     // Days from 0:00 UT of the date to a time of this day.
     double SeitMitternacht(double x) const { return mitteSeitMitternacht_ + x; }
@@ -35,10 +39,11 @@ public:
     // for each side starts instead of at the transit, which saves a pass.
     Durchgang Hoehe(double zielSinus, const Durchgang* nachbar = nullptr) const;
 
-    // hoeheGrad: altitude of the sun's centre seen from the place, degrees,
-    // without refraction. Returns the sine of the altitude the sun's centre
-    // then has seen from the earth's centre, which is what Hoehe takes.
-    static double ZielSinus(double hoeheGrad);
+    // hoeheGrad: altitude of the body's centre seen from the place, degrees,
+    // without refraction. Returns the sine of the altitude its centre then
+    // has seen from the earth's centre, which is what Hoehe takes: the
+    // body's altitude rule.
+    static double ZielSinus(double hoeheGrad) { return Koerper::ZielSinus(hoeheGrad); }
 
 private:
     struct Bogen {
@@ -55,7 +60,7 @@ private:
     // the altitude itself, between the turning points of its course.
     void TeileDenTag();
     Durchgang HoeheAmPol(double zielSinus) const;
-    double SinHoehe(double x) const;      // of the sun's centre, from the earth's centre
+    double SinHoehe(double x) const;      // of the body's centre, from the earth's centre
     double SinHoeheRate(double x) const;  // per day
     double SinHoeheBeschl(double x) const;
     double Nullstelle(double zielSinus, double links, double rechts) const;
@@ -63,7 +68,7 @@ private:
     double sinBreite_;
     double cosBreite_;
     double mitteSeitMitternacht_;
-    Sonnenlauf lauf_;
+    Lauf lauf_;
     double mittag_;
     double alphaMittag_;
     double halberTag_;   // transit to lower culmination, days
@@ -78,3 +83,7 @@ private:
     double grenze_[kStueckeMax + 1] = {};
     double sinGrenze_[kStueckeMax + 1] = {};
 };
+
+// The sun's day, the precise model's.
+using GenauerTag = Hoehensuche<Sonne>;
+extern template class Hoehensuche<Sonne>;

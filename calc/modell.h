@@ -1,5 +1,7 @@
 // The solar models behind one signature: a place, a date and a clock offset
-// in, one Tagesergebnis out. BerechneTag picks the model.
+// in, the sun's day (Tagesergebnis) out. BerechneTag picks the model. The
+// precise model finds its events with the search for any body of the sky
+// (lauf_genau.h, koerper.h), the sun being the body it asks for.
 #pragma once
 
 #include "tagesergebnis.h"

@@ -9,17 +9,17 @@
 
 namespace {
 
-// The altitudes from the highest down, all of them and those of the nine.
+// The altitudes from the highest down, all of them and those of Umfang::Daemmerung.
 constexpr Hoehe kVonMittagAus[HoeheAnzahlErweitert] = {Hoehe::Gold,     Hoehe::Sonne, Hoehe::GoldBlau,
                                                        Hoehe::Buergerlich, Hoehe::Blau, Hoehe::Nautisch,
                                                        Hoehe::Astronomisch};
-constexpr Hoehe kNeunVonMittagAus[HoeheAnzahl] = {Hoehe::Sonne, Hoehe::Buergerlich, Hoehe::Astronomisch};
+constexpr Hoehe kDaemmerungVonMittagAus[HoeheAnzahl] = {Hoehe::Sonne, Hoehe::Buergerlich, Hoehe::Astronomisch};
 
 struct Zielsinus {
     double wert[HoeheAnzahlErweitert];
     Zielsinus()
     {
-        for (int i = 0; i < HoeheAnzahlErweitert; ++i) wert[i] = GenauerTag::ZielSinus(HoehenangabeVon(HoeheNr(i)).genauGrad);
+        for (int i = 0; i < HoeheAnzahlErweitert; ++i) wert[i] = Sonne::ZielSinus(HoehenangabeVon(HoeheNr(i)).genauGrad);
     }
 };
 
@@ -49,7 +49,7 @@ bool BerechneGenau(const Rechenort& ort, double datum, int versatzMinuten, Umfan
     if (!std::isfinite(ort.breiteGrad) || !std::isfinite(ort.laengeGrad)) return false;
     const double tage = std::floor(datum) - kJ2000Datum;
     if (!(std::fabs(tage) < kGrenzeTage)) return false;
-    const GenauerTag genau(ort.sinBreite, ort.cosBreite, ort.laengeGrad, tage);
+    const Hoehensuche<Sonne> genau(ort.sinBreite, ort.cosBreite, ort.laengeGrad, tage);
 
     // Clock minutes, rounded to the nearest; NaN stays NaN.
     const auto minute = [&](double x) { return std::floor(genau.SeitMitternacht(x) * 1440.0 + versatzMinuten + 0.5); };
@@ -66,7 +66,7 @@ bool BerechneGenau(const Rechenort& ort, double datum, int versatzMinuten, Umfan
         tag.lagen[static_cast<size_t>(h)] = Lage::normal;
     }
     const bool alle = umfang == Umfang::Alle;
-    const Hoehe* reihe = alle ? kVonMittagAus : kNeunVonMittagAus;
+    const Hoehe* reihe = alle ? kVonMittagAus : kDaemmerungVonMittagAus;
     Durchgang nachbar{};
     for (int i = 0; i < (alle ? HoeheAnzahlErweitert : HoeheAnzahl); ++i) {
         const int h = static_cast<int>(reihe[i]);

@@ -85,8 +85,8 @@ double HalberTagbogen(const Tagesbogen& b, int hoehe, Lage& lage)
 
 }  // namespace
 
-bool BerechneKompakt(const Rechenort& ort, double datum, int versatzMinuten, Umfang umfang, Tagesergebnis& tag,
-                     KompaktZwischenwerte& zw) noexcept
+bool BerechneKompakt(const Rechenort& ort, double datum, int versatzMinuten, Umfang umfang,
+                     Tagesergebnis& tag) noexcept
 {
     const double tageGenau = datum - kBezugsdatum;
     if (!ImIntBereich(tageGenau)) return false;
@@ -133,30 +133,14 @@ bool BerechneKompakt(const Rechenort& ort, double datum, int versatzMinuten, Umf
     // The crossings of each altitude the extent asks for, in clock hours.
     Durchgaenge durch;
     const int hoehen = umfang == Umfang::Alle ? HoeheAnzahlErweitert : HoeheAnzahl;
-    double zd18 = 0.0;
     for (int h = 0; h < hoehen; ++h) {
         const double zd = HalberTagbogen(bogen, h, tag.lagen[static_cast<size_t>(h)]);
         durch.Morgen(h) = morgens(zd);
         durch.Abend(h) = abends(zd);
-        if (HoeheNr(h) == Hoehe::Astronomisch) zd18 = zd;
     }
-    // The further altitudes mean nothing in a day of the nine alone.
+    // The further altitudes mean nothing in a day of the twilights alone.
     for (int h = hoehen; h < HoeheAnzahlErweitert; ++h) tag.lagen[static_cast<size_t>(h)] = Lage::normal;
     durch.Mittag() = morgens(0.0);
     SetzeErgebnisse(durch, umfang, [](double stunden) { return stunden; }, tag);
-
-    zw.tage = tage;
-    zw.deklination = deklination;
-    zw.rektaszension = rektaszension;
-    zw.rektaszension_mittel = rektaszensionMittel;
-    zw.zeitgleichung = zg;
-    zw.zeitdifferenz = zd18;
     return true;
-}
-
-bool BerechneKompakt(const Rechenort& ort, double datum, int versatzMinuten, Umfang umfang,
-                     Tagesergebnis& tag) noexcept
-{
-    KompaktZwischenwerte zw;
-    return BerechneKompakt(ort, datum, versatzMinuten, umfang, tag, zw);
 }

@@ -14,17 +14,3 @@ constexpr double kBezugsdatum = 36526.0;
 // toward zero (not floored), so a time of day after 2000 is dropped.
 bool BerechneKompakt(const Rechenort& ort, double datum, int versatzMinuten, Umfang umfang,
                      Tagesergebnis& tag) noexcept;
-
-// What the calculator object keeps of a computation besides the results.
-struct KompaktZwischenwerte {
-    int tage = 0;                      // days since 1 January 2000
-    double deklination = 0;            // radians
-    double rektaszension = 0;          // apparent, hours
-    double rektaszension_mittel = 0;   // hours, [0, 24)
-    double zeitgleichung = 0;          // hours
-    double zeitdifferenz = 0;          // half day arc of the last altitude (-18°), hours
-};
-
-// BerechneKompakt, also handing out the intermediate values.
-bool BerechneKompakt(const Rechenort& ort, double datum, int versatzMinuten, Umfang umfang, Tagesergebnis& tag,
-                     KompaktZwischenwerte& zwischen) noexcept;

@@ -1,6 +1,6 @@
 // The one road from a place and a date to the day: where the place is, the
-// clock its times are read on, and the solar model. The main window, the
-// year view and tivar-cli all take their days from here.
+// clock its times are read on, and the solar model. Every front end takes
+// its days from here.
 #pragma once
 
 #include "modell.h"

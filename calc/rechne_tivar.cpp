@@ -1,56 +1,35 @@
 #include "rechne_tivar.h"
 
 #include "fehler.h"
-#include "kreis.h"
-#include "modell_kompakt.h"
+#include "ortstag.h"
 #include "zeittext.h"
 
 #include <climits>
 
-TRechner::TRechner() : pi(kPi), pi2(kPi2), rad(pi / 180.0), bezugsdatum(kBezugsdatum)
+TRechner::TRechner()
 {
     // Before the first computation the results read as the members do.
     tag.werte.fill(0.0);
 }
 
-void TRechner::SetBreite(double grad)
-{
-    breite = rad * grad;
-    ort = Rechenort(grad, ort.laengeGrad);
-}
+void TRechner::SetBreite(double grad) { ort = Rechenort(grad, ort.laengeGrad); }
 
-void TRechner::SetLaenge(double grad)
-{
-    laenge = grad;
-    ort = Rechenort(ort.breiteGrad, grad);
-}
+void TRechner::SetLaenge(double grad) { ort = Rechenort(ort.breiteGrad, grad); }
 
 int TRechner::Berechne(double datum, int zone)
 {
-    // The models take the offset in minutes; a zone beyond that range has
+    // The clock counts its offset in minutes; a zone beyond that range has
     // no clock to show.
     if (zone > INT_MAX / 60 || zone < INT_MIN / 60) return -1;
-    return BerechneVersatz(datum, zone * 60);
-}
-
-int TRechner::BerechneVersatz(double datum, int versatzMinuten)
-{
-    KompaktZwischenwerte zw;
     Tagesergebnis neu;
-    if (!BerechneKompakt(ort, datum, versatzMinuten, Umfang::Alle, neu, zw)) return -1;
-    tage = zw.tage;
-    deklination = zw.deklination;
-    rektaszension = zw.rektaszension;
-    rektaszension_mittel = zw.rektaszension_mittel;
-    zeitdifferenz = zw.zeitdifferenz;
-    zeitgleichung = zw.zeitgleichung;
+    if (!BerechneTagAm(Ort{ort, Uhr::Fest(zone * 60)}, datum, Modell::kompakt, Umfang::Alle, neu)) return -1;
     Uebernimm(neu);
     // One report for each of the three altitudes the sun misses, in their
     // order; an error the report raises is swallowed like any other.
     try {
         if (domainFehler)
-            for (int h = 0; h < HoeheAnzahl; ++h)
-                if (tag.GetLage(HoeheNr(h)) != Lage::normal) domainFehler("acos: DOMAIN error");
+            for (const Hoehe h : {Hoehe::Sonne, Hoehe::Buergerlich, Hoehe::Astronomisch})
+                if (tag.GetLage(h) != Lage::normal) domainFehler("acos: DOMAIN error");
     } catch (...) {
         return -1;
     }

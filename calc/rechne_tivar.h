@@ -1,7 +1,7 @@
 // The solar calculator: sunrise, sunset, day length, civil and astronomical
-// twilight for a date, a place and a whole-hour time zone, from a compact
-// low-precision solar model with fixed constants; the clock texts of its
-// results; and the conversions between the notations of an angle.
+// twilight for a date, a place and a whole-hour time zone, from the compact
+// low-precision solar model; the clock texts of its results; and the
+// conversions between the notations of an angle.
 #pragma once
 
 #include "modell.h"
@@ -13,8 +13,8 @@
 #include <string>
 
 // The calculator object the windows hold: a place, the results of the last
-// computation as members, and their clock texts. Berechne runs the compact
-// model (BerechneKompakt) and keeps its day value.
+// computation as members, and their clock texts. It computes nothing of its
+// own: Berechne takes the day from the one road (BerechneTagAm, ortstag.h).
 class TRechner {
 public:
     // Called once for every altitude the sun does not reach on the computed
@@ -31,15 +31,13 @@ public:
     void SetBreite(double grad);  // latitude, degrees, north positive
     void SetLaenge(double grad);  // longitude, degrees, east positive
     double GetBreiteGrad() const { return ort.breiteGrad; }
-    double GetLaengeGrad() const { return laenge; }
+    double GetLaengeGrad() const { return ort.laengeGrad; }
 
-    // datum: days since 30 December 1899; zone: hours added to universal time.
-    // Returns 0, or -1 when the day cannot be computed (then the results of
-    // the previous call stay).
+    // The day of the date at the stored place on a clock fixed at `zone` whole
+    // hours ahead of universal time, by the compact model, everything
+    // computed. datum: days since 30 December 1899. Returns 0, or -1 when the
+    // day cannot be computed (then the results of the previous call stay).
     int Berechne(double datum, int zone);
-    // The same for a clock whose offset has minutes (+5:30 is 330), as a
-    // time zone region gives it for the day.
-    int BerechneVersatz(double datum, int versatzMinuten);
 
     // Takes a day computed elsewhere (by either model, on any clock) as the
     // results of the last computation, which the getters and members then
@@ -87,18 +85,9 @@ public:
     double GMZuGrad(const std::string& g, const std::string& m, const FormatSettings& fs) const;
 
 private:
-    const double pi;
-    const double pi2;
-    const double rad;
-    const double bezugsdatum;
-    int tage = 0;
-    double deklination = 0;
-    double rektaszension = 0;
-    double rektaszension_mittel = 0;
-    double breite = 0;
-    double laenge = 0;
-    double zeitdifferenz = 0;
-    double zeitgleichung = 0;
+    // The place, in degrees as the setters got them.
+    Rechenort ort{0.0, 0.0};
+    // The results of the last computation, as the getters read them.
     double aufgang = 0;
     double untergang = 0;
     double tageslaenge = 0;
@@ -108,8 +97,7 @@ private:
     double abend = 0;
     double astro_beginn = 0;
     double astro_ende = 0;
-
-    Rechenort ort{0.0, 0.0};
+    // The whole day they come from.
     Tagesergebnis tag;
     DomainFehler domainFehler;
 };

@@ -1,8 +1,9 @@
-// The result of one day at one place: every time the calculator knows, in
+// The sun's day at one place: every time the calculator knows of it, in
 // hours of the chosen clock, NaN where the sun does not reach the altitude
 // that day, and for each altitude whether the sun crossed it. Both solar
 // models produce this value; clock texts, reports, the reasons for a missing
-// time and the year view's bands are all taken from it.
+// time and the year view's bands are all taken from it. Another body of the
+// sky has a value of its own, found by the same search (lauf_genau.h).
 #pragma once
 
 #include "lage.h"
@@ -12,8 +13,10 @@
 #include <cstdint>
 #include <limits>
 
-// The results. The first nine are the ones the main window shows, in its
-// order; solar noon, nautical twilight and the golden and blue hours follow.
+// The results. The first nine come from the horizon and the civil and
+// astronomical twilight (Umfang::Daemmerung); solar noon, nautical twilight
+// and the golden and blue hours follow. Which of them a front end shows, and
+// in which order, is its own choice.
 enum class Ergebnis {
     Aufgang,
     Untergang,
@@ -36,7 +39,7 @@ enum class Ergebnis {
     BlauAbendBeginn,   // sinking through -4°
     BlauAbendEnde,     // sinking through -8°
 };
-constexpr int ErgebnisAnzahl = 9;             // the main window's nine
+constexpr int ErgebnisAnzahl = 9;             // those of Umfang::Daemmerung
 constexpr int ErgebnisAnzahlErweitert = 20;   // all of them
 Ergebnis ErgebnisNr(int i);
 // The German label of a result ("Sonnenaufgang", ..., "Mittag", ...).
@@ -48,9 +51,10 @@ const char* ErgebnisName(Ergebnis e);
 struct Tagesergebnis;
 Hoehe ErgebnisHoehe(const Tagesergebnis& tag, Ergebnis e);
 
-// What a calculation is asked for: the nine alone (the fast road of a year
-// or a table), or everything.
-enum class Umfang { Neun, Alle };
+// What a calculation is asked for: the crossings of the horizon and of the
+// civil and astronomical twilight with the results they give (the fast road
+// of a year or a table), or every altitude and noon as well.
+enum class Umfang { Daemmerung, Alle };
 
 enum class Modell {
     kompakt,  // the compact model of the program's first versions (default)
@@ -60,8 +64,8 @@ enum class Modell {
 struct Tagesergebnis {
     double datum = 0;  // date value as given to the calculation
     Modell modell = Modell::kompakt;
-    // Umfang::Neun: only the first nine results and the first three
-    // altitudes hold; the others are NaN and normal and mean nothing.
+    // Umfang::Daemmerung: only the first ErgebnisAnzahl results and the first
+    // HoeheAnzahl altitudes hold; the others are NaN and normal and mean nothing.
     Umfang umfang = Umfang::Alle;
     std::array<double, ErgebnisAnzahlErweitert> werte;
     std::array<Lage, HoeheAnzahlErweitert> lagen;

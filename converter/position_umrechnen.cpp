@@ -4,6 +4,7 @@
 #include "flaeche.h"
 #include "position_dlg.h"
 #include "schutz.h"
+#include "winkel.h"
 #include "zahlformat.h"
 
 #include <QLineEdit>
@@ -18,7 +19,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Texts are read with a point or a comma, as in the main window; results are
 // written with the user's separator.
-QString Dezimal(double grad) { return Q(FormatFloat("0.0000", grad, BenutzerFormat())); }
+QString Dezimal(double grad) { return Q(Winkel(grad).Dezimal(4, BenutzerFormat())); }
 
 // A field a conversion reads as a number must not be empty; the message
 // names it by its column and, in the rows of parts, its part.

@@ -4,6 +4,7 @@
 #include "ereignis.h"
 #include "sonnenstand.h"
 #include "text.h"
+#include "winkel.h"
 #include "zahlen.h"
 #include "zeittext.h"
 #include "zone.h"
@@ -112,7 +113,7 @@ const char* BerichtText(const char* text) { return Uebersetzt("Bericht", text); 
 std::string GradZahl(double grad)
 {
     static const FormatSettings punkt{'.'};
-    return std::isfinite(grad) ? FormatFloat("0.000", grad, punkt) : std::string();
+    return std::isfinite(grad) ? Winkel(grad).Dezimal(3, punkt) : std::string();
 }
 
 std::string CsvKopf(bool erweitert, const Uhr* uhr, bool staende)
@@ -234,7 +235,7 @@ std::string TextBlock(const Tagesergebnis& tag, bool erweitert, const Uhr* uhr, 
             if (!std::isfinite(wert))
                 block += "--";
             else
-                block += FormatFloat("0.00", wert, punkt) + "°" +
+                block += Winkel(wert).Dezimal(2, punkt) + "°" +
                          (a.azimut ? std::string(" ") + HimmelsrichtungText(wert) : "");
             block += '\n';
         }
@@ -251,7 +252,7 @@ std::string Csv(const std::vector<Tagesergebnis>& tage, bool erweitert, const Uh
 
 Umfang BenoetigterUmfang(Berichtsformat format, bool erweitert)
 {
-    return erweitert || format == Berichtsformat::Json ? Umfang::Alle : Umfang::Neun;
+    return erweitert || format == Berichtsformat::Json ? Umfang::Alle : Umfang::Daemmerung;
 }
 
 Berichtschreiber::Berichtschreiber(std::ostream& out, Berichtsformat format, bool datumZeilen, bool erweitert,

@@ -2,6 +2,7 @@
 
 #include "datum.h"
 #include "text.h"
+#include "winkel.h"
 #include "zahlen.h"
 #include "zone.h"
 
@@ -15,7 +16,7 @@ bool Vorhanden(const Kurvenpunkt& p) { return !std::isnan(p.moment); }
 std::string Zwei(double grad)
 {
     static const FormatSettings punkt{'.'};
-    return FormatFloat("0.00", grad, punkt);
+    return Winkel(grad).Dezimal(2, punkt);
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ void TstNeuerOrt::newYork()
     TRechner r;
     r.SetBreite(40.71);
     r.SetLaenge(-74.01);
-    r.BerechneVersatz(EncodeDate(2024, 6, 21), -5 * 60);
+    r.Berechne(EncodeDate(2024, 6, 21), -5);
     QCOMPARE(ui(&w).edt_aufgang->text(), QString::fromStdString(r.GetAufgang()));
     QCOMPARE(ui(&w).edt_untergang->text(), QString::fromStdString(r.GetUntergang()));
     QVERIFY(rec.meldungen.size() <= 1);  // the converter's "Position eintragen"

@@ -68,7 +68,10 @@ QStringList Erwartet(const Standort& ort, QDate tag, int versatzMinuten, bool re
     // equation of time) falls within the clock's day.
     const double datum = EncodeDate(tag.year(), tag.month(), tag.day());
     const double tage = regionsUhr ? std::floor((12.0 - ort.ost.toDouble() / 15.0 + versatzMinuten / 60.0) / 24.0) : 0.0;
-    r.BerechneVersatz(datum - tage, versatzMinuten - static_cast<int>(tage) * 1440);
+    Tagesergebnis modelltag;
+    BerechneTag(Modell::kompakt, Rechenort(ort.nord.toDouble(), ort.ost.toDouble()), datum - tage,
+                versatzMinuten - static_cast<int>(tage) * 1440, Umfang::Alle, modelltag);
+    r.Uebernimm(modelltag);
     return {QString::fromStdString(r.GetAufgang()), QString::fromStdString(r.GetUntergang()),
             QString::fromStdString(r.GetTageslaenge())};
 }

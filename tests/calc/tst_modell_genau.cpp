@@ -176,8 +176,8 @@ void TstModellGenau::dauernPassenZurUhr()
 void TstModellGenau::nurNeun()
 {
     const Tagesergebnis alle = Genau(66.0, 24.9, EncodeDate(2025, 6, 9), 180);
-    const Tagesergebnis neun = Genau(66.0, 24.9, EncodeDate(2025, 6, 9), 180, Umfang::Neun);
-    QCOMPARE(neun.umfang, Umfang::Neun);
+    const Tagesergebnis neun = Genau(66.0, 24.9, EncodeDate(2025, 6, 9), 180, Umfang::Daemmerung);
+    QCOMPARE(neun.umfang, Umfang::Daemmerung);
     QCOMPARE(Texte(neun), Texte(alle).section(' ', 0, ErgebnisAnzahl - 1));
     for (int h = 0; h < HoeheAnzahl; ++h) QCOMPARE(neun.GetLage(HoeheNr(h)), alle.GetLage(HoeheNr(h)));
     for (int i = ErgebnisAnzahl; i < ErgebnisAnzahlErweitert; ++i) QVERIFY(std::isnan(neun.werte[static_cast<size_t>(i)]));

@@ -1,6 +1,8 @@
 #include "datum.h"
 #include "fehler.h"
+#include "jahr.h"
 #include "modell_kompakt.h"
+#include "ortstag.h"
 #include "rechne_tivar.h"
 
 #include <QtTest>
@@ -15,6 +17,8 @@ class TstRechneTivar : public QObject {
 private slots:
     void berechne_data();
     void berechne();
+    void einWeg_data();
+    void einWeg();
     void ergebnisNamen();
     void tageszaehlung_data();
     void tageszaehlung();
@@ -59,6 +63,18 @@ QVector<double> rechne(double breite, double laenge, double datum, int zone)
     r.SetLaenge(laenge);
     if (r.Berechne(datum, zone) != 0) return {};
     return werte(r);
+}
+
+// The nine values of the one road's day on a clock fixed at this offset.
+QVector<double> aufDemWeg(double breite, double laenge, double datum, int versatzMinuten)
+{
+    Tagesergebnis tag;
+    if (!BerechneTagAm(Ort{Rechenort(breite, laenge), Uhr::Fest(versatzMinuten)}, datum, Modell::kompakt, Umfang::Alle,
+                       tag))
+        return {};
+    QVector<double> v;
+    for (int i = 0; i < ErgebnisAnzahl; ++i) v << tag.Wert(ErgebnisNr(i));
+    return v;
 }
 
 }  // namespace
@@ -125,6 +141,70 @@ void TstRechneTivar::berechne()
     QCOMPARE(ueberGetter.join(' '), texte);
 }
 
+void TstRechneTivar::einWeg_data()
+{
+    QTest::addColumn<double>("breite");
+    QTest::addColumn<double>("laenge");
+    QTest::addColumn<int>("zone");
+
+    QTest::newRow("Bern") << 46.95 << 7.45 << 1;
+    // Polar day and night: getters that fail, one domain report per altitude.
+    QTest::newRow("Tromsø") << 69.65 << 18.96 << 1;
+    QTest::newRow("Sydney") << -33.87 << 151.21 << 10;
+    // A zone far from the sun's own time: unwrapped times beyond 24:00.
+    QTest::newRow("Kiritimati") << 1.87 << -157.4 << 14;
+}
+
+// Berechne is the one road's day on a fixed whole-hour clock by the compact
+// model: every day of a year, its nine values, their getters' texts (or the
+// getter's failure) and the domain reports agree with the road's day.
+void TstRechneTivar::einWeg()
+{
+    QFETCH(double, breite);
+    QFETCH(double, laenge);
+    QFETCH(int, zone);
+    const Ort ort{Rechenort(breite, laenge), Uhr::Fest(zone * 60)};
+    const double erster = EncodeDate(2024, 1, 1);
+    TRechner r;
+    int berichte = 0;
+    r.SetDomainFehler([&](const std::string&) { ++berichte; });
+    r.SetBreite(breite);
+    r.SetLaenge(laenge);
+    int fehlende = 0;
+    for (int i = 0; i < TageImJahr(2024); ++i) {
+        const double datum = erster + i;
+        Tagesergebnis weg;
+        QVERIFY(BerechneTagAm(ort, datum, Modell::kompakt, Umfang::Alle, weg));
+        berichte = 0;
+        QCOMPARE(r.Berechne(datum, zone), 0);
+        QVERIFY(std::memcmp(r.Ergebnisse().werte.data(), weg.werte.data(), sizeof weg.werte) == 0);
+        int verfehlt = 0;
+        for (const Hoehe h : {Hoehe::Sonne, Hoehe::Buergerlich, Hoehe::Astronomisch}) {
+            QCOMPARE(r.GetLage(h), weg.GetLage(h));
+            verfehlt += weg.GetLage(h) != Lage::normal;
+        }
+        QCOMPARE(berichte, verfehlt);
+        for (int k = 0; k < ErgebnisAnzahl; ++k) {
+            const Ergebnis e = ErgebnisNr(k);
+            const double wert = weg.Wert(e);
+            QVERIFY(std::memcmp(&wert, &werte(r)[k], sizeof wert) == 0);
+            Uhrtext erwartet;
+            const bool vorhanden = SchreibeZeitText(wert, erwartet);
+            fehlende += !vorhanden;
+            try {
+                const std::string text = (r.*kGetter[k])();
+                QVERIFY2(vorhanden, qPrintable(QString::number(datum)));
+                QCOMPARE(QString::fromStdString(text), QString::fromLatin1(erwartet.Text().data(),
+                                                                           static_cast<int>(erwartet.Text().size())));
+            } catch (const EInvalidOp&) {
+                QVERIFY2(!vorhanden, qPrintable(QString::number(datum)));
+            }
+        }
+    }
+    // Tromsø's year has days without sunrise and without night; the others have none.
+    QCOMPARE(fehlende > 0, breite > 66.0);
+}
+
 void TstRechneTivar::ergebnisNamen()
 {
     QStringList namen;
@@ -185,15 +265,9 @@ void TstRechneTivar::verschiebung()
     const auto zonePlus = rechne(breite, laenge, datum, 2);
     const auto ostwaerts = rechne(breite, laenge + 15.0, datum, 1);
     QCOMPARE(basis.size(), ErgebnisAnzahl);
-    // An offset in minutes: the whole hour as the zone gives it, the
-    // quarter hours of Nepal on top.
-    TRechner r;
-    r.SetBreite(breite);
-    r.SetLaenge(laenge);
-    QCOMPARE(r.BerechneVersatz(datum, 60), 0);
-    QVERIFY(gleich(werte(r), basis));
-    QCOMPARE(r.BerechneVersatz(datum, 60 + 45), 0);
-    const auto dreiviertel = werte(r);
+    // An offset in minutes, as a region's clock has it: the whole hour of the
+    // zone, the quarter hours of Nepal on top.
+    const auto dreiviertel = aufDemWeg(breite, laenge, datum, 60 + 45);
 
     const bool dauer[ErgebnisAnzahl] = {false, false, true, false, false, true, true, false, false};
     for (int i = 0; i < ErgebnisAnzahl; ++i) {

@@ -289,8 +289,8 @@ void TstTagesergebnis::nurNeun()
 {
     const Tagesergebnis alle = Kompakt(53.6, 10.0, EncodeDate(2000, 6, 21), 120, Umfang::Alle);
     Tagesergebnis neun = Kompakt(46.95, 7.45, EncodeDate(2010, 1, 1), 60, Umfang::Alle);
-    QVERIFY(BerechneKompakt(Rechenort(53.6, 10.0), EncodeDate(2000, 6, 21), 120, Umfang::Neun, neun));
-    QCOMPARE(neun.umfang, Umfang::Neun);
+    QVERIFY(BerechneKompakt(Rechenort(53.6, 10.0), EncodeDate(2000, 6, 21), 120, Umfang::Daemmerung, neun));
+    QCOMPARE(neun.umfang, Umfang::Daemmerung);
     QCOMPARE(neun.Anzahl(), ErgebnisAnzahl);
     QVERIFY(std::memcmp(neun.werte.data(), alle.werte.data(), sizeof(double) * ErgebnisAnzahl) == 0);
     for (int h = 0; h < HoeheAnzahl; ++h) QCOMPARE(neun.GetLage(HoeheNr(h)), alle.GetLage(HoeheNr(h)));

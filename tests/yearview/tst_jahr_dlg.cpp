@@ -481,7 +481,7 @@ void TstJahrDlg::csvWieKommandozeile()
     const Rechenort rechenort(ort.breite, ort.laenge);
     std::vector<Tagesergebnis> tage(366);
     for (int i = 0; i < 366; ++i)
-        QVERIFY(BerechneTag(Modell::kompakt, rechenort, EncodeDate(2000, 1, 1) + i, ort.zone * 60, Umfang::Neun, tage[i]));
+        QVERIFY(BerechneTag(Modell::kompakt, rechenort, EncodeDate(2000, 1, 1) + i, ort.zone * 60, Umfang::Daemmerung, tage[i]));
     QCOMPARE(inhalt, QByteArray::fromStdString(Csv(tage)));
 
     const QList<QByteArray> zeilen = inhalt.split('\n');
