@@ -752,6 +752,37 @@ gone).
     </message>
 </context>
 <context>
+    <name>Diagrammdialog</name>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Schließen|Dialog schließen</source>
+        <translation>Close|Close the dialog</translation>
+    </message>
+    <message>
+        <source>Als Bild speichern</source>
+        <translation>Save as image</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern</source>
+        <translation>Save as CSV</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+</context>
+<context>
     <name>Einstellungen</name>
     <message>
         <source>Die Einstellungsdatei &apos;%1&apos; kann nicht gelesen werden (%2); Tivar behält Fensterlage, Modell und gewählten Ort darum nur bis zum Ende dieses Laufs.</source>
@@ -1719,14 +1750,6 @@ From the next start, Tivar speaks %1.</translation>
         <translation>Save as CSV…</translation>
     </message>
     <message>
-        <source>&amp;Hilfe</source>
-        <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>S&amp;chließen</source>
-        <translation>&amp;Close</translation>
-    </message>
-    <message>
         <source>Als Bild speichern|Das Diagramm als PNG-Bild speichern</source>
         <translation>Save as image|Save the chart as a PNG image</translation>
     </message>
@@ -1737,10 +1760,6 @@ From the next start, Tivar speaks %1.</translation>
     <message>
         <source>Hilfe|Hilfe zum Jahresverlauf anzeigen</source>
         <translation>Help|Show help on the year view</translation>
-    </message>
-    <message>
-        <source>Schließen|Dialog schließen</source>
-        <translation>Close|Close the dialog</translation>
     </message>
     <message>
         <source>Diagramm der Sonnenzeiten</source>
@@ -1789,22 +1808,6 @@ From the next start, Tivar speaks %1.</translation>
     <message>
         <source>  ·  Mittag %1  ·  Nautisch %2  ·  Goldene Stunde %3 und %4  ·  Blaue Stunde %5 und %6</source>
         <translation>  ·  Solar noon %1  ·  Nautical %2  ·  Golden hour %3 and %4  ·  Blue hour %5 and %6</translation>
-    </message>
-    <message>
-        <source>Als Bild speichern</source>
-        <translation>Save as image</translation>
-    </message>
-    <message>
-        <source>PNG-Bilder (*.png)</source>
-        <translation>PNG images (*.png)</translation>
-    </message>
-    <message>
-        <source>Als CSV speichern</source>
-        <translation>Save as CSV</translation>
-    </message>
-    <message>
-        <source>CSV-Dateien (*.csv)</source>
-        <translation>CSV files (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -2302,14 +2305,6 @@ From the next start, Tivar speaks %1.</translation>
         <translation>Save as CS&amp;V…</translation>
     </message>
     <message>
-        <source>&amp;Hilfe</source>
-        <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>S&amp;chließen</source>
-        <translation>&amp;Close</translation>
-    </message>
-    <message>
         <source>Als Bild speichern|Die Diagramme als PNG-Bild speichern</source>
         <translation>Save as image|Save the charts as a PNG image</translation>
     </message>
@@ -2320,10 +2315,6 @@ From the next start, Tivar speaks %1.</translation>
     <message>
         <source>Hilfe|Hilfe zum Tagesverlauf anzeigen</source>
         <translation>Help|Show help on the day view</translation>
-    </message>
-    <message>
-        <source>Schließen|Dialog schließen</source>
-        <translation>Close|Close the dialog</translation>
     </message>
     <message>
         <source>Zone %1</source>
@@ -2388,22 +2379,6 @@ From the next start, Tivar speaks %1.</translation>
     <message>
         <source> · Schatten eines 1-m-Stabs %1 m nach %2 (%3)</source>
         <translation> · shadow of a 1 m pole %1 m towards %2 (%3)</translation>
-    </message>
-    <message>
-        <source>Als Bild speichern</source>
-        <translation>Save as image</translation>
-    </message>
-    <message>
-        <source>PNG-Bilder (*.png)</source>
-        <translation>PNG images (*.png)</translation>
-    </message>
-    <message>
-        <source>Als CSV speichern</source>
-        <translation>Save as CSV</translation>
-    </message>
-    <message>
-        <source>CSV-Dateien (*.csv)</source>
-        <translation>CSV files (*.csv)</translation>
     </message>
     <message>
         <source>Goldene Stunde morgens</source>

@@ -108,6 +108,7 @@ private slots:
     void ablesung();
     void uhrumstellung();
     void speichern();
+    void tabulator();
     void hilfe();
 };
 
@@ -461,6 +462,24 @@ void TstTagDlg::speichern()
     QVERIFY(!dlg.SpeichereCsv(ordner.filePath(QStringLiteral("fehlt/tag.csv"))));
     QCOMPARE(recorder.meldungen.size(), 1);
     QVERIFY(recorder.meldungen[0].text.endsWith(QStringLiteral(". Daten konnten nicht geschrieben werden.")));
+}
+
+// The keyboard goes from the charts through the tables to the row of
+// buttons in the order they show, the step field beside the CSV button.
+void TstTagDlg::tabulator()
+{
+    Tdlg_tag dlg;
+    QStringList folge;
+    QWidget* erster = dlg.findChild<QWidget*>(QStringLiteral("chv_hoehe"));
+    QWidget* w = erster;
+    do {
+        const bool eigenes = QRegularExpression(QStringLiteral("^(chv|tbl|btn|spn)_")).match(w->objectName()).hasMatch();
+        if (eigenes && w->focusPolicy() & Qt::TabFocus && !folge.contains(w->objectName()))
+            folge << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != erster);
+    QCOMPARE(folge, QStringList({"chv_hoehe", "chv_azimut", "tbl_ereignisse", "tbl_laengen", "btn_bild", "btn_csv",
+                                 "spn_schritt", "btn_hilfe", "btn_schliessen"}));
 }
 
 void TstTagDlg::hilfe()
