@@ -14,7 +14,6 @@
 #include <QLegend>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 Diagrammdialog::Diagrammdialog(QWidget* parent, int thema)
@@ -105,8 +104,7 @@ QString Diagrammdialog::Vorschlag(const QString& endung) const
 bool Diagrammdialog::SpeichereBild(const QString& pfad)
 {
     const QPixmap bild = diagramme->grab();
-    return Geschuetzt(Fehlersatz::kGeschrieben, this,
-                      [&] { SchreibeDatei(pfad, [&](QSaveFile& datei) { return bild.save(&datei, "PNG"); }); });
+    return Geschuetzt(Fehlersatz::kGeschrieben, this, [&] { SchreibeBild(pfad, bild); });
 }
 
 bool Diagrammdialog::SpeichereCsv(const QString& pfad)

@@ -533,8 +533,16 @@ gone).
 <context>
     <name>Ausgabedatei</name>
     <message>
-        <source>&apos;%1&apos; kann nicht geschrieben werden</source>
-        <translation>&apos;%1&apos; cannot be written</translation>
+        <source>Die Datei &apos;%1&apos; kann nicht geschrieben werden: %2</source>
+        <translation>The file &apos;%1&apos; cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>Nur %1 von %2 Bytes wurden geschrieben</source>
+        <translation>Only %1 of %2 bytes were written</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht im PNG-Format gespeichert werden</source>
+        <translation>The image cannot be saved in the PNG format</translation>
     </message>
 </context>
 <context>
@@ -622,6 +630,10 @@ gone).
     <message>
         <source>kein Platz mehr auf dem Datenträger</source>
         <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr</source>
+        <translation>There is no space left on the disk</translation>
     </message>
     <message>
         <source>der Datenträger ist schreibgeschützt</source>
