@@ -3,7 +3,7 @@
 #include "diagrammteile.h"
 #include "hilfe.h"
 #include "hinweis.h"
-#include "jahr_legende.h"
+#include "legende.h"
 #include "schutz.h"
 
 #include <QChart>
@@ -26,7 +26,7 @@ Diagrammdialog::Diagrammdialog(QWidget* parent, int thema)
 
 void Diagrammdialog::OrdneDiagramme(QChartView* oben, QChartView* unten, const char* legendenName)
 {
-    legende = new JahrLegende(diagramme);
+    legende = new Legende(diagramme);
     legende->setObjectName(QLatin1String(legendenName));
     auto* spalte = new QVBoxLayout(diagramme);
     spalte->setContentsMargins(0, 0, 0, 0);

@@ -10,7 +10,7 @@
 
 #include <string>
 
-class JahrLegende;
+class Legende;
 class QChart;
 class QChartView;
 class QHBoxLayout;
@@ -82,7 +82,7 @@ private:
     QString Vorschlag(const QString& endung) const;
 
     QWidget* diagramme = nullptr;
-    JahrLegende* legende = nullptr;
+    Legende* legende = nullptr;
     QLabel* ablesezeile = nullptr;
     QPushButton* btn_bild = nullptr;
     QPushButton* btn_csv = nullptr;
