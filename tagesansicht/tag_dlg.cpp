@@ -20,7 +20,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -148,7 +147,7 @@ Tdlg_tag::Tdlg_tag(QWidget* parent) : Diagrammdialog(parent, HilfeThema::kTagesv
     setTabOrder(chv_hoehe, chv_azimut);
     setTabOrder(chv_azimut, tbl_ereignisse);
     setTabOrder(tbl_ereignisse, tbl_laengen);
-    // The row of buttons follows, in the order it shows.
+    // The row of buttons, made after the tables, follows them (BaueKnoepfe).
     // Like the year view, most of the main window, within the screen.
     const QSize platz = screen()->availableGeometry().size() - QSize(40, 80);
     resize(QSize(1240, 780).boundedTo(platz));
