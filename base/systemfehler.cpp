@@ -3,6 +3,7 @@
 #include "text.h"
 
 #include <cerrno>
+#include <cctype>
 
 namespace {
 
@@ -47,6 +48,11 @@ const Text kTexte[] = {
 #endif
 };
 
+// Where the phrase turned into a sentence would not read as one.
+const Text kSaetze[] = {
+    {ENOSPC, QT_TRANSLATE_NOOP("Basis", "Auf dem Datenträger ist kein Platz mehr")},
+};
+
 }  // namespace
 
 std::string SystemFehlerText(int fehlernummer)
@@ -56,3 +62,12 @@ std::string SystemFehlerText(int fehlernummer)
     return Satz(BasisText(QT_TRANSLATE_NOOP("Basis", "Systemfehler Nr. %1")), {std::to_string(fehlernummer)});
 }
 
+std::string SystemFehlerSatz(int fehlernummer)
+{
+    for (const Text& t : kSaetze)
+        if (t.nummer == fehlernummer) return BasisText(t.text);
+    // Each phrase begins with a letter of ASCII, in German as in English.
+    std::string satz = SystemFehlerText(fehlernummer);
+    if (!satz.empty()) satz[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(satz[0])));
+    return satz;
+}

@@ -9,3 +9,7 @@
 // number without a text of its own.
 std::string SystemFehlerText(int fehlernummer);
 
+// The same as a sentence of its own, without the full stop, for a message
+// that names the reason after the file: "Auf dem Datenträger ist kein Platz
+// mehr", "Keine Berechtigung".
+std::string SystemFehlerSatz(int fehlernummer);

@@ -7,7 +7,6 @@
 #include "gegenwart.h"
 #include "hilfe.h"
 #include "hinweis.h"
-#include "jahr_legende.h"
 #include "schutz.h"
 #include "sprache.h"
 #include "standbericht.h"
@@ -17,14 +16,11 @@
 
 #include <QChart>
 #include <QChartView>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -80,32 +76,23 @@ std::optional<double> StundeUnter(QChartView* ansicht, const QPoint& pos)
 
 }  // namespace
 
-Tdlg_tag::Tdlg_tag(QWidget* parent) : QDialog(parent), dateiWahl(SpeicherDialog)
+Tdlg_tag::Tdlg_tag(QWidget* parent) : Diagrammdialog(parent, HilfeThema::kTagesverlauf)
 {
     setWindowTitle(tr("Tagesverlauf"));
-    setSizeGripEnabled(true);
     gegenwart = new Gegenwart(this);
     gegenwart->setObjectName(QStringLiteral("gegenwart"));
     connect(gegenwart, &Gegenwart::Minute, this, Bewacht(this, &Tdlg_tag::Takt));
     tagWahl_ = new TagWahl(this);
 
-    diagramme = new QWidget(this);
-    chv_hoehe = Diagramm::NeueAnsicht(diagramme);
-    chv_azimut = Diagramm::NeueAnsicht(diagramme);
+    chv_hoehe = Diagramm::NeueAnsicht(Diagramme());
+    chv_azimut = Diagramm::NeueAnsicht(Diagramme());
     chv_hoehe->setObjectName(QStringLiteral("chv_hoehe"));
     chv_azimut->setObjectName(QStringLiteral("chv_azimut"));
     chv_hoehe->setAccessibleName(tr("Höhe der Sonne über den Tag"));
     chv_azimut->setAccessibleName(tr("Azimut der Sonne über den Tag"));
     SetzeHinweis(chv_hoehe, tr("Höhe der Sonne|Mit der Maus oder den Pfeiltasten einen Zeitpunkt ablesen"));
     SetzeHinweis(chv_azimut, tr("Azimut der Sonne|Mit der Maus oder den Pfeiltasten einen Zeitpunkt ablesen"));
-    legende = new JahrLegende(diagramme);
-    legende->setObjectName(QStringLiteral("lgd_tag"));
-    auto* spalte = new QVBoxLayout(diagramme);
-    spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(0);
-    spalte->addWidget(chv_hoehe, 3);
-    spalte->addWidget(legende);
-    spalte->addWidget(chv_azimut, 1);
+    OrdneDiagramme(chv_hoehe, chv_azimut, "lgd_tag");
     for (QChartView* v : {chv_hoehe, chv_azimut}) {
         v->setFocusPolicy(Qt::StrongFocus);
         v->installEventFilter(this);
@@ -127,9 +114,7 @@ Tdlg_tag::Tdlg_tag(QWidget* parent) : QDialog(parent), dateiWahl(SpeicherDialog)
     QFont fett = lbl_jetzt->font();
     fett.setBold(true);
     lbl_jetzt->setFont(fett);
-    lbl_stand = new QLabel(this);
-    lbl_stand->setObjectName(QStringLiteral("lbl_stand"));
-    lbl_stand->setWordWrap(true);
+    lbl_stand = NeueAblesezeile("lbl_stand");
 
     spn_schritt = new QSpinBox(this);
     spn_schritt->setObjectName(QStringLiteral("spn_schritt"));
@@ -138,24 +123,12 @@ Tdlg_tag::Tdlg_tag(QWidget* parent) : QDialog(parent), dateiWahl(SpeicherDialog)
     SetzeHinweis(spn_schritt, tr("Schritt|Minuten zwischen den Zeilen der CSV-Datei"));
     lbl_schritt = Beschriftet(tr("CSV-&Schritt"), spn_schritt, this, "lbl_schritt");
 
-    btn_bild = new QPushButton(tr("Als &Bild speichern..."), this);
-    btn_csv = new QPushButton(tr("Als CS&V speichern..."), this);
-    btn_hilfe = new QPushButton(tr("&Hilfe"), this);
-    btn_schliessen = new QPushButton(tr("S&chließen"), this);
-    SetzeHinweis(btn_bild, tr("Als Bild speichern|Die Diagramme als PNG-Bild speichern"));
-    SetzeHinweis(btn_csv, tr("Als CSV speichern|Höhe und Azimut der Sonne über den Tag als CSV-Datei speichern"));
-    SetzeHinweis(btn_hilfe, tr("Hilfe|Hilfe zum Tagesverlauf anzeigen"));
-    SetzeHinweis(btn_schliessen, tr("Schließen|Dialog schließen"));
-    btn_schliessen->setDefault(true);
-    btn_bild->setObjectName(QStringLiteral("btn_bild"));
-    btn_csv->setObjectName(QStringLiteral("btn_csv"));
-    btn_hilfe->setObjectName(QStringLiteral("btn_hilfe"));
-    btn_schliessen->setObjectName(QStringLiteral("btn_schliessen"));
-    connect(btn_bild, &QPushButton::clicked, this, Bewacht(this, &Tdlg_tag::btn_bildClick));
-    connect(btn_csv, &QPushButton::clicked, this, Bewacht(this, &Tdlg_tag::btn_csvClick));
-    connect(btn_hilfe, &QPushButton::clicked, this, Bewacht(this, &Tdlg_tag::btn_hilfeClick));
-    connect(btn_schliessen, &QPushButton::clicked, this, &QDialog::accept);
-    SetzeHilfeKontext(this, HilfeThema::kTagesverlauf);
+    QHBoxLayout* knoepfe = BaueKnoepfe(
+        {tr("Als &Bild speichern..."), tr("Als CS&V speichern..."),
+         tr("Als Bild speichern|Die Diagramme als PNG-Bild speichern"),
+         tr("Als CSV speichern|Höhe und Azimut der Sonne über den Tag als CSV-Datei speichern"),
+         tr("Hilfe|Hilfe zum Tagesverlauf anzeigen")},
+        {lbl_schritt, spn_schritt});
 
     auto* rechts = new QVBoxLayout;
     rechts->addWidget(lbl_ereignisse);
@@ -165,17 +138,8 @@ Tdlg_tag::Tdlg_tag(QWidget* parent) : QDialog(parent), dateiWahl(SpeicherDialog)
     rechts->addWidget(lbl_fehlend);
     // The tables as wide as their columns; the charts take the rest.
     auto* oben = new QHBoxLayout;
-    oben->addWidget(diagramme, 1);
+    oben->addWidget(Diagramme(), 1);
     oben->addLayout(rechts, 0);
-
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(btn_bild);
-    knoepfe->addWidget(btn_csv);
-    knoepfe->addWidget(lbl_schritt);
-    knoepfe->addWidget(spn_schritt);
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(btn_hilfe);
-    knoepfe->addWidget(btn_schliessen);
 
     auto* haupt = new QVBoxLayout(this);
     haupt->addLayout(oben, 1);
@@ -185,11 +149,7 @@ Tdlg_tag::Tdlg_tag(QWidget* parent) : QDialog(parent), dateiWahl(SpeicherDialog)
     setTabOrder(chv_hoehe, chv_azimut);
     setTabOrder(chv_azimut, tbl_ereignisse);
     setTabOrder(tbl_ereignisse, tbl_laengen);
-    setTabOrder(tbl_laengen, btn_bild);
-    setTabOrder(btn_bild, btn_csv);
-    setTabOrder(btn_csv, spn_schritt);
-    setTabOrder(spn_schritt, btn_hilfe);
-    setTabOrder(btn_hilfe, btn_schliessen);
+    // The row of buttons, made after the tables, follows them (BaueKnoepfe).
     // Like the year view, most of the main window, within the screen.
     const QSize platz = screen()->availableGeometry().size() - QSize(40, 80);
     resize(QSize(1240, 780).boundedTo(platz));
@@ -265,15 +225,8 @@ QString Tdlg_tag::Titel() const
 void Tdlg_tag::BaueDiagramme()
 {
     const Tagesbild bild{kurve_, tag_, staende_, JetztPunkt()};
-    // The view releases but does not delete a chart it gives up.
-    QChart* alt = chv_hoehe->chart();
-    chv_hoehe->setChart(BaueHoehenDiagramm(bild, Titel()));
-    delete alt;
-    alt = chv_azimut->chart();
-    chv_azimut->setChart(BaueAzimutDiagramm(bild));
-    delete alt;
-    legende->Zeige(chv_hoehe->chart());
-    chv_hoehe->chart()->legend()->hide();
+    ZeigeMitLegende(chv_hoehe, BaueHoehenDiagramm(bild, Titel()));
+    Diagramm::Ersetze(chv_azimut, BaueAzimutDiagramm(bild));
     ZeigeZeiger(zeiger_);
 }
 
@@ -403,17 +356,14 @@ void Tdlg_tag::ZeigeZeiger(std::optional<double> stunden)
     SetzeLinie(AzimutDiagramm(), kZeiger, stunden);
     const std::optional<Kurvenpunkt> punkt = stunden ? PunktBei(*stunden) : std::nullopt;
     if (punkt) {
-        const QString text = StandText(punkt->stunden, punkt->stand);
-        lbl_stand->setText(text);
-        emit Statustext(text);
+        ZeigeAblesung(StandText(punkt->stunden, punkt->stand), QString());
         return;
     }
     // Without a moment of its own the readout is of the present, or of noon.
     const std::optional<Kurvenpunkt> jetzt = JetztPunkt();
     const std::optional<Kurvenpunkt> mittag = PunktBei(tag_.Wert(Ergebnis::Mittag));
     const std::optional<Kurvenpunkt>& ersatz = jetzt ? jetzt : mittag;
-    lbl_stand->setText(ersatz ? StandText(ersatz->stunden, ersatz->stand) : QString());
-    emit Statustext(QString());
+    ZeigeAblesung(QString(), ersatz ? StandText(ersatz->stunden, ersatz->stand) : QString());
 }
 
 bool Tdlg_tag::TasteImDiagramm(int taste, Qt::KeyboardModifiers mod)
@@ -455,40 +405,14 @@ bool Tdlg_tag::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-QString Tdlg_tag::Vorschlag(const QString& endung) const
+QString Tdlg_tag::Dateiname() const
 {
-    return QDir::home().filePath(
-        QStringLiteral("tagesverlauf_%1.%2").arg(QString::fromStdString(IsoDatum(datum_)), endung));
+    return QStringLiteral("tagesverlauf_%1").arg(QString::fromStdString(IsoDatum(datum_)));
 }
 
-bool Tdlg_tag::SpeichereBild(const QString& pfad)
+std::string Tdlg_tag::CsvText() const
 {
-    const QPixmap bild = diagramme->grab();
-    return Geschuetzt(Fehlersatz::kGeschrieben, this,
-                      [&] { SchreibeDatei(pfad, [&](QSaveFile& datei) { return bild.save(&datei, "PNG"); }); });
-}
-
-bool Tdlg_tag::SpeichereCsv(const QString& pfad)
-{
-    // The rows tivar-cli writes with --position 0:00 --schritt N.
     std::vector<Kurvenpunkt> punkte;
     Tageskurve(ort_, datum_, spn_schritt->value(), punkte);
-    const std::string text = StandCsv(datum_, punkte, &ort_.uhr);
-    return Geschuetzt(Fehlersatz::kGeschrieben, this, [&] { SchreibeText(pfad, text); });
+    return StandCsv(datum_, punkte, &ort_.uhr);
 }
-
-void Tdlg_tag::btn_bildClick()
-{
-    const QString pfad =
-        dateiWahl(this, tr("Als Bild speichern"), Vorschlag(QStringLiteral("png")), tr("PNG-Bilder (*.png)"));
-    if (!pfad.isEmpty()) SpeichereBild(pfad);
-}
-
-void Tdlg_tag::btn_csvClick()
-{
-    const QString pfad =
-        dateiWahl(this, tr("Als CSV speichern"), Vorschlag(QStringLiteral("csv")), tr("CSV-Dateien (*.csv)"));
-    if (!pfad.isEmpty()) SpeichereCsv(pfad);
-}
-
-void Tdlg_tag::btn_hilfeClick() { FordereHilfeAn(HilfeThema::kTagesverlauf); }

@@ -13,10 +13,8 @@
 // precise model's sun whatever the model.
 #pragma once
 
-#include "ausgabedatei.h"
+#include "diagrammdialog.h"
 #include "tageskurve.h"
-
-#include <QDialog>
 
 #include <array>
 #include <functional>
@@ -24,16 +22,14 @@
 #include <vector>
 
 class Gegenwart;
-class JahrLegende;
 class QChart;
 class QChartView;
 class QLabel;
-class QPushButton;
 class QSpinBox;
 class QTableWidget;
 class TagWahl;
 
-class Tdlg_tag : public QDialog {
+class Tdlg_tag : public Diagrammdialog {
     Q_OBJECT
 public:
     explicit Tdlg_tag(QWidget* parent = nullptr);
@@ -47,12 +43,6 @@ public:
     // Where the present moment comes from (days since 30 December 1899 in
     // universal time); the system clock until set. The view follows at once.
     void SetzeJetzt(std::function<double()> quelle);
-    void SetzeDateiWahl(DateiWahl wahl) { dateiWahl = std::move(wahl); }
-
-    // Save without asking; a failure is reported and gives false. The CSV
-    // has a row for every step the dialog's step field shows.
-    bool SpeichereBild(const QString& pfad);
-    bool SpeichereCsv(const QString& pfad);
 
     double Datum() const { return datum_; }
     const Tagesergebnis& Tag() const { return tag_; }
@@ -72,17 +62,14 @@ public:
     // 2 h 53 min"; `uhrzeit`: the event's clock time, in hours.
     static QString RestText(Ergebnis e, double minuten, double uhrzeit);
 
-signals:
-    // The moment under the mouse; empty when the mouse leaves the charts.
-    void Statustext(const QString& text);
+    // Its Statustext is the moment under the mouse.
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private slots:
-    void btn_bildClick();
-    void btn_csvClick();
-    void btn_hilfeClick();
+    // A row for every step the dialog's step field shows: the rows tivar-cli
+    // writes with --position 0:00 --schritt N.
+    std::string CsvText() const override;
+    QString Dateiname() const override;
 
 private:
     void Rechne();
@@ -103,12 +90,9 @@ private:
     std::optional<Kurvenpunkt> PunktBei(double stunden) const;
     bool TasteImDiagramm(int taste, Qt::KeyboardModifiers mod);
     QString Titel() const;
-    QString Vorschlag(const QString& endung) const;
 
     QChartView* chv_hoehe = nullptr;
     QChartView* chv_azimut = nullptr;
-    QWidget* diagramme = nullptr;  // both charts and the legend, the part saved as a picture
-    JahrLegende* legende = nullptr;
     QTableWidget* tbl_ereignisse = nullptr;
     QTableWidget* tbl_laengen = nullptr;
     QLabel* lbl_ereignisse = nullptr;
@@ -118,14 +102,9 @@ private:
     QLabel* lbl_stand = nullptr;
     QLabel* lbl_schritt = nullptr;
     QSpinBox* spn_schritt = nullptr;
-    QPushButton* btn_bild = nullptr;
-    QPushButton* btn_csv = nullptr;
-    QPushButton* btn_hilfe = nullptr;
-    QPushButton* btn_schliessen = nullptr;
 
     Gegenwart* gegenwart = nullptr;
     TagWahl* tagWahl_ = nullptr;  // the view's own owner of its day and the days around it
-    DateiWahl dateiWahl;
     Ort ort_{Rechenort(0.0, 0.0), Uhr::Fest(0)};
     Modell modell_ = Modell::kompakt;
     double datum_ = 0;

@@ -555,8 +555,16 @@ gone).
 <context>
     <name>Ausgabedatei</name>
     <message>
-        <source>&apos;%1&apos; kann nicht geschrieben werden</source>
-        <translation>&apos;%1&apos; cannot be written</translation>
+        <source>Die Datei &apos;%1&apos; kann nicht geschrieben werden: %2</source>
+        <translation>The file &apos;%1&apos; cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>Nur %1 von %2 Bytes wurden geschrieben</source>
+        <translation>Only %1 of %2 bytes were written</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht im PNG-Format gespeichert werden</source>
+        <translation>The image cannot be saved in the PNG format</translation>
     </message>
 </context>
 <context>
@@ -644,6 +652,10 @@ gone).
     <message>
         <source>kein Platz mehr auf dem Datenträger</source>
         <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr</source>
+        <translation>There is no space left on the disk</translation>
     </message>
     <message>
         <source>der Datenträger ist schreibgeschützt</source>
@@ -771,6 +783,37 @@ gone).
     <message>
         <source>Höhe %1° (ohne Refraktion %2°), Azimut %3° %4</source>
         <translation>Altitude %1° (without refraction %2°), azimuth %3° %4</translation>
+    </message>
+</context>
+<context>
+    <name>Diagrammdialog</name>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Schließen|Dialog schließen</source>
+        <translation>Close|Close the dialog</translation>
+    </message>
+    <message>
+        <source>Als Bild speichern</source>
+        <translation>Save as image</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern</source>
+        <translation>Save as CSV</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -1749,14 +1792,6 @@ From the next start, Tivar speaks %1.</translation>
         <translation>Save as CSV…</translation>
     </message>
     <message>
-        <source>&amp;Hilfe</source>
-        <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>S&amp;chließen</source>
-        <translation>&amp;Close</translation>
-    </message>
-    <message>
         <source>Als Bild speichern|Das Diagramm als PNG-Bild speichern</source>
         <translation>Save as image|Save the chart as a PNG image</translation>
     </message>
@@ -1767,10 +1802,6 @@ From the next start, Tivar speaks %1.</translation>
     <message>
         <source>Hilfe|Hilfe zum Jahresverlauf anzeigen</source>
         <translation>Help|Show help on the year view</translation>
-    </message>
-    <message>
-        <source>Schließen|Dialog schließen</source>
-        <translation>Close|Close the dialog</translation>
     </message>
     <message>
         <source>Diagramm der Sonnenzeiten</source>
@@ -1819,22 +1850,6 @@ From the next start, Tivar speaks %1.</translation>
     <message>
         <source>  ·  Mittag %1  ·  Nautisch %2  ·  Goldene Stunde %3 und %4  ·  Blaue Stunde %5 und %6</source>
         <translation>  ·  Solar noon %1  ·  Nautical %2  ·  Golden hour %3 and %4  ·  Blue hour %5 and %6</translation>
-    </message>
-    <message>
-        <source>Als Bild speichern</source>
-        <translation>Save as image</translation>
-    </message>
-    <message>
-        <source>PNG-Bilder (*.png)</source>
-        <translation>PNG images (*.png)</translation>
-    </message>
-    <message>
-        <source>Als CSV speichern</source>
-        <translation>Save as CSV</translation>
-    </message>
-    <message>
-        <source>CSV-Dateien (*.csv)</source>
-        <translation>CSV files (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -2332,14 +2347,6 @@ From the next start, Tivar speaks %1.</translation>
         <translation>Save as CS&amp;V…</translation>
     </message>
     <message>
-        <source>&amp;Hilfe</source>
-        <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>S&amp;chließen</source>
-        <translation>&amp;Close</translation>
-    </message>
-    <message>
         <source>Als Bild speichern|Die Diagramme als PNG-Bild speichern</source>
         <translation>Save as image|Save the charts as a PNG image</translation>
     </message>
@@ -2350,10 +2357,6 @@ From the next start, Tivar speaks %1.</translation>
     <message>
         <source>Hilfe|Hilfe zum Tagesverlauf anzeigen</source>
         <translation>Help|Show help on the day view</translation>
-    </message>
-    <message>
-        <source>Schließen|Dialog schließen</source>
-        <translation>Close|Close the dialog</translation>
     </message>
     <message>
         <source>Zone %1</source>
@@ -2418,22 +2421,6 @@ From the next start, Tivar speaks %1.</translation>
     <message>
         <source> · Schatten eines 1-m-Stabs %1 m nach %2 (%3)</source>
         <translation> · shadow of a 1 m pole %1 m towards %2 (%3)</translation>
-    </message>
-    <message>
-        <source>Als Bild speichern</source>
-        <translation>Save as image</translation>
-    </message>
-    <message>
-        <source>PNG-Bilder (*.png)</source>
-        <translation>PNG images (*.png)</translation>
-    </message>
-    <message>
-        <source>Als CSV speichern</source>
-        <translation>Save as CSV</translation>
-    </message>
-    <message>
-        <source>CSV-Dateien (*.csv)</source>
-        <translation>CSV files (*.csv)</translation>
     </message>
     <message>
         <source>Goldene Stunde morgens</source>

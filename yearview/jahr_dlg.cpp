@@ -1,34 +1,25 @@
 #include "hilfe.h"
 #include "jahr_dlg.h"
 
-#include "ausgabedatei.h"
 #include "bericht.h"
 #include "datum.h"
 #include "diagrammteile.h"
-#include "hinweis.h"
 #include "jahr_baender.h"
 #include "jahr_diagramm.h"
-#include "jahr_legende.h"
 #include "lage.h"
 #include "schutz.h"
 #include "tagwahl.h"
 #include "zahlformat.h"
 
-#include <QApplication>
 #include <QChart>
 #include <QChartView>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
-#include <QStatusTipEvent>
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <functional>
 #include <optional>
 
 namespace {
@@ -54,63 +45,30 @@ QString Stichwort(const char* grund)
 
 }  // namespace
 
-Tdlg_jahr::Tdlg_jahr(QWidget* parent) : QDialog(parent), dateiWahl(SpeicherDialog)
+Tdlg_jahr::Tdlg_jahr(QWidget* parent) : Diagrammdialog(parent, HilfeThema::kJahresverlauf)
 {
     setWindowTitle(tr("Jahresverlauf"));
-    setSizeGripEnabled(true);
 
-    diagramme = new QWidget(this);
-    chv_jahr = Diagramm::NeueAnsicht(diagramme);
-    chv_tageslaenge = Diagramm::NeueAnsicht(diagramme);
+    chv_jahr = Diagramm::NeueAnsicht(Diagramme());
+    chv_tageslaenge = Diagramm::NeueAnsicht(Diagramme());
     // Below the year chart and part of a saved picture.
-    legende = new JahrLegende(diagramme);
-    legende->setObjectName(QStringLiteral("lgd_jahr"));
-    auto* spalte = new QVBoxLayout(diagramme);
-    spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(0);
-    spalte->addWidget(chv_jahr, 3);
-    spalte->addWidget(legende);
-    spalte->addWidget(chv_tageslaenge, 1);
+    OrdneDiagramme(chv_jahr, chv_tageslaenge, "lgd_jahr");
     chv_jahr->viewport()->installEventFilter(this);
     chv_tageslaenge->viewport()->installEventFilter(this);
-
-    lbl_tag = new QLabel(this);
-    lbl_tag->setWordWrap(true);
-
-    btn_bild = new QPushButton(tr("Als Bild speichern..."), this);
-    btn_csv = new QPushButton(tr("Als CSV speichern..."), this);
-    btn_hilfe = new QPushButton(tr("&Hilfe"), this);
-    btn_schliessen = new QPushButton(tr("S&chließen"), this);
-    SetzeHinweis(btn_bild, tr("Als Bild speichern|Das Diagramm als PNG-Bild speichern"));
-    SetzeHinweis(btn_csv, tr("Als CSV speichern|Die Zeiten aller Tage des Jahres als CSV-Datei speichern"));
-    SetzeHinweis(btn_hilfe, tr("Hilfe|Hilfe zum Jahresverlauf anzeigen"));
-    SetzeHinweis(btn_schliessen, tr("Schließen|Dialog schließen"));
-    btn_schliessen->setDefault(true);
     chv_jahr->setObjectName(QStringLiteral("chv_jahr"));
     chv_tageslaenge->setObjectName(QStringLiteral("chv_tageslaenge"));
     chv_jahr->setAccessibleName(tr("Diagramm der Sonnenzeiten"));
     chv_tageslaenge->setAccessibleName(tr("Diagramm der Tageslänge"));
-    lbl_tag->setObjectName(QStringLiteral("lbl_tag"));
-    btn_bild->setObjectName(QStringLiteral("btn_bild"));
-    btn_csv->setObjectName(QStringLiteral("btn_csv"));
-    btn_hilfe->setObjectName(QStringLiteral("btn_hilfe"));
-    btn_schliessen->setObjectName(QStringLiteral("btn_schliessen"));
-    connect(btn_bild, &QPushButton::clicked, this, Bewacht(this, &Tdlg_jahr::btn_bildClick));
-    connect(btn_csv, &QPushButton::clicked, this, Bewacht(this, &Tdlg_jahr::btn_csvClick));
-    connect(btn_hilfe, &QPushButton::clicked, this, Bewacht(this, &Tdlg_jahr::btn_hilfeClick));
-    connect(btn_schliessen, &QPushButton::clicked, this, &QDialog::accept);
-    // F1 anywhere in the view opens its topic.
-    SetzeHilfeKontext(this, HilfeThema::kJahresverlauf);
 
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(btn_bild);
-    knoepfe->addWidget(btn_csv);
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(btn_hilfe);
-    knoepfe->addWidget(btn_schliessen);
+    lbl_tag = NeueAblesezeile("lbl_tag");
+    QHBoxLayout* knoepfe =
+        BaueKnoepfe({tr("Als Bild speichern..."), tr("Als CSV speichern..."),
+                     tr("Als Bild speichern|Das Diagramm als PNG-Bild speichern"),
+                     tr("Als CSV speichern|Die Zeiten aller Tage des Jahres als CSV-Datei speichern"),
+                     tr("Hilfe|Hilfe zum Jahresverlauf anzeigen")});
 
     auto* haupt = new QVBoxLayout(this);
-    haupt->addWidget(diagramme, 1);
+    haupt->addWidget(Diagramme(), 1);
     haupt->addWidget(lbl_tag);
     haupt->addLayout(knoepfe);
     // The view covers most of the main window, status bar included: the day
@@ -153,16 +111,8 @@ QString Tdlg_jahr::Titel() const
 
 void Tdlg_jahr::BaueDiagramme()
 {
-    // The view releases but does not delete a chart it gives up.
-    QChart* alt = chv_jahr->chart();
-    chv_jahr->setChart(BaueJahrDiagramm(jahr, gewaehlt, Titel()));
-    delete alt;
-    alt = chv_tageslaenge->chart();
-    chv_tageslaenge->setChart(BaueTageslaengeDiagramm(jahr, gewaehlt));
-    delete alt;
-    // The entries the chart's legend would show, before it is hidden.
-    legende->Zeige(chv_jahr->chart());
-    chv_jahr->chart()->legend()->hide();
+    ZeigeMitLegende(chv_jahr, BaueJahrDiagramm(jahr, gewaehlt, Titel()));
+    Diagramm::Ersetze(chv_tageslaenge, BaueTageslaengeDiagramm(jahr, gewaehlt));
 }
 
 QString Tdlg_jahr::TagText(const Tagesergebnis& tag)
@@ -214,8 +164,6 @@ void Tdlg_jahr::ZeigeTag(int index)
     lbl_tag->setText(TagZeile(index));
 }
 
-void Tdlg_jahr::ZeigeStatus(const QString& text) { emit Statustext(text); }
-
 bool Tdlg_jahr::eventFilter(QObject* watched, QEvent* event)
 {
     const bool jahrAnsicht = watched == chv_jahr->viewport();
@@ -229,58 +177,15 @@ bool Tdlg_jahr::eventFilter(QObject* watched, QEvent* event)
                               : -1;
         if (index != zuletztGezeigt) {
             zuletztGezeigt = index;
-            if (index >= 0) {
-                ZeigeStatus(TagZeile(index));
-                ZeigeTag(index);
-            } else {
-                ZeigeStatus(QString());
-                ZeigeTag(gewaehlt);
-            }
+            ZeigeAblesung(index >= 0 ? TagZeile(index) : QString(), TagZeile(gewaehlt));
         }
     } else if (event->type() == QEvent::Leave && zuletztGezeigt >= 0) {
         zuletztGezeigt = -1;
-        ZeigeStatus(QString());
-        ZeigeTag(gewaehlt);
+        ZeigeAblesung(QString(), TagZeile(gewaehlt));
     }
     return QDialog::eventFilter(watched, event);
 }
 
-QString Tdlg_jahr::Vorschlag(const QString& endung) const
-{
-    return QDir::home().filePath(QStringLiteral("jahresverlauf_%1.%2").arg(jahrZahl).arg(endung));
-}
+QString Tdlg_jahr::Dateiname() const { return QStringLiteral("jahresverlauf_%1").arg(jahrZahl); }
 
-bool Tdlg_jahr::SpeichereBild(const QString& pfad)
-{
-    const QPixmap bild = diagramme->grab();
-    return Geschuetzt(Fehlersatz::kGeschrieben, this,
-                      [&] { SchreibeDatei(pfad, [&](QSaveFile& datei) { return bild.save(&datei, "PNG"); }); });
-}
-
-bool Tdlg_jahr::SpeichereCsv(const QString& pfad)
-{
-    // The rows the command-line calculator writes, so that both give the same
-    // file; with a region each row ends in the offset of its day.
-    const std::string text = Csv(jahr, false, &ort.uhr);
-    return Geschuetzt(Fehlersatz::kGeschrieben, this, [&] { SchreibeText(pfad, text); });
-}
-
-void Tdlg_jahr::btn_bildClick()
-{
-    Geschuetzt([&] {
-        const QString pfad = dateiWahl(this, tr("Als Bild speichern"), Vorschlag(QStringLiteral("png")),
-                                       tr("PNG-Bilder (*.png)"));
-        if (!pfad.isEmpty()) SpeichereBild(pfad);
-    });
-}
-
-void Tdlg_jahr::btn_csvClick()
-{
-    Geschuetzt([&] {
-        const QString pfad = dateiWahl(this, tr("Als CSV speichern"), Vorschlag(QStringLiteral("csv")),
-                                       tr("CSV-Dateien (*.csv)"));
-        if (!pfad.isEmpty()) SpeichereCsv(pfad);
-    });
-}
-
-void Tdlg_jahr::btn_hilfeClick() { FordereHilfeAn(HilfeThema::kJahresverlauf); }
+std::string Tdlg_jahr::CsvText() const { return Csv(jahr, false, &ort.uhr); }

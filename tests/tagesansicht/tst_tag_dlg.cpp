@@ -9,6 +9,7 @@
 #include "region.h"
 #include "tag_diagramm.h"
 #include "tag_dlg.h"
+#include "volle_festplatte.h"
 #include "zahlformat.h"
 
 #include <QAreaSeries>
@@ -108,6 +109,8 @@ private slots:
     void ablesung();
     void uhrumstellung();
     void speichern();
+    void volleFestplatte();
+    void tabulator();
     void hilfe();
 };
 
@@ -461,6 +464,52 @@ void TstTagDlg::speichern()
     QVERIFY(!dlg.SpeichereCsv(ordner.filePath(QStringLiteral("fehlt/tag.csv"))));
     QCOMPARE(recorder.meldungen.size(), 1);
     QVERIFY(recorder.meldungen[0].text.endsWith(QStringLiteral(". Daten konnten nicht geschrieben werden.")));
+}
+
+// The day's CSV at a step of four minutes (more than 4 KB) over an old file on
+// a disk with 4 KB free: the old file stays, and the message names the reason.
+void TstTagDlg::volleFestplatte()
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("tag.csv"));
+    const QByteArray alt("datum,zeit\n");
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(alt) == alt.size());
+    f.close();
+    Meldungen::Recorder recorder;
+    Tdlg_tag dlg;
+    dlg.Setze(Ort{kBern, Uhr::Fest(120)}, Datum(2024, 6, 21), Modell::genau);
+    dlg.findChild<QSpinBox*>(QStringLiteral("spn_schritt"))->setValue(4);
+    {
+        VolleFestplatte platte(4096);
+        QVERIFY(!dlg.SpeichereCsv(pfad));
+        QCOMPARE(platte.geschrieben, 4096LL);
+    }
+    QCOMPARE(recorder.texte(), QStringList{QStringLiteral("Die Datei '%1' kann nicht geschrieben werden: Auf dem "
+                                                          "Datenträger ist kein Platz mehr. Daten konnten nicht "
+                                                          "geschrieben werden.")
+                                               .arg(pfad)});
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), alt);
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("tag.csv")});
+}
+
+// The keyboard goes from the charts through the tables to the row of
+// buttons in the order they show, the step field beside the CSV button.
+void TstTagDlg::tabulator()
+{
+    Tdlg_tag dlg;
+    QStringList folge;
+    QWidget* erster = dlg.findChild<QWidget*>(QStringLiteral("chv_hoehe"));
+    QWidget* w = erster;
+    do {
+        const bool eigenes = QRegularExpression(QStringLiteral("^(chv|tbl|btn|spn)_")).match(w->objectName()).hasMatch();
+        if (eigenes && w->focusPolicy() & Qt::TabFocus && !folge.contains(w->objectName()))
+            folge << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != erster);
+    QCOMPARE(folge, QStringList({"chv_hoehe", "chv_azimut", "tbl_ereignisse", "tbl_laengen", "btn_bild", "btn_csv",
+                                 "spn_schritt", "btn_hilfe", "btn_schliessen"}));
 }
 
 void TstTagDlg::hilfe()

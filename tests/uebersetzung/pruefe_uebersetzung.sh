@@ -7,7 +7,7 @@ set -eu
 quelle=$1
 lupdate=$2
 arbeit=$3
-ordner="app places converter yearview tagesansicht tagwahl ortsuche staedte platform help zeitzone base calc report cli"
+ordner="app placescore places converter diagramm yearview tagesansicht tagwahl ortsuche staedte platform help zeitzone base calc report cli"
 
 rm -rf "$arbeit"
 mkdir -p "$arbeit"

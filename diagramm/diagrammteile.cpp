@@ -54,6 +54,13 @@ QChartView* NeueAnsicht(QWidget* eltern)
     return v;
 }
 
+void Ersetze(QChartView* ansicht, QChart* neu)
+{
+    QChart* alt = ansicht->chart();
+    ansicht->setChart(neu);
+    delete alt;
+}
+
 QValueAxis* StundenAchse(const QString& titel, int ticks)
 {
     auto* achse = new QValueAxis;

@@ -1,4 +1,4 @@
-#include "jahr_legende.h"
+#include "legende.h"
 
 #include <QAreaSeries>
 #include <QChart>
@@ -48,14 +48,14 @@ QPixmap Muster(QAbstractSeries* reihe)
 
 }  // namespace
 
-JahrLegende::JahrLegende(QWidget* parent) : QWidget(parent)
+Legende::Legende(QWidget* parent) : QWidget(parent)
 {
     QSizePolicy art(QSizePolicy::Preferred, QSizePolicy::Preferred);
     art.setHeightForWidth(true);
     setSizePolicy(art);
 }
 
-void JahrLegende::Zeige(QChart* diagramm)
+void Legende::Zeige(QChart* diagramm)
 {
     for (QList<QWidget*>& gruppe : gruppen_) {
         qDeleteAll(gruppe);
@@ -80,7 +80,7 @@ void JahrLegende::Zeige(QChart* diagramm)
     Ordne(width(), true);
 }
 
-int JahrLegende::Ordne(int breite, bool setzen) const
+int Legende::Ordne(int breite, bool setzen) const
 {
     const int nutzbar = breite - kRandLinks - kRandRechts;
     int y = kRandOben;
@@ -107,7 +107,7 @@ int JahrLegende::Ordne(int breite, bool setzen) const
     return y - kZeilenAbstand + kRandUnten;
 }
 
-int JahrLegende::EinzeiligeBreite() const
+int Legende::EinzeiligeBreite() const
 {
     int breite = 0;
     for (const QList<QWidget*>& gruppe : gruppen_) {
@@ -118,9 +118,9 @@ int JahrLegende::EinzeiligeBreite() const
     return breite + kRandLinks + kRandRechts;
 }
 
-int JahrLegende::heightForWidth(int breite) const { return Ordne(breite, false); }
+int Legende::heightForWidth(int breite) const { return Ordne(breite, false); }
 
-QSize JahrLegende::sizeHint() const
+QSize Legende::sizeHint() const
 {
     const int breite = EinzeiligeBreite();
     return {breite, heightForWidth(breite)};
@@ -128,7 +128,7 @@ QSize JahrLegende::sizeHint() const
 
 // As narrow as the widest entry; the rows it then needs are asked for by
 // height for width.
-QSize JahrLegende::minimumSizeHint() const
+QSize Legende::minimumSizeHint() const
 {
     int breite = 0;
     for (const QList<QWidget*>& gruppe : gruppen_)
@@ -136,7 +136,7 @@ QSize JahrLegende::minimumSizeHint() const
     return {breite + kRandLinks + kRandRechts, sizeHint().height()};
 }
 
-void JahrLegende::resizeEvent(QResizeEvent* event)
+void Legende::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     Ordne(width(), true);

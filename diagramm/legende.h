@@ -1,4 +1,4 @@
-// The legend of the year chart as widgets of their own: the bands first, the
+// The legend of a chart as widgets of their own: the bands first, the
 // lines after them, every label whole. The chart's own legend keeps to one
 // row and cuts its labels short when the view is not wide enough; this one
 // goes on in a further row instead.
@@ -9,10 +9,10 @@
 
 class QChart;
 
-class JahrLegende : public QWidget {
+class Legende : public QWidget {
     Q_OBJECT
 public:
-    explicit JahrLegende(QWidget* parent = nullptr);
+    explicit Legende(QWidget* parent = nullptr);
 
     // Shows the entries the chart's legend has visible, in its order.
     void Zeige(QChart* diagramm);

@@ -47,6 +47,9 @@ void Hinzufuegen(QChart* diagramm, QAbstractSeries* s, QAbstractAxis* x, QAbstra
 QChart* NeuesDiagramm();
 // A view that draws smoothly and follows the mouse.
 QChartView* NeueAnsicht(QWidget* eltern);
+// Puts the chart into the view in place of the one it showed, which goes:
+// the view releases but does not delete a chart it gives up.
+void Ersetze(QChartView* ansicht, QChart* neu);
 // 0:00 to 24:00 with the given number of ticks.
 QValueAxis* StundenAchse(const QString& titel, int ticks);
 
