@@ -188,10 +188,16 @@ bool OrtNachfuehrung::Pruefe()
 void OrtNachfuehrung::beobachte()
 {
     // The folder tells of a file that is created or renamed over the old
-    // one; the file itself of a change in place.
-    const QString ordner = QFileInfo(pfad_).absolutePath();
-    if (QFileInfo::exists(ordner) && !waechter_.directories().contains(ordner)) waechter_.addPath(ordner);
-    if (QFileInfo::exists(pfad_) && !waechter_.files().contains(pfad_)) waechter_.addPath(pfad_);
+    // one; the file itself of a change in place. A link is watched in the
+    // folder it leads to as well, also while the file there is missing: the
+    // list follows a file that could not be read once it can be.
+    const auto beobachteOrdner = [this](const QString& ordner) {
+        if (QFileInfo::exists(ordner) && !waechter_.directories().contains(ordner)) waechter_.addPath(ordner);
+    };
+    const QFileInfo info(pfad_);
+    beobachteOrdner(info.absolutePath());
+    if (info.isSymLink()) beobachteOrdner(QFileInfo(info.symLinkTarget()).absolutePath());
+    if (info.exists() && !waechter_.files().contains(pfad_)) waechter_.addPath(pfad_);
 }
 
 bool OrtNachfuehrung::eventFilter(QObject* watched, QEvent* event)

@@ -1087,6 +1087,14 @@ Mit „Abbrechen“ wird nichts gespeichert.</source>
         <translation>another program is writing it right now; please try again later</translation>
     </message>
     <message>
+        <source>das ist ein Verweis auf &apos;%1&apos;</source>
+        <translation>that is a link to &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>; die Datei wurde nur bis dorthin gelesen, und ein angehängter Ort stünde dahinter, wo ihn kein Leser sieht; der Ort wurde nicht angehängt</source>
+        <translation>; the file was read only up to there, and an appended place would stand behind it, where no reader sees it; the place was not appended</translation>
+    </message>
+    <message>
         <source>im Ordner kann keine Sperrdatei angelegt werden: </source>
         <translation>no lock file can be created in the folder: </translation>
     </message>
