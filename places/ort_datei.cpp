@@ -39,11 +39,11 @@ void ladeDatei(OrtTabelle& tabelle, const QString& pfad, bool ersetzbar, OrtDate
     try {
         inhalt = leseOrtBytes(pfad);
     } catch (const Exception&) {
-        // Not read at all (unreadable, a link that leads nowhere yet): known
-        // as no file, so that a file that can be read later counts as
-        // changed by another program. The editor's OK then reads it before
-        // it writes, and the places list follows it.
-        if (ersetzbar) stand.Merke(pfad, std::nullopt, tabelle.Orte());
+        // Not read at all (unreadable, a link that leads nowhere yet): a
+        // file that can be read later counts as changed by another program.
+        // The editor's OK then reads it before it writes, and the places
+        // list follows it.
+        if (ersetzbar) stand.MerkeUngelesen(pfad, tabelle.Orte());
         throw;
     }
     const QString hinweis = ersetzbar ? Ortsliste::tr(

@@ -951,6 +951,10 @@ gone).
 <context>
     <name>OrtAbgleich</name>
     <message>
+        <source>Die Ortsliste &apos;%1&apos; konnte beim Laden nicht gelesen werden und ist jetzt lesbar.</source>
+        <translation>The places list &apos;%1&apos; could not be read at the start and can be read now.</translation>
+    </message>
+    <message>
         <source>Die Ortsliste &apos;%1&apos; wurde geändert, seit Tivar sie gelesen oder gespeichert hat, wahrscheinlich von einem anderen Tivar-Fenster.</source>
         <translation>The list of places &apos;%1&apos; has been changed since Tivar read or saved it, probably by another Tivar window.</translation>
     </message>

@@ -408,7 +408,9 @@ void TstOrtAbgleich::nieGelesenWirdGelesen()
         fuegeBaselHinzu();
         QTest::mouseClick(teile(*dlg_).btn_ok, Qt::LeftButton);
         QCOMPARE(fragen.fragen.size(), 1);
-        QVERIFY2(fragen.fragen[0].contains(pfad_), qPrintable(fragen.fragen[0]));
+        QVERIFY2(fragen.fragen[0].startsWith(
+                     QStringLiteral("Die Ortsliste '%1' konnte beim Laden nicht gelesen werden").arg(pfad_)),
+                 qPrintable(fragen.fragen[0]));
         QVERIFY(dlg_->isVisible());
         QCOMPARE(LeseOrtDatei(pfad_), kDrei);
         QTest::mouseClick(teile(*dlg_).btn_ok, Qt::LeftButton);
