@@ -7,7 +7,15 @@ VERSION := $(shell awk '/^project/ {print $$3}' CMakeLists.txt)
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SEKUNDEN ?= 60
 
-.PHONY: all deps configure build run test bench package dist fuzz clean
+# The whole test suite under AddressSanitizer (with leak detection) and UBSan,
+# in a build of its own; leaks inside system libraries are suppressed by
+# tests/lsan.supp, which says why for each.
+SANITIZE_BUILD ?= build-sanitize
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+.PHONY: all deps configure build run test bench package dist fuzz sanitize clean
 
 all: build
 
@@ -57,5 +65,10 @@ fuzz:
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target tivar_fuzz
 	@sh scripts/fuzz $(FUZZ_BUILD) $(FUZZ_SEKUNDEN)
 
+sanitize: deps
+	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIVAR_SANITIZE=ON >/dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(SANITIZE_BUILD)

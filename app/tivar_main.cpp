@@ -64,6 +64,7 @@ Tfrm_main_tivar::Tfrm_main_tivar(OrtTabelle& orte, QWidget* parent) : QMainWindo
 
 Tfrm_main_tivar::~Tfrm_main_tivar()
 {
+    TrenneHandler(this);
     Geschuetzt([&] { FormDestroy(this); });
     if (fehlerberichtGesetzt_) Fehlerbericht::Setze(nullptr);
     // The handler points at this window; a help request after it is gone

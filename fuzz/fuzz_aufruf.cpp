@@ -1,7 +1,8 @@
 // tivar-cli's command line: the input is split into arguments at each zero
 // byte. Every call is carried out or refused with one German sentence
 // (Aufruffehler, or Ortslistenfehler for a stored place); what is carried
-// out stays within the ranges the options promise.
+// out stays within the ranges the options promise. Both lookups tivar-cli
+// hands over are given, so that every option can be reached.
 #include "aufruf.h"
 #include "datum.h"
 #include "region.h"
@@ -32,6 +33,15 @@ std::optional<Standort> Suche(const std::string& name)
     return std::nullopt;
 }
 
+// A small city database for --city, as tivar-cli asks it: a city with its
+// region, one whose region the system does not know, none for the rest.
+std::optional<Standort> SucheStadt(const std::string& name)
+{
+    if (name == "Zürich") return Standort{"Zürich, Kanton Zürich, Schweiz", "47.36667", "8.55", "1", "Europe/Zurich"};
+    if (name == "Atlantis") return Standort{"Atlantis, Ozean", "31", "-24", "-1", "Atlantis/Hafen"};
+    return std::nullopt;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
@@ -46,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const double heute = EncodeDate(2024, 6, 21);
     Auftrag a;
     try {
-        a = LeseAufruf(argumente, heute, Suche);
+        a = LeseAufruf(argumente, heute, Suche, SucheStadt);
     } catch (const Aufruffehler& e) {
         if (std::string(e.what()).empty()) Falsch("Aufruffehler ohne Satz");
         return 0;

@@ -63,11 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     } catch (const Exception&) {
         geschrieben = false;
     }
+    // A file read only in part is refused: the new place would stand where
+    // no reader sees it.
+    if (geschrieben && !alt.Vollstaendig()) Verloren("Anhängen an eine nur zum Teil gelesene Datei", alt, alt);
     if (geschrieben) {
         const OrtLesung danach = LeseZurueck("Anhängen", angehaengt, alt);
         QList<Standort> erwartet = alt.orte;
-        if (alt.Vollstaendig()) erwartet.append(neu);
-        if (danach.anzahl != alt.anzahl + 1 || Dateiform(danach.orte) != Dateiform(erwartet) || danach.Vollstaendig() != alt.Vollstaendig())
+        erwartet.append(neu);
+        if (danach.anzahl != alt.anzahl + 1 || Dateiform(danach.orte) != Dateiform(erwartet) || !danach.Vollstaendig())
             Verloren("Anhängen", alt, danach);
     }
 

@@ -23,8 +23,11 @@ struct OrtAbgleich {
 
 OrtFrage::Recorder* aktiverRecorder = nullptr;
 
-QString geaendert(const QString& pfad)
+QString geaendert(const QString& pfad, const OrtDateiStand& stand)
 {
+    if (stand.Ungelesen(pfad))
+        return OrtAbgleich::tr("Die Ortsliste '%1' konnte beim Laden nicht gelesen werden und ist jetzt lesbar.")
+            .arg(pfad);
     return OrtAbgleich::tr("Die Ortsliste '%1' wurde geändert, seit Tivar sie gelesen oder gespeichert hat, "
                           "wahrscheinlich von einem anderen Tivar-Fenster.")
         .arg(pfad);
@@ -96,7 +99,7 @@ bool PruefeVorDemSpeichern(OrtTabelle& tabelle, const QString& pfad, QWidget* ed
     try {
         lesung = LeseOrtXml(*inhalt, pfad);
     } catch (const Exception& e) {
-        const QString text = geaendert(pfad) + OrtAbgleich::tr(" Sie kann nicht gelesen werden: %1.\n\n").arg(QString::fromStdString(e.Message())) +
+        const QString text = geaendert(pfad, stand) + OrtAbgleich::tr(" Sie kann nicht gelesen werden: %1.\n\n").arg(QString::fromStdString(e.Message())) +
                              OrtAbgleich::tr("Mit „Übernehmen“ wird sie als '%1' aufbewahrt und durch die Liste "
                                             "dieses Fensters ersetzt. Mit „Abbrechen“ wird nichts gespeichert.")
                                  .arg(DefektPfad(pfad, *inhalt));
@@ -107,7 +110,7 @@ bool PruefeVorDemSpeichern(OrtTabelle& tabelle, const QString& pfad, QWidget* ed
         return true;
     }
     const QString text =
-        geaendert(pfad) +
+        geaendert(pfad, stand) +
         OrtAbgleich::tr("\n\nMit „Übernehmen“ kommt die Liste aus der Datei in den Editor; Ihre Änderungen bleiben "
                        "erhalten, wo sie sich nicht mit denen der Datei überschneiden. Wo beide denselben Teil der "
                        "Liste geändert haben, stehen beide Fassungen darin. Sehen Sie die Liste dann durch und "
@@ -125,7 +128,7 @@ bool PruefeVorDemAnhaengen(const QString& pfad, QWidget* dialog, OrtDateiStand& 
 {
     const std::optional<QByteArray> inhalt = leseWennMoeglich(pfad);
     if (!inhalt || !stand.Geaendert(pfad, inhalt)) return true;
-    return OrtFrage::Stelle(geaendert(pfad) +
+    return OrtFrage::Stelle(geaendert(pfad, stand) +
                                 OrtAbgleich::tr("\n\nMit „Übernehmen“ wird der Ort an die Liste in der Datei "
                                                "angehängt, und die Ortsauswahl zeigt danach diese Liste.\n\n"
                                                "Mit „Abbrechen“ wird nichts gespeichert."),
@@ -188,10 +191,16 @@ bool OrtNachfuehrung::Pruefe()
 void OrtNachfuehrung::beobachte()
 {
     // The folder tells of a file that is created or renamed over the old
-    // one; the file itself of a change in place.
-    const QString ordner = QFileInfo(pfad_).absolutePath();
-    if (QFileInfo::exists(ordner) && !waechter_.directories().contains(ordner)) waechter_.addPath(ordner);
-    if (QFileInfo::exists(pfad_) && !waechter_.files().contains(pfad_)) waechter_.addPath(pfad_);
+    // one; the file itself of a change in place. A link is watched in the
+    // folder it leads to as well, also while the file there is missing: the
+    // list follows a file that could not be read once it can be.
+    const auto beobachteOrdner = [this](const QString& ordner) {
+        if (QFileInfo::exists(ordner) && !waechter_.directories().contains(ordner)) waechter_.addPath(ordner);
+    };
+    const QFileInfo info(pfad_);
+    beobachteOrdner(info.absolutePath());
+    if (info.isSymLink()) beobachteOrdner(QFileInfo(info.symLinkTarget()).absolutePath());
+    if (info.exists() && !waechter_.files().contains(pfad_)) waechter_.addPath(pfad_);
 }
 
 bool OrtNachfuehrung::eventFilter(QObject* watched, QEvent* event)

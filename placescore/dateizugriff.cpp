@@ -157,7 +157,8 @@ void SchreibeDateiSicher(const QString& pfad, const QByteArray& inhalt, std::opt
     if (!datei.commit()) fehler(DeutscherDateifehler(datei.errorString()));
 }
 
-void ErsetzeVerweisDurchDatei(const QString& pfad, const QByteArray& inhalt)
+void ErsetzeVerweisDurchDatei(const QString& pfad, const QByteArray& inhalt,
+                              std::optional<QFileDevice::Permissions> rechte)
 {
     const auto fehler = [&](const QString& grund) {
         wirf(Ortsliste::tr("Die Datei '%1' kann nicht geschrieben werden (%2)").arg(pfad, grund));
@@ -166,6 +167,7 @@ void ErsetzeVerweisDurchDatei(const QString& pfad, const QByteArray& inhalt)
     // replaces a link and never follows it.
     QTemporaryFile neu(pfad + QStringLiteral(".XXXXXX"));
     if (!neu.open()) fehler(DeutscherDateifehler(neu.errorString()));
+    if (rechte && !neu.setPermissions(*rechte)) fehler(DeutscherDateifehler(neu.errorString()));
     errno = 0;
     if (neu.write(inhalt) != inhalt.size() || !neu.flush()) {
         const int nummer = errno;
@@ -177,11 +179,26 @@ void ErsetzeVerweisDurchDatei(const QString& pfad, const QByteArray& inhalt)
     neu.setAutoRemove(false);
 }
 
+void SchreibeNebendatei(const QString& pfad, const QByteArray& inhalt, QFileDevice::Permissions rechte)
+{
+    // QSaveFile writes where a link leads; the file there is not ours.
+    if (UntersucheDatei(pfad).verweis)
+        ErsetzeVerweisDurchDatei(pfad, inhalt, rechte);
+    else
+        SchreibeDateiSicher(pfad, inhalt, rechte);
+}
+
 DateiSperre::DateiSperre(const QString& pfad) : sperre_(pfad + QStringLiteral(".lock"))
 {
     // QLockFile reads an existing lock file to see whether it is stale; a
-    // named pipe there would keep it waiting.
-    if (const QString problem = Pfadproblem(UntersucheDatei(sperre_.fileName())); !problem.isEmpty())
+    // named pipe there would keep it waiting. A link, even to a file, was
+    // put there by someone else than a Tivar holding the lock (QLockFile
+    // makes a regular file), and would be told as such a Tivar.
+    const Pfadbefund befund = UntersucheDatei(sperre_.fileName());
+    QString problem = Pfadproblem(befund);
+    if (problem.isEmpty() && befund.verweis)
+        problem = Ortsliste::tr("das ist ein Verweis auf '%1'").arg(QFile::decodeName(befund.ziel.c_str()));
+    if (!problem.isEmpty())
         wirf(Ortsliste::tr("Die Datei '%1' kann nicht geschrieben werden (an der Stelle der "
                            "Sperrdatei '%2' steht etwas anderes: %3)")
                  .arg(pfad, sperre_.fileName(), problem));

@@ -40,12 +40,18 @@ void SchreibeDateiSicher(const QString& pfad, const QByteArray& inhalt,
                          std::optional<QFileDevice::Permissions> rechte = std::nullopt);
 // The same for a path that is a symbolic link, replacing the link itself by a
 // regular file instead of writing where it leads.
-void ErsetzeVerweisDurchDatei(const QString& pfad, const QByteArray& inhalt);
+void ErsetzeVerweisDurchDatei(const QString& pfad, const QByteArray& inhalt,
+                              std::optional<QFileDevice::Permissions> rechte = std::nullopt);
+// A file the program keeps beside the places file (the backup, the copy of
+// a broken file): written as SchreibeDateiSicher does, but a symbolic link
+// at the path is itself replaced, never written through, wherever it leads.
+void SchreibeNebendatei(const QString& pfad, const QByteArray& inhalt, QFileDevice::Permissions rechte);
 
 // The lock file pfad + ".lock" for a read-modify-write of the file, held
 // while the object lives. Waits a few seconds for another program's lock and
 // throws Exception when it cannot be had, or at once when something else
-// than a regular file stands where the lock file goes.
+// than a regular file stands where the lock file goes (a symbolic link too,
+// wherever it leads: it is no lock of this program's).
 class DateiSperre {
 public:
     explicit DateiSperre(const QString& pfad);

@@ -35,7 +35,17 @@ QByteArray leseOrtBytes(const QString& pfad)
 // and the message says so.
 void ladeDatei(OrtTabelle& tabelle, const QString& pfad, bool ersetzbar, OrtDateiStand& stand)
 {
-    const QByteArray inhalt = leseOrtBytes(pfad);
+    QByteArray inhalt;
+    try {
+        inhalt = leseOrtBytes(pfad);
+    } catch (const Exception&) {
+        // Not read at all (unreadable, a link that leads nowhere yet): a
+        // file that can be read later counts as changed by another program.
+        // The editor's OK then reads it before it writes, and the places
+        // list follows it.
+        if (ersetzbar) stand.MerkeUngelesen(pfad, tabelle.Orte());
+        throw;
+    }
     const QString hinweis = ersetzbar ? Ortsliste::tr(
                                             "; die Datei bleibt, wie sie ist, und wird vor dem ersten "
                                             "Speichern als '%1' aufbewahrt")
@@ -66,7 +76,7 @@ bool liestSichGanz(const QByteArray& inhalt, const QString& pfad)
 void bewahreDefekt(const QString& pfad, const QByteArray& inhalt)
 {
     const QString ziel = DefektPfad(pfad, inhalt);
-    if (!QFileInfo::exists(ziel)) SchreibeDateiSicher(ziel, inhalt, QFileInfo(pfad).permissions());
+    if (!QFileInfo::exists(ziel)) SchreibeNebendatei(ziel, inhalt, QFileInfo(pfad).permissions());
 }
 
 }  // namespace
@@ -202,7 +212,7 @@ void SpeichereOrte(const QString& pfad, const OrtTabelle& tabelle, OrtDateiStand
         }
         // The file as it was before this run first replaced it.
         if (!stand.Gesichert(pfad) || !QFileInfo::exists(sicherung)) {
-            SchreibeDateiSicher(sicherung, *alt, QFileInfo(pfad).permissions());
+            SchreibeNebendatei(sicherung, *alt, QFileInfo(pfad).permissions());
             stand.MerkeGesichert(pfad);
         }
     }

@@ -25,7 +25,20 @@ void OrtDateiStand::Merke(const QString& pfad, const std::optional<QByteArray>& 
     e.gelesen = Fassung{pruefsumme(inhalt), zeilen};
     e.imEditor.reset();
     e.vollstaendig = vollstaendig;
+    e.ungelesen = false;
     ersetzbar_.remove(schluessel(pfad));
+}
+
+void OrtDateiStand::MerkeUngelesen(const QString& pfad, const QList<Standort>& zeilen)
+{
+    Merke(pfad, std::nullopt, zeilen);
+    eintraege_[schluessel(pfad)].ungelesen = true;
+}
+
+bool OrtDateiStand::Ungelesen(const QString& pfad) const
+{
+    const auto it = eintraege_.constFind(schluessel(pfad));
+    return it != eintraege_.cend() && it->ungelesen;
 }
 
 void OrtDateiStand::MerkeImEditor(const QString& pfad, const QByteArray& inhalt, const QList<Standort>& zeilen)

@@ -24,6 +24,11 @@ public:
     // was read completely. Forgets a version taken into the editor.
     void Merke(const QString& pfad, const std::optional<QByteArray>& inhalt, const QList<Standort>& zeilen,
                bool vollstaendig = true);
+    // After this program could not read the file at all: known as no file,
+    // so that a file that can be read later counts as changed, and told
+    // apart as never read (Ungelesen) until Merke.
+    void MerkeUngelesen(const QString& pfad, const QList<Standort>& zeilen);
+    bool Ungelesen(const QString& pfad) const;
     // A newer version of the file whose places the editor took in (merged
     // with its own edits) but that is neither saved nor shown in the place box.
     void MerkeImEditor(const QString& pfad, const QByteArray& inhalt, const QList<Standort>& zeilen);
@@ -61,6 +66,7 @@ private:
         Fassung gelesen;
         std::optional<Fassung> imEditor;
         bool vollstaendig = true;
+        bool ungelesen = false;
     };
     static QString schluessel(const QString& pfad);
     static std::optional<QByteArray> pruefsumme(const std::optional<QByteArray>& inhalt);

@@ -544,6 +544,11 @@ QByteArray OrtXmlMitNeuemOrt(const QByteArray& inhalt, const QString& quelle, co
     // What the file holds now, refused as the reader refuses it; the new
     // text must read back to this and the new place.
     OrtLesung erwartet = LeseOrtXml(inhalt, quelle);
+    // Behind the place where reading stops no reader would see the new one.
+    if (!erwartet.Vollstaendig())
+        wirf(erwartet.fehler + Ortsliste::tr("; die Datei wurde nur bis dorthin gelesen, und ein angehängter Ort "
+                                             "stünde dahinter, wo ihn kein Leser sieht; der Ort wurde nicht "
+                                             "angehängt"));
     for (Standort& o : erwartet.orte) o = Dateiform(o);
     const Standort ort = Dateiform(zeile);
     // The new place is checked first: a text XML cannot hold writes nothing.
@@ -553,7 +558,7 @@ QByteArray OrtXmlMitNeuemOrt(const QByteArray& inhalt, const QString& quelle, co
                            "Ortsliste haben kann; der Ort wurde nicht angehängt")
                  .arg(quelle)
                  .arg(kOrtAnzahlMax));
-    if (erwartet.Vollstaendig()) erwartet.orte.append(ort);
+    erwartet.orte.append(ort);
 
     Leser le(inhalt, quelle);
     QByteArray aus;

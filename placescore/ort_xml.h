@@ -68,7 +68,9 @@ QByteArray SchreibeOrtXml(const QList<Standort>& orte);
 // The text of a places file with one more place at the end of Orte. Every
 // thing else stays, comments and declaration included, but the text is
 // written anew in UTF-8, whatever encoding the old one declared. Throws as
-// LeseOrtXml does for a text that is no places file, and as SchreibeOrtXml
+// LeseOrtXml does for a text that is no places file, with its reason for a
+// text that reads only in part (the new place would stand behind the
+// broken one, where no reader sees it), and as SchreibeOrtXml
 // does when the new text would be too large or would not read back to the
 // old one's places and the new one.
 QByteArray OrtXmlMitNeuemOrt(const QByteArray& inhalt, const QString& quelle, const Standort& ort);

@@ -2,6 +2,7 @@
 
 #include "kennung.h"
 #include "pfad.h"
+#include "systemfehler.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -9,6 +10,11 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -40,20 +46,72 @@ QString& problemDesProgramms()
     return problem;
 }
 
+QString nichtLesbar(const QString& pfad, const std::string& grund)
+{
+    return QCoreApplication::translate("Einstellungen",
+                                       "Die Einstellungsdatei '%1' kann nicht gelesen werden (%2); Tivar "
+                                       "behält Fensterlage, Modell und gewählten Ort darum nur bis zum Ende "
+                                       "dieses Laufs.")
+        .arg(pfad, QString::fromStdString(grund));
+}
+
 // Why neither the file nor its lock file may be touched; empty when both
-// are regular files or missing.
+// are regular files or missing. QSettings would take a file it may not read
+// for an empty one, silently, and replace it with this run's few values.
 QString problemMit(const QString& datei)
 {
     for (const QString& pfad : {datei, datei + QStringLiteral(".lock")}) {
         const Pfadbefund befund = UntersuchePfad(QFile::encodeName(pfad).toStdString());
-        if (befund.art == Pfadart::Nichts || befund.art == Pfadart::Datei) continue;
-        return QCoreApplication::translate("Einstellungen",
-                                           "Die Einstellungsdatei '%1' kann nicht gelesen werden (%2); Tivar "
-                                           "behält Fensterlage, Modell und gewählten Ort darum nur bis zum Ende "
-                                           "dieses Laufs.")
-            .arg(pfad, QString::fromStdString(PfadProblem(befund)));
+        if (befund.art == Pfadart::Nichts) continue;
+        if (befund.art != Pfadart::Datei) return nichtLesbar(pfad, PfadProblem(befund));
+#ifdef Q_OS_UNIX
+        if (pfad == datei && ::access(QFile::encodeName(pfad).constData(), R_OK) != 0)
+            return nichtLesbar(pfad, SystemFehlerText(errno));
+#endif
     }
     return {};
+}
+
+// Whether the settings file holds what QSettings has just written: each key
+// is one line "name=value" (line breaks in values are escaped), so a file
+// cut short lacks lines or its last line break.
+bool ganzGeschrieben(const QSettings& s)
+{
+    QFile datei(s.fileName());
+    if (!datei.open(QIODevice::ReadOnly)) return false;
+    const QByteArray text = datei.readAll();
+    if (text.isEmpty() || !text.endsWith('\n')) return text.isEmpty() && s.allKeys().isEmpty();
+    int zeilen = 0;
+    for (const QByteArray& zeile : text.split('\n'))
+        if (!zeile.startsWith('[') && zeile.contains('=')) ++zeilen;
+    return zeilen == s.allKeys().size();
+}
+
+// QSettings replaces its file through QSaveFile, whose commit takes a write
+// refused at the last flush for done (Qt 6.4): with a few KB free the file
+// was replaced by an empty one. So the old file is kept under a second name
+// while QSettings writes (a hard link: it takes no room) and put back when
+// the new one is not whole; a new file that is not whole is removed.
+void schreibeBewahrend(QSettings& s)
+{
+#ifdef Q_OS_UNIX
+    if (s.fileName().isEmpty()) return;
+    const QByteArray pfad = QFile::encodeName(s.fileName());
+    const QByteArray vorher = pfad + ".vorher";
+    ::unlink(vorher.constData());
+    const bool bewahrt = ::link(pfad.constData(), vorher.constData()) == 0;
+    const bool neu = !bewahrt && errno == ENOENT;
+    s.sync();
+    if (ganzGeschrieben(s)) {
+        if (bewahrt) ::unlink(vorher.constData());
+    } else if (bewahrt) {
+        ::rename(vorher.constData(), pfad.constData());
+    } else if (neu) {
+        ::unlink(pfad.constData());
+    }
+#else
+    s.sync();
+#endif
 }
 
 int lies(const QSettings& s, const Platzwert& w)
@@ -77,8 +135,7 @@ std::unique_ptr<QSettings> OeffneEinstellungen(const QString& datei, QString* pr
 {
     QString grund = problemMit(datei);
     if (problem) *problem = grund;
-    if (grund.isEmpty()) return std::make_unique<QSettings>(datei, QSettings::IniFormat);
-    return std::make_unique<QSettings>(ersatzDatei(), QSettings::IniFormat);
+    return std::make_unique<Einstellungen>(grund.isEmpty() ? datei : ersatzDatei());
 }
 
 namespace {
@@ -96,6 +153,15 @@ QString pruefteDatei()
 }  // namespace
 
 Einstellungen::Einstellungen() : QSettings(pruefteDatei(), QSettings::IniFormat) {}
+
+Einstellungen::Einstellungen(const QString& datei) : QSettings(datei, QSettings::IniFormat) {}
+
+Einstellungen::~Einstellungen()
+{
+    // allKeys() counts within the group begun; the file holds them all.
+    while (!group().isEmpty()) endGroup();
+    schreibeBewahrend(*this);
+}
 
 QString EinstellungsProblem() { return problemDesProgramms(); }
 

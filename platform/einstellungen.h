@@ -16,12 +16,17 @@ QString EinstellungsDatei();
 // (the help viewer has a name of its own). QSettings reads its file the moment it is made, and
 // a named pipe or a device at that path would keep it waiting for ever; so
 // the path is looked at first. When anything but a regular file stands there
-// (or at the lock file beside it), the settings of this run are kept in a
-// temporary file instead, what stands at the path is neither read nor
-// replaced, and EinstellungsProblem() says why.
+// (or at the lock file beside it), or a file the program may not read, the
+// settings of this run are kept in a temporary file instead, what stands at
+// the path is neither read nor replaced, and EinstellungsProblem() says why.
+// What was changed is written when the object goes: the old file stays
+// until the new one is whole (on a full disk it stays as it was).
 class Einstellungen : public QSettings {
 public:
     Einstellungen();
+    // The settings in a file of that name, used as it is.
+    explicit Einstellungen(const QString& datei);
+    ~Einstellungen() override;
 };
 // The same for a given settings file; `problem` learns why it was not used.
 std::unique_ptr<QSettings> OeffneEinstellungen(const QString& datei, QString* problem);

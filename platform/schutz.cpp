@@ -4,6 +4,7 @@
 #include "meldung.h"
 
 #include <QCoreApplication>
+#include <QObject>
 
 #include <new>
 
@@ -60,3 +61,9 @@ void Zeige(const QString& meldung, const char* satz, QWidget* fenster)
 void ZeigeAktuellen(const char* satz, QWidget* fenster) { Zeige(aktuelleMeldung(), satz, fenster); }
 
 }  // namespace Fehlerbericht
+
+void TrenneHandler(QObject* fenster)
+{
+    QObject::disconnect(fenster, nullptr, fenster, nullptr);
+    for (QObject* kind : fenster->findChildren<QObject*>()) QObject::disconnect(kind, nullptr, fenster, nullptr);
+}

@@ -13,6 +13,7 @@
 #include <functional>
 #include <utility>
 
+class QObject;
 class QWidget;
 
 // The sentences that follow an error's message, by what failed; shown
@@ -102,6 +103,13 @@ bool GeschuetzterStart(F&& start)
     }
     return false;
 }
+
+// The first step of a window's destructor: cuts every connection from the
+// window and the objects below it to handlers of the window. Taking its
+// widgets apart sends them focus and change signals (a combo box that loses
+// the focus emits activated) after the window's own destructor has run, and
+// a handler then would run on a half-destroyed window.
+void TrenneHandler(QObject* fenster);
 
 // A handler for connect(): the object's method runs inside the guard.
 template <typename C>

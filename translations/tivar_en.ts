@@ -1016,6 +1016,10 @@ gone).
 <context>
     <name>OrtAbgleich</name>
     <message>
+        <source>Die Ortsliste &apos;%1&apos; konnte beim Laden nicht gelesen werden und ist jetzt lesbar.</source>
+        <translation>The places list &apos;%1&apos; could not be read at the start and can be read now.</translation>
+    </message>
+    <message>
         <source>Die Ortsliste &apos;%1&apos; wurde geändert, seit Tivar sie gelesen oder gespeichert hat, wahrscheinlich von einem anderen Tivar-Fenster.</source>
         <translation>The list of places &apos;%1&apos; has been changed since Tivar read or saved it, probably by another Tivar window.</translation>
     </message>
@@ -1150,6 +1154,14 @@ Mit „Abbrechen“ wird nichts gespeichert.</source>
     <message>
         <source>ein anderes Programm schreibt sie gerade; bitte später noch einmal versuchen</source>
         <translation>another program is writing it right now; please try again later</translation>
+    </message>
+    <message>
+        <source>das ist ein Verweis auf &apos;%1&apos;</source>
+        <translation>that is a link to &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>; die Datei wurde nur bis dorthin gelesen, und ein angehängter Ort stünde dahinter, wo ihn kein Leser sieht; der Ort wurde nicht angehängt</source>
+        <translation>; the file was read only up to there, and an appended place would stand behind it, where no reader sees it; the place was not appended</translation>
     </message>
     <message>
         <source>im Ordner kann keine Sperrdatei angelegt werden: </source>

@@ -625,7 +625,7 @@ void TstPositionUebernehmen::halbesPaarInUtf16()
     QVERIFY(!FuehrePositionAus(*d, tabelle));
     QCOMPARE(rec.meldungen.size(), 1);
     QCOMPARE(rec.meldungen[0].art, Meldung::Art::Fehler);
-    QVERIFY2(rec.meldungen[0].text.contains(QStringLiteral("nicht als UTF-8 geschrieben werden")) &&
+    QVERIFY2(rec.meldungen[0].text.contains(QStringLiteral("der Ort wurde nicht angehängt")) &&
                  rec.meldungen[0].text.endsWith(kSatz),
              qPrintable(rec.meldungen[0].text));
     QCOMPARE(Inhalt(pfad), alt);

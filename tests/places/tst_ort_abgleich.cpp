@@ -16,6 +16,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace {
 
 const QList<Standort> kDrei{{"Bern", "46.95", "7.45", "1"}, {"Thun", "46.76", "7.63", "1"},
@@ -57,6 +61,8 @@ private slots:
     void nachfuehrungWartetAufRuhe();
     void nichtGelesenFragt_data();
     void nichtGelesenFragt();
+    void nieGelesenWirdGelesen_data();
+    void nieGelesenWirdGelesen();
 
 private:
     // Shows the editor as the main window's command does; `schritte` runs
@@ -341,3 +347,79 @@ void TstOrtAbgleich::nichtGelesenFragt()
 
 QTEST_MAIN(TstOrtAbgleich)
 #include "tst_ort_abgleich.moc"
+
+// A file the start could not read at all (a link whose target was not yet
+// there, a file without read rights) and that can be read later: the
+// editor's OK reads it first and takes its places in, as from another
+// program, instead of writing its own single row over it; without a dialog
+// the places list follows it.
+void TstOrtAbgleich::nieGelesenWirdGelesen_data()
+{
+    QTest::addColumn<bool>("verweis");  // else a file without read rights
+    QTest::addColumn<bool>("imEditor");  // else the list follows the file
+    QTest::newRow("Verweis ins Leere, Editor") << true << true;
+    QTest::newRow("Verweis ins Leere, Nachführung") << true << false;
+    QTest::newRow("unlesbar, Editor") << false << true;
+    QTest::newRow("unlesbar, Nachführung") << false << false;
+}
+
+void TstOrtAbgleich::nieGelesenWirdGelesen()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("symbolic links and read rights only on Unix");
+#else
+    QFETCH(bool, verweis);
+    QFETCH(bool, imEditor);
+    if (!verweis && ::geteuid() == 0)
+        QSKIP("root reads a file without read rights; the link rows show the same as root");
+    const QString ziel = daten_->filePath(QStringLiteral("sync/standort.xml"));
+    QVERIFY(QFile::remove(pfad_));
+    if (verweis)
+        QVERIFY(QFile::link(QStringLiteral("sync/standort.xml"), pfad_));
+    else {
+        SchreibeOrtDatei(pfad_, kDrei);
+        QVERIFY(QFile::setPermissions(pfad_, QFileDevice::WriteOwner));
+    }
+    // A fresh start: one empty row, and the file cannot be read.
+    OrtTabelle& t = dlg_->Tabelle();
+    t.SetzeOrte({});
+    {
+        Meldungen::Recorder boxen;
+        QVERIFY(!LadeOrte(t, daten_->path()));
+        QCOMPARE(boxen.meldungen.size(), 1);
+    }
+    QCOMPARE(t.rowCount(), 1);
+
+    // The sync folder arrives; the rights are mended.
+    if (verweis)
+        SchreibeOrtDatei(ziel, kDrei);
+    else
+        QVERIFY(QFile::setPermissions(pfad_, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+
+    if (!imEditor) {
+        OrtNachfuehrung folge(t, fenster_.get(), daten_->path());
+        QVERIFY(folge.Nachfuehren());
+        QCOMPARE(t.Orte(), kDrei);
+        return;
+    }
+    Meldungen::Recorder boxen;
+    OrtFrage::Recorder fragen(true);
+    const bool gespeichert = editor([&] {
+        fuegeBaselHinzu();
+        QTest::mouseClick(teile(*dlg_).btn_ok, Qt::LeftButton);
+        QCOMPARE(fragen.fragen.size(), 1);
+        QVERIFY2(fragen.fragen[0].startsWith(
+                     QStringLiteral("Die Ortsliste '%1' konnte beim Laden nicht gelesen werden").arg(pfad_)),
+                 qPrintable(fragen.fragen[0]));
+        QVERIFY(dlg_->isVisible());
+        QCOMPARE(LeseOrtDatei(pfad_), kDrei);
+        QTest::mouseClick(teile(*dlg_).btn_ok, Qt::LeftButton);
+    });
+    QVERIFY(gespeichert);
+    QCOMPARE(boxen.meldungen.size(), 0);
+    const QList<Standort> gespeichertListe = LeseOrtDatei(pfad_);
+    for (const Standort& o : kDrei + QList<Standort>{kBasel}) QVERIFY(gespeichertListe.contains(o));
+    QCOMPARE(QFileInfo(pfad_).isSymLink(), verweis);
+    if (verweis) QCOMPARE(LeseOrtDatei(ziel), gespeichertListe);
+#endif
+}

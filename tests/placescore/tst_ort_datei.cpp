@@ -88,6 +88,9 @@ private slots:
     void sonderpfade_data();
     void sonderpfade();
     void verweisAufOrtsliste();
+    void nebendateiIstVerweis_data();
+    void nebendateiIstVerweis();
+    void anhaengenAnTeilweiseGelesene();
     void halbesPaarInUtf16();
     void zeichenverweisBleibt_data();
     void zeichenverweisBleibt();
@@ -669,6 +672,91 @@ void TstOrtDatei::verweisAufOrtsliste()
 #endif
 }
 
+// The files beside the places file are the program's own: a backup or a
+// copy of a broken file where a symbolic link stands replaces the link,
+// never the file it leads to (nor makes one where it leads nowhere); a link
+// where the lock file goes is told as what it is, and nothing is written.
+void TstOrtDatei::nebendateiIstVerweis_data()
+{
+    QTest::addColumn<QString>("endung");
+    QTest::addColumn<QString>("ziel");  // where the link leads, beside the places file
+    QTest::newRow(".bak auf eine Datei") << ".bak" << "notizen.txt";
+    QTest::newRow(".bak ins Leere") << ".bak" << "fehlt/notizen.txt";
+    QTest::newRow(".defekt ins Leere") << ".defekt" << "fehlt.txt";
+    QTest::newRow(".lock auf eine Datei") << ".lock" << "notizen.txt";
+    QTest::newRow(".lock ins Leere") << ".lock" << "fehlt.txt";
+}
+
+void TstOrtDatei::nebendateiIstVerweis()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("symbolic links only on Unix");
+#else
+    QFETCH(QString, endung);
+    QFETCH(QString, ziel);
+    QTemporaryDir dir;
+    const QString pfad = OrtDateiPfad(dir.path());
+    const QString notizen = dir.filePath(QStringLiteral("notizen.txt"));
+    const QByteArray fremd("Einkaufsliste: Brot, Milch\n");
+    schreibe(notizen, fremd);
+    // .defekt is written only for a file read in part.
+    const bool defekt = endung == QLatin1String(".defekt");
+    if (defekt)
+        QVERIFY(QFile::copy(fixture(QStringLiteral("orte_ohne_name.xml")), pfad));
+    else
+        SchreibeOrtDatei(pfad, kDrei);
+    const QByteArray alt = inhalt(pfad);
+    const QString seite = pfad + endung;
+    QVERIFY(QFile::link(ziel, seite));
+
+    OrtDateiStand stand;
+    OrtTabelle t;
+    const QString geladen = fehlerVon([&] { FuelleOrte(t, dir.path(), stand); });
+    QCOMPARE(geladen.isEmpty(), !defekt);
+    if (defekt) stand.ErlaubeErsetzen(pfad, alt);
+    t.SetzeZelle(0, 0, QStringLiteral("Biel"));
+    const QString fehler = fehlerVon([&] { SpeichereOrte(pfad, t, stand); });
+
+    QCOMPARE(inhalt(notizen), fremd);
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("fehlt"))));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("fehlt.txt"))));
+    if (endung == QLatin1String(".lock")) {
+        QVERIFY2(fehler.contains(QStringLiteral("Sperrdatei '%1'").arg(seite)), qPrintable(fehler));
+        QVERIFY2(fehler.contains(QStringLiteral("Verweis auf '%1'").arg(ziel)), qPrintable(fehler));
+        QVERIFY2(!fehler.contains(QStringLiteral("anderes Programm")), qPrintable(fehler));
+        QCOMPARE(inhalt(pfad), alt);
+        QVERIFY(QFileInfo(seite).isSymLink());
+        return;
+    }
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    QVERIFY(!QFileInfo(seite).isSymLink());
+    QCOMPARE(inhalt(seite), alt);
+    QCOMPARE(QFileInfo(seite).permissions(), QFileInfo(pfad).permissions());
+    QCOMPARE(LeseOrtDatei(pfad), t.Orte());
+#endif
+}
+
+// An append to a file read only up to a broken place is refused, as for a
+// file that cannot be read: the new place would stand behind the broken
+// one, where no reader sees it.
+void TstOrtDatei::anhaengenAnTeilweiseGelesene()
+{
+    QTemporaryDir dir;
+    const QString pfad = OrtDateiPfad(dir.path());
+    QVERIFY(QFile::copy(fixture(QStringLiteral("orte_ohne_name.xml")), pfad));
+    QVERIFY(QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const QByteArray alt = inhalt(pfad);
+    OrtDateiStand stand;
+    OrtTabelle t;
+    QVERIFY(!fehlerVon([&] { FuelleOrte(t, dir.path(), stand); }).isEmpty());
+
+    const QString fehler = fehlerVon([&] { ::HaengeOrtAn(pfad, {"Chur", "46.85", "9.53", "1"}, stand); });
+    QVERIFY2(fehler.contains(QStringLiteral("hat kein Attribut 'name'")), qPrintable(fehler));
+    QVERIFY2(fehler.endsWith(QStringLiteral("der Ort wurde nicht angehängt")), qPrintable(fehler));
+    QCOMPARE(inhalt(pfad), alt);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("standort.xml")});
+}
+
 // A UTF-16 file, which the program reads, with half a surrogate pair in a
 // name: that place is not taken, and nothing is appended to the file, which
 // stays as it was, no other place lost.
@@ -690,7 +778,7 @@ void TstOrtDatei::halbesPaarInUtf16()
     QCOMPARE(t.Ort(0), (Standort{"Bern", "46.95", "7.45", "1"}));
 
     const QString anhaengen = fehlerVon([&] { ::HaengeOrtAn(pfad, {"Neu", "1", "2", "3"}, stand); });
-    QVERIFY2(anhaengen.contains(QStringLiteral("nicht als UTF-8 geschrieben werden")), qPrintable(anhaengen));
+    QVERIFY2(anhaengen.endsWith(QStringLiteral("der Ort wurde nicht angehängt")), qPrintable(anhaengen));
     QCOMPARE(inhalt(pfad), alt);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("standort.xml")});
 }

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QWidget>
 #include <QtTest>
 
 #include <functional>
@@ -41,6 +42,28 @@ protected:
     }
 };
 
+// A window whose child sends a signal while the window is taken apart, as a
+// combo box that loses the focus does: QWidget's destructor deletes the
+// children after the window's own destructor has run. The handler only
+// counts, so that the row without TrenneHandler shows the fault safely.
+class Abbaufenster : public QWidget {
+public:
+    Abbaufenster(bool trennt, int& gerufen) : trennt_(trennt)
+    {
+        auto* kind = new QObject(this);
+        connect(kind, &QObject::destroyed, this, [&gerufen] { ++gerufen; });
+        connect(this, &QObject::objectNameChanged, this, [&gerufen] { ++gerufen; });
+    }
+    ~Abbaufenster() override
+    {
+        if (trennt_) TrenneHandler(this);
+        setObjectName(QStringLiteral("im Abbau"));
+    }
+
+private:
+    bool trennt_;
+};
+
 }  // namespace
 
 class TstAnwendung : public QObject {
@@ -57,6 +80,8 @@ private slots:
     void stilFehlt();
     void spracheDerEinstellungen_data();
     void spracheDerEinstellungen();
+    void keinHandlerImAbbau_data();
+    void keinHandlerImAbbau();
 
 private:
     std::unique_ptr<Meldungen::Recorder> rec;
@@ -215,6 +240,24 @@ void TstAnwendung::spracheDerEinstellungen()
     QTEST(QCoreApplication::translate("QPlatformTheme", "Cancel"), "abbrechen");
     QTEST(QString::fromUtf8(ZeitartName(Zeitart::Normalzeit)), "normalzeit");
     QTEST(BenutzerFormat().DecimalSeparator, "dezimal");
+}
+
+// No handler of a window runs while it is destroyed, neither for a signal
+// of its own nor for one of a child deleted after its destructor.
+void TstAnwendung::keinHandlerImAbbau_data()
+{
+    QTest::addColumn<bool>("trennt");
+    QTest::addColumn<int>("gerufen");
+    QTest::newRow("ohne TrenneHandler: der Fehler") << false << 2;
+    QTest::newRow("mit TrenneHandler") << true << 0;
+}
+
+void TstAnwendung::keinHandlerImAbbau()
+{
+    QFETCH(bool, trennt);
+    int gerufen = 0;
+    delete new Abbaufenster(trennt, gerufen);
+    QTEST(gerufen, "gerufen");
 }
 
 int main(int argc, char* argv[])
