@@ -50,6 +50,11 @@ printf '%s\n' $alle | grep -vx -e make -e xvfb > "$ordner/da"
 fehler=0
 falsch() { echo "$1"; fehler=1; }
 
+# The whole list is the two groups together, no more and no less.
+ganz=$(sed -n 's/^PACKAGES="\(.*\)"$/\1/p' "$quelle/scripts/install-deps")
+[ "$(printf '%s\n' $ganz | sort)" = "$(printf '%s\n' $alle | sort)" ] ||
+    falsch "PACKAGES ist nicht BAU und PRUEFUNG zusammen: $ganz"
+
 # Without sudo: su with the root password.
 meldung=$(dort "$quelle/scripts/install-deps" 2>&1) && falsch "install-deps endet ohne Fehler, obwohl Pakete fehlen"
 befehl=$(printf '%s\n' "$meldung" | sed -n 's/^  //p')
