@@ -58,8 +58,9 @@ protected:
 
     // Makes the buttons, in the place of the focus chain where it is
     // called, and gives their row: picture, CSV, then `zusatz` (widgets of
-    // the view), then help and close at the right.
-    QHBoxLayout* BaueKnoepfe(const Knopftexte& texte, const QList<QWidget*>& zusatz = {});
+    // the view), then help and close at the right. The row belongs to no
+    // layout yet: the view puts it into its own.
+    [[nodiscard]] QHBoxLayout* BaueKnoepfe(const Knopftexte& texte, const QList<QWidget*>& zusatz = {});
 
     // The readout line, named `name`, in the view's layout.
     QLabel* NeueAblesezeile(const char* name);

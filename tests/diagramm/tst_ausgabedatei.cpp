@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QVBoxLayout>
+
 #ifdef Q_OS_LINUX
 #include <sys/mount.h>
 #include <unistd.h>
@@ -26,7 +28,8 @@ public:
     Probeansicht() : Diagrammdialog(nullptr, 0)
     {
         Diagramme()->setFixedSize(40, 30);
-        BaueKnoepfe({QStringLiteral("Bild"), QStringLiteral("CSV"), {}, {}, {}});
+        auto* spalte = new QVBoxLayout(this);
+        spalte->addLayout(BaueKnoepfe({QStringLiteral("Bild"), QStringLiteral("CSV"), {}, {}, {}}));
     }
     static QByteArray Inhalt() { return QByteArray(4424, 'x') + '\n'; }
 
