@@ -157,8 +157,6 @@ Tdlg_tag::Tdlg_tag(QWidget* parent) : Diagrammdialog(parent, HilfeThema::kTagesv
 
 void Tdlg_tag::Setze(const Ort& ort, double datum, Modell modell)
 {
-    ort_ = ort;
-    modell_ = modell;
     datum_ = std::floor(datum);
     tagWahl_->WaehleOrt(Wahlort{ort, QString(), Ortsquelle::felder});
     tagWahl_->SetzeModell(modell);
@@ -167,11 +165,9 @@ void Tdlg_tag::Setze(const Ort& ort, double datum, Modell modell)
 
 void Tdlg_tag::Setze(const TagWahl& wahl)
 {
-    ort_ = wahl.Gewaehlt().ort;
-    modell_ = wahl.GewaehltesModell();
     datum_ = std::floor(wahl.Datum());
     tagWahl_->WaehleOrt(wahl.Gewaehlt());
-    tagWahl_->SetzeModell(modell_);
+    tagWahl_->SetzeModell(wahl.GewaehltesModell());
     Rechne();
 }
 
@@ -189,8 +185,8 @@ void Tdlg_tag::Rechne()
     tag_ = Tagesergebnis();
     tag_.datum = datum_;
     if (tagWahl_->Tag()) tag_ = *tagWahl_->Tag();
-    StaendeDerErgebnisse(ort_.lage, tag_, staende_);
-    Tageskurve(ort_, datum_, 1, kurve_);
+    StaendeDerErgebnisse(GezeigterOrt().lage, tag_, staende_);
+    Tageskurve(GezeigterOrt(), datum_, 1, kurve_);
     nachbarn_ = {};
     heute_ = DatumAm(gegenwart->Jetzt()) == datum_;
     zeiger_.reset();
@@ -205,21 +201,23 @@ QChart* Tdlg_tag::HoehenDiagramm() const { return chv_hoehe->chart(); }
 
 QChart* Tdlg_tag::AzimutDiagramm() const { return chv_azimut->chart(); }
 
-double Tdlg_tag::DatumAm(double moment) const { return std::floor(moment + ort_.uhr.Bei(moment).minuten / 1440.0); }
+const Ort& Tdlg_tag::GezeigterOrt() const { return tagWahl_->Gewaehlt().ort; }
+
+double Tdlg_tag::DatumAm(double moment) const { return std::floor(moment + GezeigterOrt().uhr.Bei(moment).minuten / 1440.0); }
 
 QString Tdlg_tag::Titel() const
 {
     const Kalendertag k = DecodeDate(datum_);
-    const Versatz versatz = ort_.uhr.Am(datum_);
-    const QString uhr = !ort_.uhr.Name().empty()
-                            ? QString::fromStdString(ort_.uhr.Beschreibung(versatz))
+    const Versatz versatz = GezeigterOrt().uhr.Am(datum_);
+    const QString uhr = !GezeigterOrt().uhr.Name().empty()
+                            ? QString::fromStdString(GezeigterOrt().uhr.Beschreibung(versatz))
                             : tr("Zone %1").arg(QString::fromStdString(UtcVersatzText(versatz.minuten)).mid(3));
-    const double breite = ort_.lage.breiteGrad, laenge = ort_.lage.laengeGrad;
+    const double breite = GezeigterOrt().lage.breiteGrad, laenge = GezeigterOrt().lage.laengeGrad;
     return tr("Sonnenstand am %1 · %2 %3, %4 %5 · %6 · Modell %7")
         .arg(Sprache::KurzerDatumstext(QDate(k.jahr, k.monat, k.tag)))
         .arg(GradText(std::abs(breite), 2), breite < 0 ? tr("S", "Süden") : tr("N", "Norden"))
         .arg(GradText(std::abs(laenge), 2), laenge < 0 ? tr("W", "Westen") : tr("O", "Osten"))
-        .arg(uhr, QString::fromUtf8(ModellName(modell_)));
+        .arg(uhr, QString::fromUtf8(ModellName(tagWahl_->GewaehltesModell())));
 }
 
 void Tdlg_tag::BaueDiagramme()
@@ -249,7 +247,7 @@ std::optional<Kurvenpunkt> Tdlg_tag::JetztPunkt() const
 {
     if (!heute_) return std::nullopt;
     const double jetzt = gegenwart->Jetzt();
-    return Kurvenpunkt{jetzt, UhrzeitAm(ort_.uhr, datum_, jetzt), ort_.uhr.Bei(jetzt), SonnenstandAm(ort_.lage, jetzt)};
+    return Kurvenpunkt{jetzt, UhrzeitAm(GezeigterOrt().uhr, datum_, jetzt), GezeigterOrt().uhr.Bei(jetzt), SonnenstandAm(GezeigterOrt().lage, jetzt)};
 }
 
 void Tdlg_tag::ZeigeJetzt()
@@ -289,7 +287,7 @@ QString Tdlg_tag::NaechstesText(double jetzt)
         pruefe(*nachbarn_[i]);
     }
     if (!naechstes) return QString();
-    const double uhrzeit = std::fmod(UhrzeitAm(ort_.uhr, datum_, naechstes->first) + 48.0, 24.0);
+    const double uhrzeit = std::fmod(UhrzeitAm(GezeigterOrt().uhr, datum_, naechstes->first) + 48.0, 24.0);
     return RestText(naechstes->second, (naechstes->first - jetzt) * 1440.0, uhrzeit);
 }
 
@@ -342,7 +340,7 @@ std::optional<Kurvenpunkt> Tdlg_tag::PunktBei(double stunden) const
         if (!(a.stunden <= stunden && stunden <= b.stunden)) continue;
         const double anteil = a.versatz.minuten == b.versatz.minuten ? (stunden - a.stunden) / (b.stunden - a.stunden) : 1.0;
         const Moment m = a.moment + anteil * (b.moment - a.moment);
-        return Kurvenpunkt{m, stunden, anteil < 1.0 ? a.versatz : b.versatz, SonnenstandAm(ort_.lage, m)};
+        return Kurvenpunkt{m, stunden, anteil < 1.0 ? a.versatz : b.versatz, SonnenstandAm(GezeigterOrt().lage, m)};
     }
     return std::nullopt;
 }
@@ -413,6 +411,6 @@ QString Tdlg_tag::Dateiname() const
 std::string Tdlg_tag::CsvText() const
 {
     std::vector<Kurvenpunkt> punkte;
-    Tageskurve(ort_, datum_, spn_schritt->value(), punkte);
-    return StandCsv(datum_, punkte, &ort_.uhr);
+    Tageskurve(GezeigterOrt(), datum_, spn_schritt->value(), punkte);
+    return StandCsv(datum_, punkte, &GezeigterOrt().uhr);
 }

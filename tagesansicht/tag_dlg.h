@@ -104,9 +104,8 @@ private:
     QSpinBox* spn_schritt = nullptr;
 
     Gegenwart* gegenwart = nullptr;
-    TagWahl* tagWahl_ = nullptr;  // the view's own owner of its day and the days around it
-    Ort ort_{Rechenort(0.0, 0.0), Uhr::Fest(0)};
-    Modell modell_ = Modell::kompakt;
+    TagWahl* tagWahl_ = nullptr;  // the view's own owner of its place, model, day and the days around it
+    const Ort& GezeigterOrt() const;
     double datum_ = 0;
     Tagesergebnis tag_;
     std::array<Sonnenstand, ErgebnisAnzahlErweitert> staende_{};

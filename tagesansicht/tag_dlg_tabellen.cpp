@@ -105,7 +105,7 @@ void Passe(QTableWidget* t)
 void Tdlg_tag::FuelleEreignisse()
 {
     const std::vector<Zeile> zeilen = InZeitfolge(tag_);
-    const bool region = !ort_.uhr.Name().empty();
+    const bool region = !GezeigterOrt().uhr.Name().empty();
     const QColor fehlt = Fehlfarbe(tbl_ereignisse->palette());
     tbl_ereignisse->setRowCount(static_cast<int>(zeilen.size()));
     for (int r = 0; r < static_cast<int>(zeilen.size()); ++r) {
@@ -168,7 +168,7 @@ void Tdlg_tag::FuelleLaengen()
 void Tdlg_tag::ZeigeFehlende()
 {
     if (tag_.bestand != Tagesbestand::einmal) {
-        lbl_fehlend->setText(QString::fromStdString(TextBlock(tag_, false, &ort_.uhr)).trimmed());
+        lbl_fehlend->setText(QString::fromStdString(TextBlock(tag_, false, &GezeigterOrt().uhr)).trimmed());
         return;
     }
     QStringList gruende;

@@ -35,8 +35,6 @@ const QList<Standort> kOrte = {
     {"Honolulu", "21.31", "-157.86", "-10"},
 };
 
-QString OrdnerPfad() { return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation); }
-
 double Datum(const QDate& d) { return EncodeDate(d.year(), d.month(), d.day()); }
 
 // A moment in universal time.
