@@ -106,16 +106,17 @@ std::optional<std::vector<int>> Gruppen(const std::string& text, char trenner, c
 
 }  // namespace
 
+std::optional<Kalendertag> LiesDatumsform(const std::string& text)
+{
+    if (const auto deutsch = Gruppen(text, '.', {{1, 2}, {1, 2}, {4, 4}}))
+        return Kalendertag{(*deutsch)[2], (*deutsch)[1], (*deutsch)[0]};
+    if (const auto iso = Gruppen(text, '-', {{4, 4}, {1, 2}, {1, 2}})) return Kalendertag{(*iso)[0], (*iso)[1], (*iso)[2]};
+    return std::nullopt;
+}
+
 std::optional<Kalendertag> LiesDatumstext(const std::string& text)
 {
-    Kalendertag k;
-    if (const auto deutsch = Gruppen(text, '.', {{1, 2}, {1, 2}, {4, 4}})) {
-        k = {(*deutsch)[2], (*deutsch)[1], (*deutsch)[0]};
-    } else if (const auto iso = Gruppen(text, '-', {{4, 4}, {1, 2}, {1, 2}})) {
-        k = {(*iso)[0], (*iso)[1], (*iso)[2]};
-    } else {
-        return std::nullopt;
-    }
-    if (!IsValidDate(k.jahr, k.monat, k.tag)) return std::nullopt;
+    const std::optional<Kalendertag> k = LiesDatumsform(text);
+    if (!k || !IsValidDate(k->jahr, k->monat, k->tag)) return std::nullopt;
     return k;
 }

@@ -26,3 +26,6 @@ Kalendertag KalendertagSeit1970(long long tage);
 // year of two digits is refused rather than read as the first century. Nothing for any other text or a day that does not
 // exist ("1.13.2024", "2023-02-29").
 std::optional<Kalendertag> LiesDatumstext(const std::string& text);
+// The same forms, the numbers as written whether or not the day exists
+// ("31.2.2024" too), so that a caller can tell a wrong form from a wrong day.
+std::optional<Kalendertag> LiesDatumsform(const std::string& text);

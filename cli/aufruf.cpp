@@ -67,7 +67,8 @@ const Option kOptionen[] = {
      QT_TRANSLATE_NOOP("Aufruf", "Zeitzone in ganzen Stunden zu UTC, von %1 bis %2 (Vorgabe 0)")},
     {"--tz", QT_TRANSLATE_NOOP("Aufruf", "REGION"),
      QT_TRANSLATE_NOOP("Aufruf", "Zeitzone als Region wie Europe/Zurich, mit Sommerzeit, siehe unten")},
-    {"--date", QT_TRANSLATE_NOOP("Aufruf", "JJJJ-MM-TT"), QT_TRANSLATE_NOOP("Aufruf", "erster Tag (Vorgabe heute)")},
+    {"--date", QT_TRANSLATE_NOOP("Aufruf", "JJJJ-MM-TT"),
+     QT_TRANSLATE_NOOP("Aufruf", "erster Tag, auch TT.MM.JJJJ (Vorgabe heute)")},
     {"--to", QT_TRANSLATE_NOOP("Aufruf", "JJJJ-MM-TT"),
      QT_TRANSLATE_NOOP("Aufruf", "letzter Tag einer Reihe, eine Zeile oder ein Block je Tag")},
     {"--format", "text|csv|json", QT_TRANSLATE_NOOP("Aufruf", "Ausgabeform (Vorgabe text)"),
@@ -137,6 +138,24 @@ std::string OhneBlanks(const std::string& text)
     const auto anfang = text.find_first_not_of(" \t");
     if (anfang == std::string::npos) return {};
     return text.substr(anfang, text.find_last_not_of(" \t") - anfang + 1);
+}
+
+// --language or --sprache with its value, as Sammle would take it; nothing
+// without one.
+std::optional<Rohwert> SpracheRoh(const std::vector<std::string>& argumente)
+{
+    const Option* const sprache = FindeOption(kSpracheOption);
+    for (size_t i = 0; i < argumente.size(); ++i) {
+        const std::string& arg = argumente[i];
+        const auto gleich = arg.find('=');
+        const std::string name = arg.substr(0, gleich);
+        if (FindeOption(name) != sprache) continue;
+        if (gleich != std::string::npos) return Rohwert{OhneBlanks(arg.substr(gleich + 1)), name};
+        // As Sammle takes a value: never one that starts with "--".
+        if (i + 1 < argumente.size() && argumente[i + 1].rfind("--", 0) != 0)
+            return Rohwert{OhneBlanks(argumente[i + 1]), name};
+    }
+    return std::nullopt;
 }
 
 
@@ -373,20 +392,20 @@ void LeseOrt(const Rohwerte& roh, const std::optional<Standort>& gespeichert, Au
     auftrag.uhr = o.uhr;
 }
 
+// As the window's date field takes a typed date: 2026-12-24 or 24.12.2026.
 double LeseDatum(const Rohwerte& roh, const std::string& name, double vorgabe)
 {
     const auto it = roh.find(name);
     if (it == roh.end()) return vorgabe;
     const std::string& t = it->second.wert;
-    bool form = t.size() == 10;
-    for (size_t i = 0; form && i < t.size(); ++i) form = (i == 4 || i == 7) ? t[i] == '-' : (t[i] >= '0' && t[i] <= '9');
-    if (!form)
+    const std::optional<Kalendertag> k = LiesDatumsform(t);
+    if (!k)
         throw Aufruffehler(AufrufSatz(
-            QT_TRANSLATE_NOOP("Aufruf", "Der Wert '%1' bei %2 ist kein Datum der Form JJJJ-MM-TT."), {t, name}));
-    const int jahr = std::stoi(t.substr(0, 4)), monat = std::stoi(t.substr(5, 2)), tag = std::stoi(t.substr(8, 2));
-    if (!IsValidDate(jahr, monat, tag))
+            QT_TRANSLATE_NOOP("Aufruf", "Der Wert '%1' bei %2 ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ."),
+            {t, name}));
+    if (!IsValidDate(k->jahr, k->monat, k->tag))
         throw Aufruffehler(AufrufSatz(QT_TRANSLATE_NOOP("Aufruf", "Den Tag '%1' bei %2 gibt es nicht."), {t, name}));
-    return EncodeDate(jahr, monat, tag);
+    return EncodeDate(k->jahr, k->monat, k->tag);
 }
 
 // H:MM, HH:MM, H:MM:SS or HH:MM:SS from 0:00 to 24:00, in hours; nothing
@@ -466,15 +485,28 @@ std::string Aufzaehlung(const std::string& woerter)
                         : AufrufSatz(QT_TRANSLATE_NOOP("Aufruf", "%1 und %2"), {text, woerter.substr(anfang)});
 }
 
+[[noreturn]] void MeldeWahl(const Option& o, const Rohwert& gegeben)
+{
+    throw Aufruffehler(AufrufSatz(QT_TRANSLATE_NOOP("Aufruf", "%1 '%2' bei %3 gibt es nicht; möglich sind %4."),
+                                  {AufrufText(o.nomen), gegeben.wert, gegeben.geschrieben, Aufzaehlung(o.wert)}));
+}
+
 void LeseWahlen(const Rohwerte& roh, Auftrag& auftrag)
 {
     for (const Option& o : kOptionen) {
         const auto it = o.wahl ? roh.find(o.name) : roh.end();
-        if (it == roh.end() || o.wahl(auftrag, it->second.wert)) continue;
-        throw Aufruffehler(AufrufSatz(QT_TRANSLATE_NOOP("Aufruf", "%1 '%2' bei %3 gibt es nicht; möglich sind %4."),
-                                      {AufrufText(o.nomen), it->second.wert, it->second.geschrieben,
-                                       Aufzaehlung(o.wert)}));
+        if (it != roh.end() && !o.wahl(auftrag, it->second.wert)) MeldeWahl(o, it->second);
     }
+}
+
+// --help, --version and the lists need no valid rest of the call, but a
+// language without texts is refused with them as with any other call: they
+// would be given in a language the call did not ask for.
+void PruefeSprache(const std::vector<std::string>& argumente)
+{
+    const std::optional<Rohwert> sprache = SpracheRoh(argumente);
+    if (sprache && !Sprache::Bekannt(QString::fromStdString(sprache->wert)))
+        MeldeWahl(*FindeOption(kSpracheOption), *sprache);
 }
 
 }  // namespace
@@ -484,17 +516,16 @@ Auftrag LeseAufruf(const std::vector<std::string>& argumente, double heute, cons
 {
     Auftrag auftrag;
     // Asking for help, the version or the names needs no valid rest.
-    for (const std::string& arg : argumente)
-        if (arg == "--help" || arg == "-h") {
-            auftrag.hilfe = true;
-            return auftrag;
-        }
     for (const std::string& arg : argumente) {
+        auftrag.hilfe = auftrag.hilfe || arg == "--help" || arg == "-h";
         auftrag.version = auftrag.version || arg == "--version";
         auftrag.ortsnamen = auftrag.ortsnamen || arg == "--list-places";
         auftrag.zonennamen = auftrag.zonennamen || arg == "--list-zones";
     }
-    if (auftrag.version || auftrag.ortsnamen || auftrag.zonennamen) return auftrag;
+    if (auftrag.hilfe || auftrag.version || auftrag.ortsnamen || auftrag.zonennamen) {
+        PruefeSprache(argumente);
+        return auftrag;
+    }
 
     const Rohwerte roh = Sammle(argumente);
     if (LeseSuche(roh, auftrag)) {
@@ -618,23 +649,17 @@ const char* const kAbsaetze[] = {
                                 "Ort unbrauchbare Werte hat, die Stadt eine Zeitzone, die das System nicht kennt,\n"
                                 "oder --search nichts findet; 2 bei einem fehlerhaften Aufruf, auch bei einem\n"
                                 "unbekannten Ort oder einer unbekannten Stadt; 3, wenn die Ausgabe nicht\n"
-                                "geschrieben werden kann (Datenträger voll, Empfänger einer Pipe beendet).\n"),
+                                "geschrieben werden kann (Datenträger voll). Schließt der Empfänger einer Pipe\n"
+                                "sie vorher (tivar-cli ... | head -1), endet das Programm still mit 0.\n"),
 };
 
 }  // namespace
 
 std::optional<std::string> SpracheImAufruf(const std::vector<std::string>& argumente)
 {
-    const Option* const sprache = FindeOption(kSpracheOption);
-    for (size_t i = 0; i < argumente.size(); ++i) {
-        const std::string& arg = argumente[i];
-        const auto gleich = arg.find('=');
-        if (FindeOption(arg.substr(0, gleich)) != sprache) continue;
-        if (gleich != std::string::npos) return OhneBlanks(arg.substr(gleich + 1));
-        // As Sammle takes a value: never one that starts with "--".
-        if (i + 1 < argumente.size() && argumente[i + 1].rfind("--", 0) != 0) return OhneBlanks(argumente[i + 1]);
-    }
-    return std::nullopt;
+    const std::optional<Rohwert> sprache = SpracheRoh(argumente);
+    if (!sprache) return std::nullopt;
+    return sprache->wert;
 }
 
 std::string Gebrauch()

@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <ctime>
@@ -40,7 +41,8 @@ int Rechne(const Auftrag& auftrag)
     const Umfang umfang = BenoetigterUmfang(auftrag.format, auftrag.erweitert);
     Berichtschreiber schreiber(std::cout, auftrag.format, auftrag.bis > auftrag.von, auftrag.erweitert, &ort.uhr,
                                auftrag.stadt, &ort.lage);
-    for (double datum = auftrag.von; datum <= auftrag.bis; datum += 1.0) {
+    // A reader that went away (tivar-cli ... | head -1) ends the run.
+    for (double datum = auftrag.von; datum <= auftrag.bis && std::cout; datum += 1.0) {
         // A day the model cannot compute is written without times.
         Tagesergebnis tag;
         tag.datum = datum;
@@ -72,7 +74,7 @@ int RechneStaende(const Auftrag& auftrag)
         const double heute = std::floor(jetzt + ort.uhr.Bei(jetzt).minuten / 1440.0);
         schreiber.Tag(heute, Punkte(ort, heute, jetzt, auftrag.schritt));
     } else {
-        for (double datum = auftrag.von; datum <= auftrag.bis; datum += 1.0) {
+        for (double datum = auftrag.von; datum <= auftrag.bis && std::cout; datum += 1.0) {
             const std::optional<Moment> moment = MomentDerUhrzeit(ort.uhr, datum, *auftrag.position);
             if (moment)
                 schreiber.Tag(datum, Punkte(ort, datum, *moment, auftrag.schritt));
@@ -143,7 +145,8 @@ int Lauf(const std::vector<std::string>& argumente)
 int main(int argc, char* argv[])
 {
 #ifdef SIGPIPE
-    // A reader that went away ends the writing with an error, not the program.
+    // A reader that went away ends the writing with EPIPE, not the program
+    // with a signal, so that the end is the program's own.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
     // The messages of the places list and of the time zones are translated
@@ -161,9 +164,15 @@ int main(int argc, char* argv[])
     int code = Lauf(argumente);
     std::cout.flush();
     if (!ausgabe.Beende()) {
-        Melde(AufrufSatz(QT_TRANSLATE_NOOP("Aufruf", "Die Ausgabe kann nicht geschrieben werden: %1."),
-                         {SystemFehlerText(ausgabe.Fehler())}));
-        code = 3;
+        if (ausgabe.Fehler() == EPIPE) {
+            // The reader took what it wanted and closed the pipe, as head
+            // does: that is no fault, and nothing is said, as with other tools.
+            code = 0;
+        } else {
+            Melde(AufrufSatz(QT_TRANSLATE_NOOP("Aufruf", "Die Ausgabe kann nicht geschrieben werden: %1."),
+                             {SystemFehlerText(ausgabe.Fehler())}));
+            code = 3;
+        }
     }
     std::cout.rdbuf(vorher);
     return code;

@@ -48,8 +48,8 @@
         <translation>YYYY-MM-DD</translation>
     </message>
     <message>
-        <source>erster Tag (Vorgabe heute)</source>
-        <translation>first day (default today)</translation>
+        <source>erster Tag, auch TT.MM.JJJJ (Vorgabe heute)</source>
+        <translation>first day, DD.MM.YYYY too (default today)</translation>
     </message>
     <message>
         <source>letzter Tag einer Reihe, eine Zeile oder ein Block je Tag</source>
@@ -244,8 +244,8 @@
         <translation>zone</translation>
     </message>
     <message>
-        <source>Der Wert &apos;%1&apos; bei %2 ist kein Datum der Form JJJJ-MM-TT.</source>
-        <translation>The value &apos;%1&apos; given with %2 is not a date of the form YYYY-MM-DD.</translation>
+        <source>Der Wert &apos;%1&apos; bei %2 ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ.</source>
+        <translation>The value &apos;%1&apos; given with %2 is not a date of the form YYYY-MM-DD or DD.MM.YYYY.</translation>
     </message>
     <message>
         <source>Den Tag &apos;%1&apos; bei %2 gibt es nicht.</source>
@@ -510,13 +510,15 @@ every byte that is not UTF-8 as \xHH (escape as
 Ort unbrauchbare Werte hat, die Stadt eine Zeitzone, die das System nicht kennt,
 oder --search nichts findet; 2 bei einem fehlerhaften Aufruf, auch bei einem
 unbekannten Ort oder einer unbekannten Stadt; 3, wenn die Ausgabe nicht
-geschrieben werden kann (Datenträger voll, Empfänger einer Pipe beendet).
+geschrieben werden kann (Datenträger voll). Schließt der Empfänger einer Pipe
+sie vorher (tivar-cli ... | head -1), endet das Programm still mit 0.
 </source>
         <translation>Exit status: 0 on success; 1 if the list of places cannot be read, the place
 has unusable values, the city has a time zone the system does not know, or
 --search finds nothing; 2 for a faulty call, also for an unknown place or an
-unknown city; 3 if the output cannot be written (disk full, reader of a pipe
-gone).
+unknown city; 3 if the output cannot be written (disk full). When the reader
+of a pipe closes it early (tivar-cli ... | head -1), the program ends quietly
+with 0.
 </translation>
     </message>
     <message>

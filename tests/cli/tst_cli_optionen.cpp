@@ -222,7 +222,7 @@ void TstCliOptionen::steuerzeichen_data()
     // CSI as one character, U+009B.
     QTest::newRow("C1-Steuerzeichen") << R"x(--lat 1 --lon 2 --date "$(printf '\302\2332J')")x"
                                       << QByteArray("Der Wert '\\xc2\\x9b2J' bei --date ist kein Datum der Form "
-                                                    "JJJJ-MM-TT.");
+                                                    "JJJJ-MM-TT oder TT.MM.JJJJ.");
     QTest::newRow("Zeilenende im Namen der Option")
         << R"x("$(printf '%s\nt' --la)" 1)x" << QByteArray("Die Option --la\\x0at gibt es nicht; --help zeigt alle "
                                                          "Optionen.");

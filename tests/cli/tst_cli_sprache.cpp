@@ -245,8 +245,8 @@ void TstCliSprache::fehler_data()
                                         << "The format 'xml' given with --format is unknown; the possible ones are "
                                            "text, csv and json.";
     QTest::newRow("falsches Datum, Einstellung en")
-        << QStringList{"--lat", "1", "--lon", "2", "--date", "21.06.2000"} << kEnglischEingestellt << keine << 2
-        << "The value '21.06.2000' given with --date is not a date of the form YYYY-MM-DD.";
+        << QStringList{"--lat", "1", "--lon", "2", "--date", "21/06/2000"} << kEnglischEingestellt << keine << 2
+        << "The value '21/06/2000' given with --date is not a date of the form YYYY-MM-DD or DD.MM.YYYY.";
     QTest::newRow("unbekannte Zeitzone")
         << QStringList{"--lat", "1", "--lon", "2", "--tz", "Mars/Olymp", "--sprache", "en"} << keine << keine << 2
         << "The time zone 'Mars/Olymp' given with --tz is unknown; valid names look like Europe/Zurich or "
@@ -266,6 +266,16 @@ void TstCliSprache::fehler_data()
     QTest::newRow("Sprache in Großbuchstaben")
         << kBern + QStringList{"--sprache", "EN"} << keine << keine << 2
         << "Die Sprache 'EN' bei --sprache gibt es nicht; möglich sind de und en.";
+    // --help, --version and the lists need no valid rest, but not a language without texts.
+    QTest::newRow("Hilfe in unbekannter Sprache")
+        << QStringList{"--help", "--sprache", "fr"} << keine << keine << 2
+        << "Die Sprache 'fr' bei --sprache gibt es nicht; möglich sind de und en.";
+    QTest::newRow("Version in unbekannter Sprache, Einstellung en")
+        << QStringList{"--language=fr", "--version"} << kEnglischEingestellt << keine << 2
+        << "The language 'fr' given with --language is unknown; the possible ones are de and en.";
+    QTest::newRow("Ortsnamen in unbekannter Sprache")
+        << QStringList{"--list-places", "--language", "xx"} << keine << keine << 2
+        << "Die Sprache 'xx' bei --language gibt es nicht; möglich sind de und en.";
     QTest::newRow("Sprache ohne Wert") << kBern + QStringList{"--sprache"} << keine << keine << 2
                                        << "Bei der Option --sprache fehlt der Wert.";
     // The places list's own messages come through Qt's translation.

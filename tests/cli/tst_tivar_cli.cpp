@@ -44,6 +44,7 @@ private slots:
     void gleicheAusgabe();
     void ausgabeNichtSchreibbar_data();
     void ausgabeNichtSchreibbar();
+    void empfaengerBeendet_data();
     void empfaengerBeendet();
 };
 
@@ -324,8 +325,11 @@ void TstTivarCli::fehlaufruf_data()
     QTest::newRow("Breite ohne Wert") << QStringList{"--lon", "7", "--lat"} << "--lat";
     QTest::newRow("Zone gebrochen") << kBern + QStringList{"--zone", "1,5"} << "--zone";
     QTest::newRow("unmögliches Datum") << QStringList{"--lat", "1", "--lon", "2", "--date", "2001-02-29"} << "--date";
-    QTest::newRow("Datum falsch geschrieben") << QStringList{"--lat", "1", "--lon", "2", "--date", "21.06.2000"}
+    QTest::newRow("Datum falsch geschrieben") << QStringList{"--lat", "1", "--lon", "2", "--date", "21/06/2000"}
                                               << "--date";
+    QTest::newRow("Jahr zweistellig") << QStringList{"--lat", "1", "--lon", "2", "--date", "21.06.00"} << "--date";
+    QTest::newRow("unmöglicher Tag mit Punkten") << QStringList{"--lat", "1", "--lon", "2", "--date", "29.02.2001"}
+                                                 << "--date";
     QTest::newRow("Ende vor Anfang") << kBern + QStringList{"--to", "2000-06-20"} << "--to";
     QTest::newRow("unbekanntes Format") << kBern + QStringList{"--format", "xml"} << "--format";
     QTest::newRow("Schalter mit Wert") << kBern + QStringList{"--erweitert=ja"} << "--erweitert";
@@ -396,6 +400,13 @@ void TstTivarCli::gleicheAusgabe_data()
     QTest::newRow("Blanks beim Datum der Reihe")
         << kBern + QStringList{"--to", "2000-06-22 ", "--format", "csv"}
         << kBern + QStringList{"--to", "2000-06-22", "--format", "csv"};
+    // Dates as the window's date field takes them.
+    const QStringList bern = {"--lat", "46.95", "--lon", "7.45", "--zone", "1", "--format", "csv"};
+    QTest::newRow("Datum mit Punkten") << bern + QStringList{"--date", "24.12.2026"}
+                                       << bern + QStringList{"--date", "2026-12-24"};
+    QTest::newRow("Reihe mit Punkten, einstellige Zahlen")
+        << bern + QStringList{"--date", "30.3.2024", "--to", "1.4.2024"}
+        << bern + QStringList{"--date", "2024-03-30", "--to", "2024-04-01"};
 }
 
 void TstTivarCli::gleicheAusgabe()
@@ -411,7 +422,8 @@ void TstTivarCli::gleicheAusgabe()
     QCOMPARE(lauf.aus, erwartet.aus);
 }
 
-// Output that cannot be written is an error, told in German, with exit code 3.
+// Output that cannot be written is an error, told in German, with exit code 3
+// (a reader that closes the pipe is none: see empfaengerBeendet).
 void TstTivarCli::ausgabeNichtSchreibbar_data()
 {
     QTest::addColumn<QStringList>("argumente");
@@ -433,20 +445,31 @@ void TstTivarCli::ausgabeNichtSchreibbar()
 }
 
 // The reader of a pipe goes away before everything is written, as with
-// "tivar-cli ... | head -c 1".
+// "tivar-cli ... | head -1": the reader has what it wanted, and tivar-cli ends
+// as other tools do, quietly and with exit code 0. Each output is larger than
+// a pipe holds, so that the writer meets the closed pipe.
+void TstTivarCli::empfaengerBeendet_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::newRow("JSON über zehn Jahre") << kBern + QStringList{"--to", "2010-06-21", "--format", "json"};
+    QTest::newRow("Text über hundert Jahre") << kBern + QStringList{"--to", "2100-06-21"};
+    QTest::newRow("Sonnenstand je Minute")
+        << kBern + QStringList{"--to", "2000-07-21", "--position", "0:00", "--step", "1", "--format", "csv"};
+}
+
 void TstTivarCli::empfaengerBeendet()
 {
+    QFETCH(QStringList, argumente);
     QProcess cli, leser;
     cli.setStandardOutputProcess(&leser);
-    leser.start(QStringLiteral("head"), {"-c", "1"});
-    cli.start(QStringLiteral(TIVAR_CLI), kBern + QStringList{"--to", "2010-06-21", "--format", "json"});
+    leser.start(QStringLiteral("head"), {"-1"});
+    cli.start(QStringLiteral(TIVAR_CLI), argumente);
     QVERIFY(cli.waitForFinished(30000));
     QVERIFY(leser.waitForFinished(30000));
     QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(cli.exitCode(), 3);
-    QCOMPARE(QString::fromUtf8(cli.readAllStandardError()),
-             QStringLiteral("tivar-cli: Die Ausgabe kann nicht geschrieben werden: der Empfänger hat die Verbindung "
-                            "geschlossen.\n"));
+    QCOMPARE(QString::fromUtf8(cli.readAllStandardError()), QString());
+    QCOMPARE(cli.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(leser.readAllStandardOutput()).count(QLatin1Char('\n')), 1);
 }
 
 QTEST_GUILESS_MAIN(TstTivarCli)
