@@ -56,6 +56,13 @@ const char* ModellName(Modell modell)
     return "";
 }
 
+const char* ModellHinweis(Modell modell, double breiteGrad)
+{
+    if (modell != Modell::kompakt || !(std::fabs(breiteGrad) > kKompaktBisBreite)) return nullptr;
+    return RechenText(QT_TRANSLATE_NOOP("Rechnung", "Das kompakte Modell ist über 80° Breite nicht gedacht; "
+                                                    "wähle „Genau“."));
+}
+
 std::optional<Modell> ModellAusWort(std::string_view wort)
 {
     for (Modell m : {Modell::kompakt, Modell::genau})

@@ -40,3 +40,12 @@ const char* ModellWort(Modell modell);
 std::optional<Modell> ModellAusWort(std::string_view wort);
 // The model's name in the user's language (the word itself in German).
 const char* ModellName(Modell modell);
+
+// The compact model's one position of the sun a day is not meant for the
+// polar caps: near a pole its times are hours off and it gives twilights the
+// day does not have. Beyond this latitude, north or south, the window and
+// tivar-cli say so.
+constexpr double kKompaktBisBreite = 80.0;
+// That sentence in the user's language for the model at that latitude
+// (degrees); nullptr where the model is meant.
+const char* ModellHinweis(Modell modell, double breiteGrad);

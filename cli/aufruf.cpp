@@ -581,7 +581,12 @@ const char* const kAbsaetze[] = {
     QT_TRANSLATE_NOOP("Aufruf", "--model kompakt rechnet mit dem kompakten Modell der bisherigen Versionen: ein\n"
                                 "Sonnenstand je Tag, Sonnenaufgang bei -0,8°, Minuten abgeschnitten. --model genau\n"
                                 "nimmt den Sonnenstand im Augenblick jedes Ereignisses, die Standardhöhen (-0,833°\n"
-                                "für Auf- und Untergang) und rundet auf die nächste Minute, wie Jahrbücher es tun.\n"),
+                                "für Auf- und Untergang) und rundet auf die nächste Minute, wie Jahrbücher es tun.\n"
+                                "Das kompakte Modell liegt meist ein bis zwei Minuten neben den genauen Zeiten, bis\n"
+                                "60° Breite bis zu einer halben Stunde an Tagen, an denen die Sonne eine Höhe nur\n"
+                                "streift; nahe den Polen Stunden, und dort nennt es Dämmerungen, die es an dem Tag\n"
+                                "nicht gibt. Über 80° Breite ist es nicht gedacht, und ein Satz auf der\n"
+                                "Standardfehlerausgabe sagt es; die Ausgabe selbst bleibt, wie sie ist.\n"),
     QT_TRANSLATE_NOOP("Aufruf", "Ein Datum gilt von 0001-01-01 bis 9999-12-31, im gregorianischen Kalender auch\n"
                                 "vor dessen Einführung 1582 (proleptisch). Die Zeiten des genauen Modells sind vom\n"
                                 "Jahr 1 bis 6000 auf eine Minute genau, bis 9999 auf etwa fünf Minuten. An einem Pol\n"

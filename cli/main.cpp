@@ -8,6 +8,7 @@
 #include "jetzt.h"
 #include "kennung.h"
 #include "meldung.h"
+#include "modell.h"
 #include "ortstag.h"
 #include "ortsuche.h"
 #include "region.h"
@@ -38,6 +39,8 @@ double Heute()
 int Rechne(const Auftrag& auftrag)
 {
     const Ort ort{Rechenort(auftrag.breite, auftrag.laenge), auftrag.uhr};
+    // On standard error, so that the columns a script reads stay as they are.
+    if (const char* hinweis = ModellHinweis(auftrag.modell, auftrag.breite)) Melde(hinweis);
     const Umfang umfang = BenoetigterUmfang(auftrag.format, auftrag.erweitert);
     Berichtschreiber schreiber(std::cout, auftrag.format, auftrag.bis > auftrag.von, auftrag.erweitert, &ort.uhr,
                                auftrag.stadt, &ort.lage);

@@ -342,11 +342,21 @@ morgen_ende, abend_beginn, abend_ende); text and CSV append them with
 Sonnenstand je Tag, Sonnenaufgang bei -0,8°, Minuten abgeschnitten. --model genau
 nimmt den Sonnenstand im Augenblick jedes Ereignisses, die Standardhöhen (-0,833°
 für Auf- und Untergang) und rundet auf die nächste Minute, wie Jahrbücher es tun.
+Das kompakte Modell liegt meist ein bis zwei Minuten neben den genauen Zeiten, bis
+60° Breite bis zu einer halben Stunde an Tagen, an denen die Sonne eine Höhe nur
+streift; nahe den Polen Stunden, und dort nennt es Dämmerungen, die es an dem Tag
+nicht gibt. Über 80° Breite ist es nicht gedacht, und ein Satz auf der
+Standardfehlerausgabe sagt es; die Ausgabe selbst bleibt, wie sie ist.
 </source>
         <translation>--model kompakt computes with the compact model of earlier versions: one sun
 position per day, sunrise at -0.8°, minutes truncated. --model genau takes the
 sun&apos;s position at the moment of each event and the standard altitudes (-0.833°
 for sunrise and sunset) and rounds to the nearest minute, as almanacs do.
+The compact model is mostly one or two minutes off the precise times, up to
+60° of latitude up to half an hour on days when the sun only grazes an
+altitude; near the poles hours, and there it gives twilights the day does not
+have. It is not meant beyond 80° of latitude, and a sentence on standard error
+says so; the output itself stays as it is.
 </translation>
     </message>
     <message>
@@ -1431,6 +1441,10 @@ Mit „Ersetzen“ wird sie als &apos;%2&apos; aufbewahrt und durch die Liste di
 </context>
 <context>
     <name>Rechnung</name>
+    <message>
+        <source>Das kompakte Modell ist über 80° Breite nicht gedacht; wähle „Genau“.</source>
+        <translation>The compact model is not meant for latitudes beyond 80°; choose “Precise”.</translation>
+    </message>
     <message>
         <source>Polartag: Die Sonne geht an diesem Tag nicht unter.</source>
         <translation>Polar day: the sun does not set on this day.</translation>

@@ -11,6 +11,7 @@
 // poles, the years 1 to 9999, and place-days around a change of the local
 // clock, each with figures of its own.
 #include "datum.h"
+#include "ereignis.h"
 #include "kreis.h"
 #include "lauf_genau.h"
 #include "modell.h"
@@ -36,6 +37,7 @@ private slots:
     void genau();
     void sekunden();
     void kompakt();
+    void kompaktGitter();
     void pole();
     void jahre();
     void uhren();
@@ -65,30 +67,33 @@ struct Referenz {
     std::string schluessel;  // breite,laenge,datum,ereignis,hoehe as in the file
 };
 
+// The altitudes of the reference (as the table writes them) and the results
+// their morning and evening crossings give.
+struct Hoeheneintrag {
+    const char* hoehe;
+    Hoehe welche;
+    Ergebnis morgen;
+    Ergebnis abend;
+};
+const Hoeheneintrag kTafel[] = {
+    {"6", Hoehe::Gold, Ergebnis::GoldMorgenEnde, Ergebnis::GoldAbendBeginn},
+    {"-0.833", Hoehe::Sonne, Ergebnis::Aufgang, Ergebnis::Untergang},
+    {"-4", Hoehe::GoldBlau, Ergebnis::GoldMorgenBeginn, Ergebnis::GoldAbendEnde},
+    {"-6", Hoehe::Buergerlich, Ergebnis::DaemmerungBeginn, Ergebnis::DaemmerungEnde},
+    {"-8", Hoehe::Blau, Ergebnis::BlauMorgenBeginn, Ergebnis::BlauAbendEnde},
+    {"-12", Hoehe::Nautisch, Ergebnis::NautischBeginn, Ergebnis::NautischEnde},
+    {"-18", Hoehe::Astronomisch, Ergebnis::AstroBeginn, Ergebnis::AstroEnde},
+};
+
 // The result of each reference event: which side, which altitude.
 bool Zuordnung(const std::string& ereignis, const std::string& hoehe, Ergebnis& e, Hoehe& h)
 {
-    struct Eintrag {
-        const char* hoehe;
-        Hoehe welche;
-        Ergebnis morgen;
-        Ergebnis abend;
-    };
-    static const Eintrag kTafel[] = {
-        {"6", Hoehe::Gold, Ergebnis::GoldMorgenEnde, Ergebnis::GoldAbendBeginn},
-        {"-0.833", Hoehe::Sonne, Ergebnis::Aufgang, Ergebnis::Untergang},
-        {"-4", Hoehe::GoldBlau, Ergebnis::GoldMorgenBeginn, Ergebnis::GoldAbendEnde},
-        {"-6", Hoehe::Buergerlich, Ergebnis::DaemmerungBeginn, Ergebnis::DaemmerungEnde},
-        {"-8", Hoehe::Blau, Ergebnis::BlauMorgenBeginn, Ergebnis::BlauAbendEnde},
-        {"-12", Hoehe::Nautisch, Ergebnis::NautischBeginn, Ergebnis::NautischEnde},
-        {"-18", Hoehe::Astronomisch, Ergebnis::AstroBeginn, Ergebnis::AstroEnde},
-    };
     if (ereignis == "mittag") {
         e = Ergebnis::Mittag;
         h = Hoehe::Sonne;
         return true;
     }
-    for (const Eintrag& t : kTafel)
+    for (const Hoeheneintrag& t : kTafel)
         if (hoehe == t.hoehe) {
             e = ereignis == "morgen" ? t.morgen : t.abend;
             h = t.welche;
@@ -342,6 +347,98 @@ void TstGenauigkeit::kompakt()
     const Bilanz b = Vergleiche(gBreiten, Modell::kompakt);
     qInfo().noquote() << b.Text("kompakt");
     QVERIFY(b.ereignisse > 0);
+}
+
+namespace {
+
+// The compact model's minutes, as the user reads them, against the precise
+// model's times before rounding (good to a second against the reference, as
+// genau() and sekunden() show) on a grid: every event of every day of 2025 at
+// the given latitudes.
+struct GitterBilanz {
+    long ereignisse = 0;   // both models have the event
+    double groesster = 0;  // minutes
+    long ueber16 = 0;      // events more than 16 minutes off
+    long nurKompakt = 0;   // the compact model has an event the precise one has not
+    long nurGenau = 0;
+};
+
+void Vergleiche(GitterBilanz& b, const Uhrtext& kompakt, double genauMinuten)
+{
+    const bool mitKompakt = kompakt.Vorhanden(), mitGenau = !std::isnan(genauMinuten);
+    b.nurKompakt += mitKompakt && !mitGenau;
+    b.nurGenau += mitGenau && !mitKompakt;
+    if (!mitKompakt || !mitGenau) return;
+    const double ab = std::fabs(Minuten(kompakt.Text()) - genauMinuten);
+    ++b.ereignisse;
+    b.groesster = std::max(b.groesster, ab);
+    b.ueber16 += ab > 16.0;
+}
+
+GitterBilanz VergleicheGitter(const std::vector<double>& breiten, const std::vector<double>& laengen)
+{
+    GitterBilanz b;
+    Tagesergebnis kompakt;
+    Tagestexte texte;
+    for (const double breite : breiten)
+    for (const double laenge : laengen) {
+        const Rechenort ort(breite, laenge);
+        for (double datum = EncodeDate(2025, 1, 1); datum <= EncodeDate(2025, 12, 31); datum += 1.0) {
+            BerechneTag(Modell::kompakt, ort, datum, 0, Umfang::Alle, kompakt);
+            SchreibeTexte(kompakt, texte);
+            const GenauerTag genau(ort.sinBreite, ort.cosBreite, laenge, datum - kJ2000Datum);
+            const auto minuten = [&genau](double x) { return genau.SeitMitternacht(x) * 1440.0; };
+            Vergleiche(b, texte.Text(Ergebnis::Mittag), minuten(genau.Mittag()));
+            for (const Hoeheneintrag& t : kTafel) {
+                const Durchgang d = genau.Hoehe(GenauerTag::ZielSinus(HoehenangabeVon(t.welche).genauGrad));
+                Vergleiche(b, texte.Text(t.morgen), minuten(d.morgen));
+                Vergleiche(b, texte.Text(t.abend), minuten(d.abend));
+                // The blue hour ends where the golden one begins, and the other way round.
+                if (t.welche == Hoehe::GoldBlau) {
+                    Vergleiche(b, texte.Text(Ergebnis::BlauMorgenEnde), minuten(d.morgen));
+                    Vergleiche(b, texte.Text(Ergebnis::BlauAbendBeginn), minuten(d.abend));
+                }
+            }
+        }
+    }
+    return b;
+}
+
+}  // namespace
+
+// What the README and --help say of the compact model, on every degree of
+// latitude from -60 to 60 and every 15 degrees of longitude: its minutes are
+// within half an hour of the precise times, and only a few events in a
+// hundred thousand (twilights the sun only grazes, at 50 to 60 degrees) are
+// more than 16 minutes off. Near a pole it is hours off and gives twilights
+// the day does not have, which is why the programs warn above 80 degrees.
+void TstGenauigkeit::kompaktGitter()
+{
+    std::vector<double> breiten;
+    for (int breite = -60; breite <= 60; ++breite) breiten.push_back(breite);
+    std::vector<double> laengen;
+    for (int laenge = -180; laenge < 180; laenge += 15) laengen.push_back(laenge);
+    const GitterBilanz b = VergleicheGitter(breiten, laengen);
+    qInfo().noquote() << QStringLiteral("kompakt gegen genau, 2025, -60° bis 60°: %1 Ereignisse, größter Fehler "
+                                        "%2 min, %3 mehr als 16 min daneben; nur kompakt %4, nur genau %5")
+                             .arg(b.ereignisse)
+                             .arg(b.groesster, 0, 'f', 1)
+                             .arg(b.ueber16)
+                             .arg(b.nurKompakt)
+                             .arg(b.nurGenau);
+    QVERIFY(b.ereignisse > 17000000);
+    QVERIFY(b.groesster < 30.0);
+    QVERIFY(b.ueber16 * 10000 <= b.ereignisse);
+
+    const GitterBilanz pol = VergleicheGitter({89.9, -89.9}, {-148.156});
+    qInfo().noquote() << QStringLiteral("kompakt gegen genau, 2025, ±89,9°: %1 Ereignisse, größter Fehler %2 h; "
+                                        "nur kompakt %3, nur genau %4")
+                             .arg(pol.ereignisse)
+                             .arg(pol.groesster / 60.0, 0, 'f', 1)
+                             .arg(pol.nurKompakt)
+                             .arg(pol.nurGenau);
+    QVERIFY(pol.groesster > 60.0);
+    QVERIFY(pol.nurKompakt > 0);
 }
 
 // The last degree around both poles, the poles themselves included, in the

@@ -40,6 +40,8 @@ private slots:
     void fehlaufruf_data();
     void fehlaufruf();
     void modell();
+    void polkappe_data();
+    void polkappe();
     void gleicheAusgabe_data();
     void gleicheAusgabe();
     void ausgabeNichtSchreibbar_data();
@@ -378,6 +380,44 @@ void TstTivarCli::modell()
 
     const Lauf hilfe = starte({"--help"});
     QVERIFY(hilfe.aus.contains("--modell kompakt|genau"));
+}
+
+// Beyond 80 degrees the compact model is not meant: one sentence on standard
+// error says so, and standard output is the same as without it (a script's
+// columns stay). The sun's position comes from the precise model's sun and
+// needs no such word.
+void TstTivarCli::polkappe_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QString>("hinweis");
+    QTest::addColumn<int>("zeilen");  // of standard output
+    const QString deutsch = "tivar-cli: Das kompakte Modell ist über 80° Breite nicht gedacht; wähle „Genau“.\n";
+    const QStringList suedpol = {"--lat", "-89.9", "--lon", "-148.156", "--zone", "-10", "--date", "2025-04-04"};
+    QTest::newRow("Südpol, kompakt") << suedpol << deutsch << 9;
+    QTest::newRow("Südpol, CSV über zwei Tage") << suedpol + QStringList{"--to", "2025-04-05", "--format", "csv"}
+                                                << deutsch << 3;
+    QTest::newRow("knapp über 80° Nord") << QStringList{"--lat", "80.01", "--lon", "0", "--date", "2025-04-04"}
+                                         << deutsch << 9;
+    QTest::newRow("Englisch") << suedpol + QStringList{"--language", "en"}
+                              << "tivar-cli: The compact model is not meant for latitudes beyond 80°; choose "
+                                 "“Precise”.\n"
+                              << 9;
+    QTest::newRow("genau") << suedpol + QStringList{"--model", "genau"} << QString() << 9;
+    QTest::newRow("80° auf der Grenze") << QStringList{"--lat", "-80", "--lon", "0", "--date", "2025-04-04"}
+                                        << QString() << 9;
+    QTest::newRow("Sonnenstand") << suedpol + QStringList{"--position", "12:00"} << QString() << 1;
+}
+
+void TstTivarCli::polkappe()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(QString, hinweis);
+    QFETCH(int, zeilen);
+    const Lauf lauf = starte(argumente);
+    QCOMPARE(lauf.code, 0);
+    QCOMPARE(lauf.fehler, hinweis);
+    QCOMPARE(lauf.aus.count(QLatin1Char('\n')), zeilen);
+    QVERIFY(!lauf.aus.contains(QStringLiteral("80°")));
 }
 
 // Two ways of writing the same call give the same result.
