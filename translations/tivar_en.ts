@@ -1090,6 +1090,14 @@ Mit „Abbrechen“ wird nichts gespeichert.</source>
         <source>&apos;%1&apos; steht jetzt in der Ortsliste.</source>
         <translation>&apos;%1&apos; is now in the list of places.</translation>
     </message>
+    <message>
+        <source>Die Stadt kann nicht übernommen werden</source>
+        <translation>The city cannot be added</translation>
+    </message>
+    <message>
+        <source>Die Ortsliste war noch nicht gespeichert; sie steht jetzt in der neuen Datei &apos;%1&apos;.</source>
+        <translation>The list of places had not been saved yet; it is now in the new file &apos;%1&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>OrtBefehle</name>
@@ -2256,7 +2264,7 @@ From the next start, Tivar speaks %1.</translation>
         <translation>The position cannot be added</translation>
     </message>
     <message>
-        <source>Position wurde erfolgreich in der Liste aufgenommen</source>
+        <source>Position wurde erfolgreich in die Liste aufgenommen</source>
         <translation>The position was added to the list</translation>
     </message>
     <message>
@@ -2724,10 +2732,6 @@ From the next start, Tivar speaks %1.</translation>
     <message>
         <source>Ort, Datum, Zeitzone oder Modell wurden seither geändert; „Berechnen“ rechnet mit den neuen Angaben.</source>
         <translation>Place, date, time zone or model have changed since; “Calculate” uses the new values.</translation>
-    </message>
-    <message>
-        <source>Die Stadt kann nicht übernommen werden</source>
-        <translation>The city cannot be added</translation>
     </message>
 </context>
 <context>
