@@ -1673,9 +1673,9 @@ Mit „Ersetzen“ wird sie als &apos;%2&apos; aufbewahrt und durch die Liste di
     </message>
     <message>
         <source>Tivar spricht ab dem nächsten Start %1.
-From the next start, Tivar speaks %1.</source>
+From the next start, Tivar speaks %2.</source>
         <translation>Tivar spricht ab dem nächsten Start %1.
-From the next start, Tivar speaks %1.</translation>
+From the next start, Tivar speaks %2.</translation>
     </message>
     <message>
         <source>&amp;Sprache / Language</source>
@@ -2706,7 +2706,7 @@ From the next start, Tivar speaks %1.</translation>
         <translation>Model: %1</translation>
     </message>
     <message>
-        <source>Berechnungen über dem 60° Breitengrad sind möglicherweise falsch, da die Sonne nicht untergeht oder nicht aufgeht.</source>
+        <source>Berechnungen über dem 60. Breitengrad sind möglicherweise falsch, da die Sonne nicht untergeht oder nicht aufgeht.</source>
         <translation>Calculations beyond 60° latitude may be wrong, because the sun may not set or not rise.</translation>
     </message>
     <message>
