@@ -2518,6 +2518,10 @@ From the next start, Tivar speaks %2.</translation>
         <source>Sonnenstand am %1 · %2 %3, %4 %5 · %6 · Modell %7</source>
         <translation>Sun position on %1 · %2 %3, %4 %5 · %6 · Model %7</translation>
     </message>
+    <message>
+        <source>Eigene Koordinaten</source>
+        <translation>Own coordinates</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_main_tivar</name>
