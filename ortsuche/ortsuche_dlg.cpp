@@ -83,6 +83,8 @@ void Tdlg_ortsuche::Aufbauen()
         lst_treffer->header()->setSectionResizeMode(spalte, QHeaderView::ResizeToContents);
 
     lbl_zustand = Beschriftung(this, "lbl_zustand", QString());
+    // A long line (the path of a new places file) wraps instead of widening the dialog.
+    lbl_zustand->setWordWrap(true);
 
     btn_hinzufuegen = Benannt(new QPushButton(tr("Zur Ortsliste &hinzufügen"), this), "btn_hinzufuegen");
     btn_waehlen = Benannt(new QPushButton(tr("&Wählen"), this), "btn_waehlen");

@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <memory>
@@ -104,6 +105,7 @@ private slots:
 
     void befehl();
     void tastaturMitDatenbank();
+    void einTrefferMitEnter();
     void stadtZeigen_data();
     void stadtZeigen();
     void gespeicherteStadtWirdGewaehlt();
@@ -252,6 +254,53 @@ void TstTivarMainSuche::tastaturMitDatenbank()
     QVERIFY(!ui(w).edt_aufgang->text().isEmpty());
     QCOMPARE(w->GewaehlterOrt(), QStringLiteral("München"));
     QCOMPARE(gewaehlt.count(), 1);
+    QVERIFY(rec->meldungen.isEmpty());
+}
+
+// Ctrl+F, "Genf", Enter: the one city found is shown, without going down
+// into the list first. With two cities listed, Enter and Alt+W keep the
+// search open and type nothing; a click on the second and Alt+W show it.
+void TstTivarMainSuche::einTrefferMitEnter()
+{
+    starte({kBern});
+    QuelleProbe zwei = probe;
+    zwei.antworten[QStringLiteral("Ka")] = {probe.antworten.value(QStringLiteral("Kalkutta")).front(),
+                                           Stadtwerte(QStringLiteral("Kairo"), 30.06, 31.25, "Africa/Cairo")};
+    w->SetzeStadtquelle(zwei.Quelle());
+    const auto suche = [this](const std::function<void(Tdlg_ortsuche*)>& bedienen) {
+        return ImModalenDialog<Tdlg_ortsuche>(
+            w,
+            [this] {
+                // The window the search left is active again, as for a user.
+                w->activateWindow();
+                (void)QTest::qWaitForWindowActive(w);
+                QTest::keyClick(w, Qt::Key_F, Qt::ControlModifier);
+            },
+            bedienen);
+    };
+    QVERIFY(suche([](Tdlg_ortsuche* d) {
+        QVERIFY(Tippe(*d, QStringLiteral("Genf")));
+        QTest::keyClick(Suchfeld(*d), Qt::Key_Return);
+        QVERIFY(!d->isVisible());
+    }));
+    QCOMPARE(ui(w).cmb_ort->currentText(), QStringLiteral("Genf"));
+    QCOMPARE(w->GewaehlterOrt(), QStringLiteral("Genf"));
+
+    QVERIFY(suche([](Tdlg_ortsuche* d) {
+        QVERIFY(Tippe(*d, QStringLiteral("Ka")));
+        QCOMPARE(d->Treffer().size(), 2);
+        QTest::keyClick(Suchfeld(*d), Qt::Key_Return);
+        QTest::keyClick(Suchfeld(*d), Qt::Key_W, Qt::AltModifier);
+        QCOMPARE(d->Eingabe(), QStringLiteral("Ka"));
+        QVERIFY(d->isVisible());
+        auto* liste = Element<QTreeWidget>(d, "lst_treffer");
+        const int kairo = d->Treffer()[0].name == QLatin1String("Kairo") ? 0 : 1;
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          liste->visualItemRect(liste->topLevelItem(kairo)).center());
+        QTest::keyClick(liste, Qt::Key_W, Qt::AltModifier);
+        QTRY_VERIFY(!d->isVisible());
+    }));
+    QCOMPARE(ui(w).cmb_ort->currentText(), QStringLiteral("Kairo"));
     QVERIFY(rec->meldungen.isEmpty());
 }
 
