@@ -63,9 +63,11 @@ void Waehle(const QString& code, QWidget* parent)
         return;
     Sprache::Waehle(einstellungen, code);
     einstellungen.sync();
+    // Each line names the language in its own words: "Deutsch" in the
+    // German one, "German" in the English one.
     Meldungen::Box(Sprachwahl::tr("Tivar spricht ab dem nächsten Start %1.\n"
-                                  "From the next start, Tivar speaks %1.")
-                       .arg(Sprache::Eigenname(code)),
+                                  "From the next start, Tivar speaks %2.")
+                       .arg(Sprache::Eigenname(code), QLocale::languageToString(QLocale(code).language())),
                    Sprachwahl::tr("Sprache / Language"), parent);
 }
 

@@ -31,7 +31,7 @@
 namespace {
 
 const char* const kWarnungPol =
-    QT_TRANSLATE_NOOP("Tfrm_main_tivar", "Berechnungen über dem 60° Breitengrad sind möglicherweise falsch, da die "
+    QT_TRANSLATE_NOOP("Tfrm_main_tivar", "Berechnungen über dem 60. Breitengrad sind möglicherweise falsch, da die "
                                          "Sonne nicht untergeht oder nicht aufgeht.");
 const char* const kKeineBreite = QT_TRANSLATE_NOOP("Tfrm_main_tivar", "Nord muss zwischen -90 und 90 Grad liegen.");
 const char* const kKeineLaenge = QT_TRANSLATE_NOOP("Tfrm_main_tivar", "Ost muss zwischen -180 und 180 Grad liegen.");

@@ -65,14 +65,15 @@ void Tfrm_main_tivar::ZeigeStadt(const Stadt& stadt)
 void Tfrm_main_tivar::NimmStadtAuf(const Stadt& stadt, Tdlg_ortsuche& suche)
 {
     const auto nimm = [this, &suche](const Standort& ort) {
-        if (!HaengeOrtEin(OrtDateiPfad(DatenOrdner()), ort, tr("Die Stadt kann nicht übernommen werden"), &suche))
-            return false;
+        // The list the box shows goes into a file that is made for the city.
+        const Aufnahme aufnahme = NimmInOrtDatei(OrtDateiPfad(DatenOrdner()), ort, orte_.Orte(), &suche);
+        if (!aufnahme.aufgenommen) return aufnahme;
         const int neu = orte_.rowCount();
         NimmOrtAuf(orte_, neu, ort);
         const bool dieseStadt = StadtGezeigt() && gewaehlterOrt_ == ort.name;
         FuelleOrtAuswahl(dieseStadt ? neu : cmb_ort->currentIndex());
         if (dieseStadt) UebernimmOrt(neu);
-        return true;
+        return aufnahme;
     };
     NimmStadtInDieListe(stadt, orte_.Namen(), suche, nimm);
 }

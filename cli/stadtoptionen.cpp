@@ -36,21 +36,30 @@ std::string JsonObjekt(const Stadt& s)
            ", \"zeitzone\": " + JsonText(s.region) + "}";
 }
 
-std::string Zeile(const Stadt& s)
+// "47.37, 8.55, Europe/Zurich"
+std::string LageText(const Stadt& s)
 {
     const FormatSettings punkt;
-    return s.Anzeige().toStdString() + ", " + FormatFloat("0.00", s.breite, punkt) + ", " +
-           FormatFloat("0.00", s.laenge, punkt) + ", " + s.region.toStdString();
+    return FormatFloat("0.00", s.breite, punkt) + ", " + FormatFloat("0.00", s.laenge, punkt) + ", " +
+           s.region.toStdString();
 }
+
+std::string Zeile(const Stadt& s) { return s.Anzeige().toStdString() + ", " + LageText(s); }
 
 }  // namespace
 
 std::optional<Standort> SucheStadt(const std::string& name)
 {
-    const std::optional<Stadt> stadt = BesteStadt(QString::fromStdString(name));
-    if (!stadt) return std::nullopt;
-    Standort ort = StadtAlsOrt(*stadt);
-    ort.name = stadt->Anzeige();
+    // The order of --search, so that its first line is the city computed.
+    const Staedte treffer = SucheStaedte(QString::fromStdString(name));
+    if (treffer.isEmpty()) return std::nullopt;
+    const Stadt& stadt = treffer.front();
+    if (treffer.size() > 1)
+        Melde(AufrufSatz(QT_TRANSLATE_NOOP("Aufruf", "%1: %2 Städte passen, genommen: %3 (%4); alle zeigt --search."),
+                         {QString::fromStdString(name).simplified().toStdString(), IntToStr(treffer.size()),
+                          stadt.Anzeige().toStdString(), LageText(stadt)}));
+    Standort ort = StadtAlsOrt(stadt);
+    ort.name = stadt.Anzeige();
     return ort;
 }
 

@@ -6,10 +6,11 @@
 #include <optional>
 #include <string>
 
-// The city lookup of --city: the best match of the name (the most populous
-// of the cities of exactly that name, else of all matches) as a place whose
-// name is the city as shown, "Zürich, Kanton Zürich, Schweiz", with its
-// region; nothing when no city matches.
+// The city lookup of --city: the first match of the name in the order of
+// --search (BesteStadt) as a place whose name is the city as shown, "Zürich,
+// Kanton Zürich, Schweiz", with its region; nothing when no city matches.
+// Where several match, a line on standard error says how many and which
+// one was taken.
 std::optional<Standort> SucheStadt(const std::string& name);
 
 // --search: the matches, the most populous first, as lines "Zürich, Kanton

@@ -82,6 +82,9 @@ private:
     void SetzeTabFolge();
     void BenenneFelder();
     void Verbinden();
+    // The take-over of "Uebernehmen"; `dateiAnlegen`: a missing places file
+    // is made (the city search's "Zur Ortsliste hinzufügen") instead of refused.
+    void UebernimmPosition(bool dateiAnlegen);
 
     std::function<QString()> datenOrdner;
     Stadtquelle stadtquelle_ = DatenbankAbfrage;

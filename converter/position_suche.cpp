@@ -30,10 +30,11 @@ void Tdlg_position::btn_suchenClick()
     Tdlg_ortsuche suche(this, stadtquelle_);
     connect(&suche, &Tdlg_ortsuche::StadtGewaehlt, this,
             [this](const Stadt& stadt) { Geschuetzt([&] { FuelleAusStadt(stadt); }); });
-    // The take-over says in its own box whether the place is in the list.
+    // The take-over says in its own box whether the place is in the list;
+    // as everywhere in the search, a missing places file is made for it.
     const auto uebernimm = [this](const Standort&) {
-        btn_uebernemenClick();
-        return false;
+        UebernimmPosition(true);
+        return Aufnahme{};
     };
     connect(&suche, &Tdlg_ortsuche::StadtHinzufuegen, this, [this, &suche, uebernimm](const Stadt& stadt) {
         Geschuetzt([&] {

@@ -10,9 +10,11 @@
 #include <QDate>
 #include <QLineEdit>
 
-void Tdlg_position::btn_uebernemenClick()
+void Tdlg_position::btn_uebernemenClick() { UebernimmPosition(false); }
+
+void Tdlg_position::UebernimmPosition(bool dateiAnlegen)
 {
-    Geschuetzt([this] {
+    Geschuetzt([this, dateiAnlegen] {
         // A text of blanks counts as given and is written as it stands.
         for (const QLineEdit* e : {edt_name, edt_zone, edt_DezNord, edt_DezOst}) {
             if (e->text().isEmpty()) {
@@ -36,15 +38,22 @@ void Tdlg_position::btn_uebernemenClick()
                 return;
             }
         }
-        const QString pfad = OrtDateiPfad(datenOrdner ? datenOrdner() : QString());
+        const QString ordner = datenOrdner ? datenOrdner() : QString();
+        const QString pfad = OrtDateiPfad(ordner);
         const Standort ort = NeuerOrt();
-        if (!HaengeOrtEin(pfad, ort, tr("Position kann nicht übernommen werden"), this)) return;
+        Aufnahme aufnahme;
+        if (dateiAnlegen && !OrtDateiVorhanden(pfad))
+            aufnahme = NimmInOrtDatei(pfad, ort, OrteZumAnsehen(ordner), this);
+        else
+            aufnahme.aufgenommen = HaengeOrtEin(pfad, ort, tr("Position kann nicht übernommen werden"), this);
+        if (!aufnahme.aufgenommen) return;
         // Only a place that is in the file is taken into the list, and as it
         // was written, whatever the fields hold later.
         positionAufgenommen_ = true;
         emit OrtAufgenommen(ort);
-        Meldungen::Box(tr("Position wurde erfolgreich in der Liste aufgenommen"),
-                       tr("Position eintragen"), this);
+        QString text = tr("Position wurde erfolgreich in die Liste aufgenommen");
+        if (!aufnahme.neueDatei.isEmpty()) text += QStringLiteral(". ") + NeueOrtDateiText(aufnahme.neueDatei);
+        Meldungen::Box(text, tr("Position eintragen"), this);
     });
 }
 

@@ -12,9 +12,100 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLegend>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kRand = 12;         // px around the texts
+constexpr int kSpaltenabstand = 18;  // px between the table's columns
+
+// A font no larger than `schrift` in which every line fits `breite` (words
+// wrapped); a long name of a place is made smaller, never cut.
+QFont PassendeSchrift(QFont schrift, const QStringList& zeilen, int breite)
+{
+    const auto passt = [&] {
+        const QFontMetrics m(schrift);
+        for (const QString& z : zeilen)
+            if (m.boundingRect(QRect(0, 0, breite, 100000), Qt::TextWordWrap, z).width() > breite) return false;
+        return true;
+    };
+    while (!passt() && schrift.pointSizeF() > 5.0) schrift.setPointSizeF(schrift.pointSizeF() * 0.9);
+    return schrift;
+}
+
+}  // namespace
+
+QPixmap MitTexten(const QPixmap& diagramme, const Diagrammdialog::Bildtexte& texte, const QFont& schrift,
+                  const QPalette& farben)
+{
+    if (texte.kopf.isEmpty() && texte.tabelle.isEmpty()) return diagramme;
+    const QSize diagramm = diagramme.deviceIndependentSize().toSize();
+    QFont fett = schrift;
+    fett.setBold(true);
+    QFont titel = fett;
+    titel.setPointSizeF(schrift.pointSizeF() * 1.4);
+
+    // The table's columns as wide as their widest text.
+    QList<int> spalten;
+    for (qsizetype r = 0; r < texte.tabelle.size(); ++r) {
+        const QFontMetrics m(r == 0 ? fett : schrift);
+        for (qsizetype c = 0; c < texte.tabelle[r].size(); ++c) {
+            if (spalten.size() <= c) spalten << 0;
+            spalten[c] = std::max(spalten[c], m.horizontalAdvance(texte.tabelle[r][c]));
+        }
+    }
+    int tabellenBreite = 0;
+    for (const int b : spalten) tabellenBreite += b + kSpaltenabstand;
+    const int breite = std::max(diagramm.width(), tabellenBreite + 2 * kRand);
+    const int textBreite = breite - 2 * kRand;
+    titel = PassendeSchrift(titel, texte.kopf.mid(0, 1), textBreite);
+    const QFont zeilenSchrift = PassendeSchrift(schrift, texte.kopf.mid(1), textBreite);
+
+    // The heading's lines wrapped to the width.
+    QList<QPair<QFont, QRect>> kopf;
+    int hoehe = kRand;
+    for (qsizetype i = 0; i < texte.kopf.size(); ++i) {
+        const QFont& f = i == 0 ? titel : zeilenSchrift;
+        const QRect r = QFontMetrics(f).boundingRect(QRect(0, 0, textBreite, 100000), Qt::TextWordWrap, texte.kopf[i]);
+        kopf.append({f, QRect(kRand, hoehe, textBreite, r.height())});
+        hoehe += r.height() + (i == 0 ? kRand / 2 : 0);
+    }
+    const int diagrammOben = hoehe + kRand / 2;
+    hoehe = diagrammOben + diagramm.height() + kRand;
+    const int zeilenHoehe = QFontMetrics(schrift).height() + 4;
+    const int tabelleOben = hoehe;
+    hoehe += static_cast<int>(texte.tabelle.size()) * zeilenHoehe + kRand;
+
+    const qreal dpr = diagramme.devicePixelRatio();
+    QPixmap bild(QSize(breite, hoehe) * dpr);
+    bild.setDevicePixelRatio(dpr);
+    bild.fill(farben.color(QPalette::Base));
+    QPainter maler(&bild);
+    maler.setPen(farben.color(QPalette::Text));
+    for (qsizetype i = 0; i < kopf.size(); ++i) {
+        maler.setFont(kopf[i].first);
+        maler.drawText(kopf[i].second, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, texte.kopf[i]);
+    }
+    maler.drawPixmap(QPoint((breite - diagramm.width()) / 2, diagrammOben), diagramme);
+    for (qsizetype r = 0; r < texte.tabelle.size(); ++r) {
+        maler.setFont(r == 0 ? fett : schrift);
+        int x = kRand;
+        const int y = tabelleOben + static_cast<int>(r) * zeilenHoehe;
+        for (qsizetype c = 0; c < texte.tabelle[r].size(); ++c) {
+            const bool rechts = c < texte.rechtsbuendig.size() && texte.rechtsbuendig[c];
+            maler.drawText(QRect(x, y, spalten[c], zeilenHoehe), (rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
+                           texte.tabelle[r][c]);
+            x += spalten[c] + kSpaltenabstand;
+        }
+        if (r == 0) maler.drawLine(kRand, y + zeilenHoehe - 1, kRand + tabellenBreite - kSpaltenabstand, y + zeilenHoehe - 1);
+    }
+    return bild;
+}
 
 Diagrammdialog::Diagrammdialog(QWidget* parent, int thema)
     : QDialog(parent), hilfeThema(thema), dateiWahl(SpeicherDialog)
@@ -101,9 +192,11 @@ QString Diagrammdialog::Vorschlag(const QString& endung) const
     return QDir::home().filePath(Dateiname() + QLatin1Char('.') + endung);
 }
 
+QPixmap Diagrammdialog::Bild() const { return MitTexten(diagramme->grab(), BildTexte(), font(), palette()); }
+
 bool Diagrammdialog::SpeichereBild(const QString& pfad)
 {
-    const QPixmap bild = diagramme->grab();
+    const QPixmap bild = Bild();
     return Geschuetzt(Fehlersatz::kGeschrieben, this, [&] { SchreibeBild(pfad, bild); });
 }
 

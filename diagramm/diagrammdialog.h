@@ -7,6 +7,8 @@
 #include "ausgabedatei.h"
 
 #include <QDialog>
+#include <QList>
+#include <QStringList>
 
 #include <string>
 
@@ -15,6 +17,9 @@ class QChart;
 class QChartView;
 class QHBoxLayout;
 class QLabel;
+class QFont;
+class QPalette;
+class QPixmap;
 class QPushButton;
 
 class Diagrammdialog : public QDialog {
@@ -24,6 +29,18 @@ public:
     using DateiWahl = ::DateiWahl;
 
     void SetzeDateiWahl(DateiWahl wahl) { dateiWahl = std::move(wahl); }
+
+    // What the saved picture carries besides the charts, so that it can be
+    // read on its own: lines above them, the first the heading, and a table
+    // below them, its first row the head.
+    struct Bildtexte {
+        QStringList kopf;
+        QList<QStringList> tabelle;
+        QList<bool> rechtsbuendig;  // per column of the table
+    };
+
+    // The picture a save writes: the charts as shown, with the view's texts.
+    QPixmap Bild() const;
 
     // Save without asking; a failure is reported and gives false.
     bool SpeichereBild(const QString& pfad);
@@ -71,6 +88,8 @@ protected:
 
     // The rows of the CSV file.
     virtual std::string CsvText() const = 0;
+    // The texts of the picture; none unless the view gives them.
+    virtual Bildtexte BildTexte() const { return {}; }
     // The name the file dialog offers in the home folder, without the ending.
     virtual QString Dateiname() const = 0;
 
@@ -92,3 +111,10 @@ private:
     int hilfeThema;
     DateiWahl dateiWahl;
 };
+
+// The charts with the texts: the heading above them (a font that fits the
+// width, smaller where a long name needs it), the table below them; the
+// picture as wide as the wider of the two. The charts alone when there are
+// no texts.
+QPixmap MitTexten(const QPixmap& diagramme, const Diagrammdialog::Bildtexte& texte, const QFont& schrift,
+                  const QPalette& farben);

@@ -18,7 +18,7 @@ const char* const kGebrauch =
     "\n"
     "Optionen:\n"
     "  -mapid THEMA   zeigt das Thema mit dieser Nummer: 100 Programm und Hauptfenster,\n"
-    "                 3 Standorte bearbeiten, 104 Liste der Orte, 105 Position umrechnen,\n"
+    "                 3 Standorte bearbeiten, 104 Liste der Orte, 105 Position rechnen,\n"
     "                 106 Jahresverlauf\n"
     "  DATEI          die Hilfedatei (Vorgabe: tivar_hilfe.html neben tivar-hilfe,\n"
     "                 sonst ../share/tivar/tivar_hilfe.html)\n"

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -82,6 +83,8 @@ void Tdlg_ortsuche::Aufbauen()
         lst_treffer->header()->setSectionResizeMode(spalte, QHeaderView::ResizeToContents);
 
     lbl_zustand = Beschriftung(this, "lbl_zustand", QString());
+    // A long line (the path of a new places file) wraps instead of widening the dialog.
+    lbl_zustand->setWordWrap(true);
 
     btn_hinzufuegen = Benannt(new QPushButton(tr("Zur Ortsliste &hinzufügen"), this), "btn_hinzufuegen");
     btn_waehlen = Benannt(new QPushButton(tr("&Wählen"), this), "btn_waehlen");
@@ -142,6 +145,7 @@ bool Tdlg_ortsuche::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != edt_suche || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
     const auto* taste = static_cast<QKeyEvent*>(event);
+    if (TasteOhneStadt(*taste)) return true;
     switch (taste->key()) {
     case Qt::Key_Down:
     case Qt::Key_Up:
@@ -156,6 +160,27 @@ bool Tdlg_ortsuche::eventFilter(QObject* watched, QEvent* event)
     default:
         return QDialog::eventFilter(watched, event);
     }
+}
+
+// The mnemonic of a disabled button reaches the field as a key press and
+// would be typed as a letter; with cities listed and none chosen, it and
+// Enter say how to choose one instead.
+bool Tdlg_ortsuche::TasteOhneStadt(const QKeyEvent& taste)
+{
+    const bool enter = (taste.key() == Qt::Key_Return || taste.key() == Qt::Key_Enter) &&
+                       !(taste.modifiers() & ~Qt::KeypadModifier);
+    const bool mitAlt = (taste.modifiers() & Qt::AltModifier) && !(taste.modifiers() & Qt::ControlModifier) &&
+                        !taste.text().isEmpty();
+    if (!enter && !mitAlt) return false;
+    const QKeySequence folge(taste.keyCombination());
+    bool knopf = false;
+    for (const QPushButton* b : {btn_hinzufuegen, btn_waehlen})
+        knopf = knopf || (!b->isEnabled() && QKeySequence::mnemonic(b->text()) == folge);
+    if ((enter || knopf) && !treffer_.isEmpty() && !lst_treffer->currentItem())
+        lbl_zustand->setText(tr("Erst eine Stadt der Liste wählen: mit Pfeil nach unten oder der Maus."));
+    // Enter without a city to choose does nothing; Alt and a letter never
+    // types the letter.
+    return enter ? !btn_waehlen->isEnabled() : true;
 }
 
 void Tdlg_ortsuche::EingabeGeaendert(const QString& text)
@@ -181,6 +206,8 @@ void Tdlg_ortsuche::ZeigeTreffer(const QString& suchtext, const Staedte& treffer
         for (const Stadt& s : treffer)
             zeilen << new QTreeWidgetItem(QStringList{s.name, s.gebiet, s.land, Grad(s.breite), Grad(s.laenge), s.region});
         lst_treffer->addTopLevelItems(zeilen);
+        // A single city is the one meant: Enter and the buttons take it.
+        if (zeilen.size() == 1) lst_treffer->setCurrentItem(zeilen.front());
         for (int i = 0; i < zeilen.size(); ++i) {
             zeilen[i]->setTextAlignment(SpalteNord, Qt::AlignRight | Qt::AlignVCenter);
             zeilen[i]->setTextAlignment(SpalteOst, Qt::AlignRight | Qt::AlignVCenter);

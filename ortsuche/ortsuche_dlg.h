@@ -1,9 +1,10 @@
 // The city search dialog: a field and, as the user types, the cities of the
 // system's city database that match, the most populous first. Enter (or a
-// double click, or "Wählen") chooses the city under the cursor and closes the
-// dialog; "Zur Ortsliste hinzufügen" hands it on to be added and leaves the
-// dialog open. What becomes of a city is the caller's: the dialog reports it
-// by signal and keeps the choice for after exec().
+// double click, or "Wählen") chooses the city under the cursor (a single
+// match is under it at once) and closes the dialog; "Zur Ortsliste
+// hinzufügen" hands it on to be added and leaves the dialog open. What
+// becomes of a city is the caller's: the dialog reports it by signal and
+// keeps the choice for after exec().
 #pragma once
 
 #include "stadtsuche.h"
@@ -12,6 +13,7 @@
 
 #include <optional>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -62,6 +64,8 @@ private:
     void AuswahlGeaendert();
     void Waehlen();
     void Hinzufuegen();
+    // A key in the field that needs a city while none is chosen: swallowed.
+    bool TasteOhneStadt(const QKeyEvent& taste);
     // The city under the cursor when the system can take it; otherwise the
     // reason is shown and nothing is returned.
     std::optional<Stadt> AnnehmbareStadt();

@@ -9,6 +9,7 @@
 #include "standort.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace {
 
@@ -18,6 +19,12 @@ struct OrtAufnahme {
 };
 
 }  // namespace
+
+QString NeueOrtDateiText(const QString& pfad)
+{
+    return OrtAufnahme::tr("Die Ortsliste war noch nicht gespeichert; sie steht jetzt in der neuen Datei '%1'.")
+        .arg(QDir::toNativeSeparators(pfad));
+}
 
 bool HaengeOrtEin(const QString& pfad, const Standort& ort, const QString& ohneDatei, QWidget* dialog)
 {
@@ -29,6 +36,18 @@ bool HaengeOrtEin(const QString& pfad, const Standort& ort, const QString& ohneD
     // append itself keeps whatever the file holds.
     if (!PruefeVorDemAnhaengen(pfad, dialog)) return false;
     return Geschuetzt(Fehlersatz::kGeschrieben, dialog, [&] { HaengeOrtAn(pfad, ort); });
+}
+
+Aufnahme NimmInOrtDatei(const QString& pfad, const Standort& ort, const QList<Standort>& davor, QWidget* dialog)
+{
+    if (!OrtDateiVorhanden(pfad)) {
+        bool angelegt = false;
+        if (!Geschuetzt(Fehlersatz::kGeschrieben, dialog, [&] { angelegt = LegeOrtDateiAn(pfad, davor + QList{ort}); }))
+            return {};
+        if (angelegt) return {true, pfad};
+    }
+    // There, or made by another program meanwhile: the place is appended.
+    return {HaengeOrtEin(pfad, ort, OrtAufnahme::tr("Die Stadt kann nicht übernommen werden"), dialog), {}};
 }
 
 int NamensStelle(const QStringList& namen, const QString& name)
@@ -51,7 +70,7 @@ QStringList NamenInDatei(const QString& pfad)
 }
 
 void NimmStadtInDieListe(const Stadt& stadt, const QStringList& namen, Tdlg_ortsuche& suche,
-                         const std::function<bool(const Standort&)>& nimm, const std::function<void(int)>& vorhanden)
+                         const std::function<Aufnahme(const Standort&)>& nimm, const std::function<void(int)>& vorhanden)
 {
     const Standort ort = StadtAlsOrt(stadt);
     if (const int zeile = NamensStelle(namen, ort.name); zeile >= 0) {
@@ -62,5 +81,10 @@ void NimmStadtInDieListe(const Stadt& stadt, const QStringList& namen, Tdlg_orts
                        OrtAufnahme::tr("Zur Ortsliste hinzufügen"), &suche);
         return;
     }
-    if (nimm(ort)) suche.MeldeZustand(OrtAufnahme::tr("'%1' steht jetzt in der Ortsliste.").arg(ort.name.trimmed()));
+    const Aufnahme aufnahme = nimm(ort);
+    if (!aufnahme.aufgenommen) return;
+    QString zustand = OrtAufnahme::tr("'%1' steht jetzt in der Ortsliste.").arg(ort.name.trimmed());
+    if (!aufnahme.neueDatei.isEmpty())
+        zustand += QLatin1Char(' ') + NeueOrtDateiText(aufnahme.neueDatei);
+    suche.MeldeZustand(zustand);
 }

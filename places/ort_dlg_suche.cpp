@@ -31,7 +31,7 @@ void Tdlg_ort::NimmStadtAuf(const Stadt& stadt, Tdlg_ortsuche& suche)
         ::NimmOrtAuf(*tabelle_, neu, ort);
         setzeAktuelleZeile(neu);
         stg_ort->scrollTo(stg_ort->currentIndex());
-        return true;
+        return Aufnahme{true, {}};
     };
     NimmStadtInDieListe(stadt, tabelle_->Namen(), suche, nimm, [this](int zeile) { setzeAktuelleZeile(zeile); });
 }

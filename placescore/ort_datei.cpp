@@ -242,6 +242,18 @@ void HaengeOrtAn(const QString& pfad, const Standort& ort, OrtDateiStand& stand)
     }
 }
 
+bool LegeOrtDateiAn(const QString& pfad, const QList<Standort>& orte, OrtDateiStand& stand)
+{
+    LegeOrdnerAn(pfad);
+    const DateiSperre sperre(pfad);
+    // Another program may have made the file while this one decided to.
+    if (OrtDateiVorhanden(pfad)) return false;
+    const QByteArray inhalt = SchreibeOrtXml(orte);
+    SchreibeDateiSicher(pfad, inhalt);
+    stand.Merke(pfad, inhalt, orte);
+    return true;
+}
+
 QString DefektPfad(const QString& pfad, const QByteArray& inhalt)
 {
     const auto gleich = [&](const QString& ziel) {

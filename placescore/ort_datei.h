@@ -99,6 +99,12 @@ void SpeichereOrte(const QString& pfad, const OrtTabelle& tabelle, OrtDateiStand
 // must be read anew to show the file.
 void HaengeOrtAn(const QString& pfad, const Standort& ort, OrtDateiStand& stand = OrtDateiStand::Programm());
 
+// Creates the places file at `pfad` holding `orte`, under the lock, where
+// nothing stands yet (the folder too, when it is missing); the file is put in
+// place whole or not at all. False, with nothing written, when something
+// stands there by the time the lock is had: the caller appends then.
+bool LegeOrtDateiAn(const QString& pfad, const QList<Standort>& orte, OrtDateiStand& stand = OrtDateiStand::Programm());
+
 // Where a file that could not be read completely is kept: pfad + ".defekt",
 // or ".defekt.2" and so on when that already holds another text.
 QString DefektPfad(const QString& pfad, const QByteArray& inhalt);

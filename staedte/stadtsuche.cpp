@@ -46,6 +46,15 @@ QString Vergleichsform(const QString& name)
     return form.replace(QChar(0x2019), QLatin1Char('\''));
 }
 
+// Whether the name is the text or begins with it as a whole word or words
+// ("santiago de chile" for "santiago", not "bernardo" for "bern"); both in
+// their Vergleichsform.
+bool BeginntMitWort(const QString& name, const QString& text)
+{
+    if (!name.startsWith(text)) return false;
+    return name.size() == text.size() || !name.at(text.size()).isLetterOrNumber();
+}
+
 // The ways to try a text in, as typed first.
 QStringList Schreibweisen(const QString& text)
 {
@@ -81,8 +90,15 @@ Staedte SucheStaedte(const QString& eingabe, const Stadtquelle& quelle)
         treffer = quelle(weise);
         if (!treffer.isEmpty()) break;
     }
-    std::stable_sort(treffer.begin(), treffer.end(),
-                     [](const Stadt& a, const Stadt& b) { return a.einwohner > b.einwohner; });
+    // "Bern" means Bern before the larger São Bernardo do Campo, "Santiago"
+    // the larger Santiago de Chile before Santiago on the Philippines.
+    const QString gesucht = Vergleichsform(text);
+    const auto heisst = [&](const Stadt& s) { return BeginntMitWort(Vergleichsform(s.name), gesucht); };
+    std::stable_sort(treffer.begin(), treffer.end(), [&](const Stadt& a, const Stadt& b) {
+        const bool wortA = heisst(a), wortB = heisst(b);
+        if (wortA != wortB) return wortA;
+        return a.einwohner > b.einwohner;
+    });
     return treffer;
 }
 
@@ -90,10 +106,6 @@ std::optional<Stadt> BesteStadt(const QString& name, const Stadtquelle& quelle)
 {
     const Staedte treffer = SucheStaedte(name, quelle);
     if (treffer.isEmpty()) return std::nullopt;
-    const QString gesucht = Vergleichsform(Suchtext(name));
-    // The matches are the most populous first.
-    for (const Stadt& stadt : treffer)
-        if (Vergleichsform(stadt.name) == gesucht) return stadt;
     return treffer.front();
 }
 

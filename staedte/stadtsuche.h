@@ -35,16 +35,17 @@ bool StadtnamenSprache(const char* deutsch = "de_DE.UTF-8");
 // after; empty when fewer than kMindestZeichen characters are left.
 QString Suchtext(const QString& eingabe);
 
-// The matches of what the user typed, the most populous first (ties in the
-// database's order). Where the text as typed matches nothing, it is tried
+// The matches of what the user typed: first those whose name is the text
+// or begins with it as whole words, then the others, each part the most
+// populous first (ties in the database's order); without regard to case,
+// accents and ae/oe/ue. Where the text as typed matches nothing, it is tried
 // again with umlauts and accents as plain letters ("Zürich" as "Zurich") and
 // then with ae, oe and ue as a, o and u ("Zuerich" as "Zurich"), so that the
 // English names are found that way too. Empty for a text too short.
 Staedte SucheStaedte(const QString& eingabe, const Stadtquelle& quelle = DatenbankAbfrage);
 
-// The city a name means: the most populous of the matches whose name is the
-// one given (without regard to case, accents and ae/oe/ue), else the most
-// populous of all matches; nothing when none matches.
+// The city a name means: the first of the matches, in the order above;
+// nothing when none matches.
 std::optional<Stadt> BesteStadt(const QString& name, const Stadtquelle& quelle = DatenbankAbfrage);
 
 // Why a city cannot become a place: its region is one the system's time

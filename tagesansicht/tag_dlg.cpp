@@ -16,11 +16,13 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -220,10 +222,35 @@ QString Tdlg_tag::Titel() const
         .arg(uhr, QString::fromUtf8(ModellName(tagWahl_->GewaehltesModell())));
 }
 
+QString Tdlg_tag::OrtsName() const { return tagWahl_->Gewaehlt().name.trimmed(); }
+
+// The place's name above what the chart's title says, and the day's events
+// as the table lists them: the picture tells on its own where and when.
+Diagrammdialog::Bildtexte Tdlg_tag::BildTexte() const
+{
+    Bildtexte texte;
+    texte.kopf << (OrtsName().isEmpty() ? tr("Eigene Koordinaten") : OrtsName()) << Titel();
+    QStringList kopf;
+    for (int c = 0; c < tbl_ereignisse->columnCount(); ++c) {
+        kopf << tbl_ereignisse->horizontalHeaderItem(c)->text();
+        // The times and numbers stand right, as in the table.
+        texte.rechtsbuendig << (c != 1);
+    }
+    texte.tabelle << kopf;
+    for (int r = 0; r < tbl_ereignisse->rowCount(); ++r) {
+        QStringList zeile;
+        for (int c = 0; c < tbl_ereignisse->columnCount(); ++c)
+            zeile << (tbl_ereignisse->item(r, c) ? tbl_ereignisse->item(r, c)->text() : QString());
+        texte.tabelle << zeile;
+    }
+    return texte;
+}
+
 void Tdlg_tag::BaueDiagramme()
 {
     const Tagesbild bild{kurve_, tag_, staende_, JetztPunkt()};
     ZeigeMitLegende(chv_hoehe, BaueHoehenDiagramm(bild, Titel()));
+    PasseTitel();
     Diagramm::Ersetze(chv_azimut, BaueAzimutDiagramm(bild));
     ZeigeZeiger(zeiger_);
 }
@@ -385,8 +412,46 @@ bool Tdlg_tag::TasteImDiagramm(int taste, Qt::KeyboardModifiers mod)
     return true;
 }
 
+// The place's name on a line of its own above the day's title, the title
+// broken at its dots into lines as wide as the chart; a part wider than that
+// (a long name) makes the font smaller, so that it is read whole instead of
+// cut short.
+void Tdlg_tag::PasseTitel()
+{
+    QChart* d = chv_hoehe->chart();
+    if (!d) return;
+    const QString trenner = QStringLiteral(" · ");
+    QStringList teile = Titel().split(trenner);
+    QFont schrift = chv_hoehe->font();
+    schrift.setBold(true);
+    // The chart's margins and the title's own on either side.
+    const qreal platz = chv_hoehe->width() - 2.0 * d->margins().left() - 40.0;
+    const auto breite = [&](const QString& text) { return QFontMetrics(schrift).horizontalAdvance(text); };
+    const auto breitesterTeil = [&] {
+        int b = breite(OrtsName());
+        for (const QString& t : teile) b = std::max(b, breite(t));
+        return b;
+    };
+    while (breitesterTeil() > platz && schrift.pointSizeF() > 6.0) schrift.setPointSizeF(schrift.pointSizeF() * 0.92);
+    QStringList zeilen;
+    if (!OrtsName().isEmpty()) zeilen << OrtsName();
+    QString zeile;
+    for (const QString& t : teile) {
+        if (!zeile.isEmpty() && breite(zeile + trenner + t) > platz) {
+            zeilen << zeile;
+            zeile.clear();
+        }
+        zeile = zeile.isEmpty() ? t : zeile + trenner + t;
+    }
+    zeilen << zeile;
+    for (QString& z : zeilen) z = z.toHtmlEscaped();
+    d->setTitleFont(schrift);
+    d->setTitle(zeilen.join(QStringLiteral("<br>")));
+}
+
 bool Tdlg_tag::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == chv_hoehe && event->type() == QEvent::Resize) Geschuetzt([this] { PasseTitel(); });
     for (QChartView* ansicht : {chv_hoehe, chv_azimut}) {
         if (watched == ansicht && event->type() == QEvent::KeyPress) {
             const auto* taste = static_cast<QKeyEvent*>(event);
@@ -403,9 +468,19 @@ bool Tdlg_tag::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+// "tagesverlauf_Bern_2026-12-14": the place's name as a file system takes
+// it, umlauts kept, without a name for typed coordinates.
 QString Tdlg_tag::Dateiname() const
 {
-    return QStringLiteral("tagesverlauf_%1").arg(QString::fromStdString(IsoDatum(datum_)));
+    QString ort = OrtsName();
+    static const QRegularExpression kNichtImNamen(QStringLiteral("[\\s/\\\\:*?\"<>|\\x00-\\x1f\\x7f]+"));
+    ort.replace(kNichtImNamen, QStringLiteral("_"));
+    while (ort.startsWith(QLatin1Char('_'))) ort.remove(0, 1);
+    while (ort.endsWith(QLatin1Char('_'))) ort.chop(1);
+    // A name of dots alone would be no name of a file.
+    if (ort.count(QLatin1Char('.')) + ort.count(QLatin1Char('_')) == ort.size()) ort.clear();
+    const QString datum = QString::fromStdString(IsoDatum(datum_));
+    return ort.isEmpty() ? QStringLiteral("tagesverlauf_%1").arg(datum) : QStringLiteral("tagesverlauf_%1_%2").arg(ort, datum);
 }
 
 std::string Tdlg_tag::CsvText() const

@@ -70,6 +70,7 @@ protected:
     // writes with --position 0:00 --schritt N.
     std::string CsvText() const override;
     QString Dateiname() const override;
+    Bildtexte BildTexte() const override;
 
 private:
     void Rechne();
@@ -90,6 +91,9 @@ private:
     std::optional<Kurvenpunkt> PunktBei(double stunden) const;
     bool TasteImDiagramm(int taste, Qt::KeyboardModifiers mod);
     QString Titel() const;
+    // The chosen place's name; empty for typed coordinates.
+    QString OrtsName() const;
+    void PasseTitel();
 
     QChartView* chv_hoehe = nullptr;
     QChartView* chv_azimut = nullptr;

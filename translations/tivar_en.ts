@@ -441,24 +441,28 @@ option gives it.
         <source>Die Suche mit --search geht durch die Städtedatenbank des Systems (libgeonames,
 etwa 24 000 Städte) nach Namen, deren Wörter mit denen des Textes beginnen, ab
 zwei Zeichen, ohne Unterschied von Groß- und Kleinbuchstaben; ü darf auch ue
-heißen. Je Stadt eine Zeile: Name, Gebiet, Land, Breite, Länge, Zeitzone, die
-größte zuerst; mit --format json eine Liste von Objekten (name, gebiet, land,
-breite, laenge, einwohner, zeitzone). Passt keine Stadt, ist der Rückgabewert 1.
-Mit --city rechnet das Programm für die Stadt, die der Name meint: die größte
-der Städte genau dieses Namens, sonst die größte aller Treffer, mit ihrer
-Zeitzone wie bei --tz; die erste Zeile des Textes nennt sie. Mit --city
-angegebene --lat, --lon, --zone oder --tz gehen ihren Werten vor.
+heißen. Je Stadt eine Zeile: Name, Gebiet, Land, Breite, Länge, Zeitzone;
+zuerst die Städte, deren Name der Text ist oder mit ihm als ganzem Wort
+beginnt, dann die übrigen, jeweils die größte zuerst; mit --format json eine
+Liste von Objekten (name, gebiet, land, breite, laenge, einwohner, zeitzone).
+Passt keine Stadt, ist der Rückgabewert 1. Mit --city rechnet das Programm
+für die erste Stadt, die --search zeigt, mit ihrer Zeitzone wie bei --tz; die
+erste Zeile des Textes nennt sie. Passen mehrere, sagt eine Zeile auf stderr,
+wie viele und welche genommen ist. Mit --city angegebene --lat, --lon, --zone
+oder --tz gehen ihren Werten vor.
 </source>
         <translation>--search looks through the system&apos;s city database (libgeonames, about 24,000
 cities) for names whose words begin with those of the text, from two characters
 on, regardless of case; ü may also be written ue. One line per city: name, area,
-country, latitude, longitude, time zone, the largest first; with --format json a
-list of objects (name, gebiet, land, breite, laenge, einwohner, zeitzone). If no
-city matches, the exit status is 1. With --city the program computes for the
-city the name means: the largest of the cities of exactly that name, else the
-largest of all matches, with its time zone as with --tz; the first line of the
-text names it. --lat, --lon, --zone or --tz given with --city take precedence
-over its values.
+country, latitude, longitude, time zone; first the cities whose name is the
+text or begins with it as a whole word, then the others, each the largest
+first; with --format json a list of objects (name, gebiet, land, breite,
+laenge, einwohner, zeitzone). If no city matches, the exit status is 1.
+With --city the program computes for the first city --search shows, with
+its time zone as with --tz; the first line of the text names it.
+Where several match, a line on stderr says how many and which one was
+taken. --lat, --lon, --zone or --tz given with --city take precedence over
+its values.
 </translation>
     </message>
     <message>
@@ -562,6 +566,10 @@ with 0.
     <message>
         <source>Keine Stadt der Städtedatenbank passt zu &apos;%1&apos;.</source>
         <translation>No city of the city database matches &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Städte passen, genommen: %3 (%4); alle zeigt --search.</source>
+        <translation>%1: %2 cities match, taken: %3 (%4); --search shows them all.</translation>
     </message>
 </context>
 <context>
@@ -1101,6 +1109,14 @@ Mit „Abbrechen“ wird nichts gespeichert.</source>
     <message>
         <source>&apos;%1&apos; steht jetzt in der Ortsliste.</source>
         <translation>&apos;%1&apos; is now in the list of places.</translation>
+    </message>
+    <message>
+        <source>Die Stadt kann nicht übernommen werden</source>
+        <translation>The city cannot be added</translation>
+    </message>
+    <message>
+        <source>Die Ortsliste war noch nicht gespeichert; sie steht jetzt in der neuen Datei &apos;%1&apos;.</source>
+        <translation>The list of places had not been saved yet; it is now in the new file &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
@@ -1673,9 +1689,9 @@ Mit „Ersetzen“ wird sie als &apos;%2&apos; aufbewahrt und durch die Liste di
     </message>
     <message>
         <source>Tivar spricht ab dem nächsten Start %1.
-From the next start, Tivar speaks %1.</source>
+From the next start, Tivar speaks %2.</source>
         <translation>Tivar spricht ab dem nächsten Start %1.
-From the next start, Tivar speaks %1.</translation>
+From the next start, Tivar speaks %2.</translation>
     </message>
     <message>
         <source>&amp;Sprache / Language</source>
@@ -2096,6 +2112,10 @@ From the next start, Tivar speaks %1.</translation>
         <source>. Die Stadt wurde nicht übernommen.</source>
         <translation>. The city was not used.</translation>
     </message>
+    <message>
+        <source>Erst eine Stadt der Liste wählen: mit Pfeil nach unten oder der Maus.</source>
+        <translation>First choose a city in the list: with the down arrow or the mouse.</translation>
+    </message>
 </context>
 <context>
     <name>Tdlg_position</name>
@@ -2272,7 +2292,7 @@ From the next start, Tivar speaks %1.</translation>
         <translation>The position cannot be added</translation>
     </message>
     <message>
-        <source>Position wurde erfolgreich in der Liste aufgenommen</source>
+        <source>Position wurde erfolgreich in die Liste aufgenommen</source>
         <translation>The position was added to the list</translation>
     </message>
     <message>
@@ -2514,6 +2534,10 @@ From the next start, Tivar speaks %1.</translation>
         <source>Sonnenstand am %1 · %2 %3, %4 %5 · %6 · Modell %7</source>
         <translation>Sun position on %1 · %2 %3, %4 %5 · %6 · Model %7</translation>
     </message>
+    <message>
+        <source>Eigene Koordinaten</source>
+        <translation>Own coordinates</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_main_tivar</name>
@@ -2702,7 +2726,7 @@ From the next start, Tivar speaks %1.</translation>
         <translation>Model: %1</translation>
     </message>
     <message>
-        <source>Berechnungen über dem 60° Breitengrad sind möglicherweise falsch, da die Sonne nicht untergeht oder nicht aufgeht.</source>
+        <source>Berechnungen über dem 60. Breitengrad sind möglicherweise falsch, da die Sonne nicht untergeht oder nicht aufgeht.</source>
         <translation>Calculations beyond 60° latitude may be wrong, because the sun may not set or not rise.</translation>
     </message>
     <message>
@@ -2740,10 +2764,6 @@ From the next start, Tivar speaks %1.</translation>
     <message>
         <source>Ort, Datum, Zeitzone oder Modell wurden seither geändert; „Berechnen“ rechnet mit den neuen Angaben.</source>
         <translation>Place, date, time zone or model have changed since; “Calculate” uses the new values.</translation>
-    </message>
-    <message>
-        <source>Die Stadt kann nicht übernommen werden</source>
-        <translation>The city cannot be added</translation>
     </message>
 </context>
 <context>

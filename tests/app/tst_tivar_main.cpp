@@ -35,7 +35,7 @@
 namespace {
 
 const QString kWarnung = QStringLiteral(
-    "Berechnungen über dem 60° Breitengrad sind möglicherweise falsch, da die Sonne nicht untergeht oder nicht "
+    "Berechnungen über dem 60. Breitengrad sind möglicherweise falsch, da die Sonne nicht untergeht oder nicht "
     "aufgeht.");
 
 }  // namespace

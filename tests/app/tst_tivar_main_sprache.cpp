@@ -217,8 +217,12 @@ void TstTivarMainSprache::wahlImMenue()
     Starte();
     QCOMPARE(Element<QPushButton>(w.get(), "btn_berechne")->text(), QStringLiteral("&Calculate"));
     QVERIFY(w->findChild<QAction*>(QStringLiteral("act_sprache_en"))->isChecked());
+    const qsizetype vorher = rec->meldungen.size();
     w->findChild<QAction*>(QStringLiteral("act_sprache_de"))->trigger();
     QCOMPARE(Einstellungen().value(kSchluessel).toString(), QStringLiteral("de"));
+    QCOMPARE(rec->meldungen.size(), vorher + 1);
+    QCOMPARE(rec->meldungen.last().text, QStringLiteral("Tivar spricht ab dem nächsten Start Deutsch.\n"
+                                                       "From the next start, Tivar speaks German."));
 }
 
 // The info dialog offers the same choice, by the keyboard too.

@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <memory>
@@ -104,6 +105,7 @@ private slots:
 
     void befehl();
     void tastaturMitDatenbank();
+    void einTrefferMitEnter();
     void stadtZeigen_data();
     void stadtZeigen();
     void gespeicherteStadtWirdGewaehlt();
@@ -252,6 +254,53 @@ void TstTivarMainSuche::tastaturMitDatenbank()
     QVERIFY(!ui(w).edt_aufgang->text().isEmpty());
     QCOMPARE(w->GewaehlterOrt(), QStringLiteral("München"));
     QCOMPARE(gewaehlt.count(), 1);
+    QVERIFY(rec->meldungen.isEmpty());
+}
+
+// Ctrl+F, "Genf", Enter: the one city found is shown, without going down
+// into the list first. With two cities listed, Enter and Alt+W keep the
+// search open and type nothing; a click on the second and Alt+W show it.
+void TstTivarMainSuche::einTrefferMitEnter()
+{
+    starte({kBern});
+    QuelleProbe zwei = probe;
+    zwei.antworten[QStringLiteral("Ka")] = {probe.antworten.value(QStringLiteral("Kalkutta")).front(),
+                                           Stadtwerte(QStringLiteral("Kairo"), 30.06, 31.25, "Africa/Cairo")};
+    w->SetzeStadtquelle(zwei.Quelle());
+    const auto suche = [this](const std::function<void(Tdlg_ortsuche*)>& bedienen) {
+        return ImModalenDialog<Tdlg_ortsuche>(
+            w,
+            [this] {
+                // The window the search left is active again, as for a user.
+                w->activateWindow();
+                (void)QTest::qWaitForWindowActive(w);
+                QTest::keyClick(w, Qt::Key_F, Qt::ControlModifier);
+            },
+            bedienen);
+    };
+    QVERIFY(suche([](Tdlg_ortsuche* d) {
+        QVERIFY(Tippe(*d, QStringLiteral("Genf")));
+        QTest::keyClick(Suchfeld(*d), Qt::Key_Return);
+        QVERIFY(!d->isVisible());
+    }));
+    QCOMPARE(ui(w).cmb_ort->currentText(), QStringLiteral("Genf"));
+    QCOMPARE(w->GewaehlterOrt(), QStringLiteral("Genf"));
+
+    QVERIFY(suche([](Tdlg_ortsuche* d) {
+        QVERIFY(Tippe(*d, QStringLiteral("Ka")));
+        QCOMPARE(d->Treffer().size(), 2);
+        QTest::keyClick(Suchfeld(*d), Qt::Key_Return);
+        QTest::keyClick(Suchfeld(*d), Qt::Key_W, Qt::AltModifier);
+        QCOMPARE(d->Eingabe(), QStringLiteral("Ka"));
+        QVERIFY(d->isVisible());
+        auto* liste = Element<QTreeWidget>(d, "lst_treffer");
+        const int kairo = d->Treffer()[0].name == QLatin1String("Kairo") ? 0 : 1;
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          liste->visualItemRect(liste->topLevelItem(kairo)).center());
+        QTest::keyClick(liste, Qt::Key_W, Qt::AltModifier);
+        QTRY_VERIFY(!d->isVisible());
+    }));
+    QCOMPARE(ui(w).cmb_ort->currentText(), QStringLiteral("Kairo"));
     QVERIFY(rec->meldungen.isEmpty());
 }
 
@@ -505,21 +554,47 @@ void TstTivarMainSuche::geaenderteDatei()
     QVERIFY(rec->meldungen.isEmpty());
 }
 
-// Without a places file (the default place only) nothing is written: the
-// box of the converter's take-over says why.
+// A fresh install, before the places editor ever saved: Ctrl+F, "Genf",
+// Alt+H make the places file with the list the box shows (the default place)
+// and the city, and the search says so; the next city is appended to it.
 void TstTivarMainSuche::ohneDatei()
 {
     starte({});
-    QVERIFY(sucheMit([&](Tdlg_ortsuche* d) {
-        waehle(d, QStringLiteral("Genf"));
-        QTest::keyClick(Suchfeld(*d), Qt::Key_H, Qt::AltModifier);
-        QTRY_COMPARE(rec->meldungen.size(), 1);
-    }));
-    QCOMPARE(rec->meldungen[0].art, Meldung::Art::Box);
-    QCOMPARE(rec->meldungen[0].text, QStringLiteral("Die Stadt kann nicht übernommen werden"));
-    QCOMPARE(rec->meldungen[0].titel, QStringLiteral("Datei ist nicht vorhanden"));
     QVERIFY(!QFileInfo::exists(DateiPfad()));
-    QCOMPARE(ui(w).cmb_ort->count(), 1);
+    const QList<Standort> vorher = teile.orte->Orte();
+    QCOMPARE(vorher, QList<Standort>{kStandardOrt});
+    QStringList zustand;
+    QVERIFY(ImModalenDialog<Tdlg_ortsuche>(
+        w, [this] { QTest::keyClick(w, Qt::Key_F, Qt::ControlModifier); },
+        [&](Tdlg_ortsuche* d) {
+            for (const QString& stadt : {QStringLiteral("Genf"), QStringLiteral("Kalkutta")}) {
+                QTest::keyClick(Suchfeld(*d), Qt::Key_A, Qt::ControlModifier);
+                waehle(d, stadt);
+                QTest::keyClick(Suchfeld(*d), Qt::Key_H, Qt::AltModifier);
+                QTRY_VERIFY(Element<QLabel>(d, "lbl_zustand")->text().startsWith("'" + stadt + "'"));
+                zustand << Element<QLabel>(d, "lbl_zustand")->text();
+            }
+            d->reject();
+        }));
+    QVERIFY2(rec->meldungen.isEmpty(), qPrintable(rec->texte().join('\n')));
+    QCOMPARE(zustand, (QStringList{QStringLiteral("'Genf' steht jetzt in der Ortsliste. Die Ortsliste war noch nicht "
+                                                  "gespeichert; sie steht jetzt in der neuen Datei '%1'.")
+                                       .arg(QDir::toNativeSeparators(DateiPfad())),
+                                   QStringLiteral("'Kalkutta' steht jetzt in der Ortsliste.")}));
+    const QList<Standort> datei = LeseOrtDatei(DateiPfad());
+    QCOMPARE(datei.size(), 3);
+    QCOMPARE(datei[0], kStandardOrt);
+    QCOMPARE(datei[1], StadtAlsOrt(probe.antworten.value(QStringLiteral("Genf")).front()));
+    QCOMPARE(datei[2].name, QStringLiteral("Kalkutta"));
+    QCOMPARE(teile.orte->Orte(), datei);
+    QCOMPARE(ui(w).cmb_ort->count(), 3);
+    QCOMPARE(ui(w).cmb_ort->currentText(), kStandardOrt.name);
+
+    // The next program start reads the file the search made.
+    cleanup();
+    rec = std::make_unique<Meldungen::Recorder>();
+    oeffne(3);
+    QCOMPARE(ui(w).cmb_ort->itemText(1), QStringLiteral("Genf"));
 }
 
 // A city whose region the system does not know is neither shown nor added:

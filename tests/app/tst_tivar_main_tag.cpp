@@ -250,7 +250,9 @@ void TstTivarMainTag::tagesverlauf()
                 (std::isnan(imDialog.werte[size_t(i)]) && std::isnan(gezeigt.werte[size_t(i)])));
     QCOMPARE(zeilen, 20);
     QCOMPARE(jetztLinie, heute);
-    QVERIFY2(titel.contains(QStringLiteral("46,95° N, 7,45° O · Europe/Zurich · Sommerzeit · UTC+2")), qPrintable(titel));
+    // The title is broken into lines where the chart is narrow.
+    QVERIFY2(QString(titel).replace("<br>", " · ").contains(QStringLiteral("46,95° N, 7,45° O · Europe/Zurich · Sommerzeit · UTC+2")),
+             qPrintable(titel));
     QVERIFY(rec->meldungen.isEmpty());
 }
 

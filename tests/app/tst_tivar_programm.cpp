@@ -473,7 +473,7 @@ void TstTivarProgramm::positionUebernehmen()
         QTest::keyClicks(Element<QLineEdit>(d, "edt_name"), QStringLiteral("Bern Mitte"));
         QTest::keyClicks(Element<QLineEdit>(d, "edt_zone"), QStringLiteral("1"));
         QTest::mouseClick(Element<QPushButton>(d, "btn_uebernemen"), Qt::LeftButton);
-        QCOMPARE(rec->texte(), QStringList({QStringLiteral("Position wurde erfolgreich in der Liste aufgenommen")}));
+        QCOMPARE(rec->texte(), QStringList({QStringLiteral("Position wurde erfolgreich in die Liste aufgenommen")}));
         QTest::mouseClick(Element<QPushButton>(d, "btn_close"), Qt::LeftButton);
     });
     QVERIFY(gesehen);

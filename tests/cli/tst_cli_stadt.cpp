@@ -38,6 +38,12 @@ QStringList WieGespeichert(const QString& name)
 
 QString OhneErsteZeile(const QString& text) { return text.section('\n', 1); }
 
+// "San José" and "San" itself begin with the word "San", "Santiago" does not.
+bool BeginntMitWort(const QString& name, const QString& wort)
+{
+    return name.startsWith(wort, Qt::CaseInsensitive) && (name.size() == wort.size() || !name[wort.size()].isLetter());
+}
+
 }  // namespace
 
 class TstCliStadt : public QObject {
@@ -49,6 +55,8 @@ private slots:
     void fehlaufruf_data();
     void fehlaufruf();
     void stadtWieKoordinaten();
+    void stadtWieSuche_data();
+    void stadtWieSuche();
     void stadtWieSeineWerte_data();
     void stadtWieSeineWerte();
     void optionenGehenVor_data();
@@ -96,7 +104,14 @@ void TstCliStadt::sucheJson()
         const QJsonObject s = viele[i].toObject();
         QVERIFY(zeilen[i].startsWith(s["name"].toString() + ", "));
         QVERIFY(zeilen[i].endsWith(", " + s["zeitzone"].toString()));
-        if (i > 0) QVERIFY(viele[i - 1].toObject()["einwohner"].toDouble() >= s["einwohner"].toDouble());
+        // Names that begin with the word first, each part the most populous first.
+        if (i > 0) {
+            const QJsonObject v = viele[i - 1].toObject();
+            const bool wortVorher = BeginntMitWort(v["name"].toString(), "San");
+            const bool wort = BeginntMitWort(s["name"].toString(), "San");
+            QVERIFY2(wortVorher >= wort, qPrintable(s["name"].toString()));
+            if (wortVorher == wort) QVERIFY(v["einwohner"].toDouble() >= s["einwohner"].toDouble());
+        }
     }
 }
 
@@ -155,6 +170,49 @@ void TstCliStadt::stadtWieKoordinaten()
     const Lauf winter = starte({"--city", "zuerich", "--date", "2024-01-15"});
     QCOMPARE(winter.aus.section('\n', 0, 0),
              QStringLiteral("Zürich, Kanton Zürich, Schweiz · Europe/Zurich · Normalzeit · UTC+1"));
+}
+
+// --city computes the first city --search lists, and where several match
+// says on standard error how many and which one it took; the text on
+// standard output keeps its lines.
+void TstCliStadt::stadtWieSuche_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("erste");  // what the first line begins with
+    QTest::newRow("Santiago: die groesste, nicht die gleichnamige")
+        << "Santiago" << "Santiago de Chile, Santiago Metropolitan, Chile";
+    QTest::newRow("Bern vor Sao Bernardo") << "bern" << "Bern, Kanton Bern, Schweiz";
+    QTest::newRow("Frankfurt") << "Frankfurt" << "Frankfurt am Main, Hessen, Deutschland";
+    QTest::newRow("nur eine") << "Kathmandu" << "Kathmandu, ";
+}
+
+void TstCliStadt::stadtWieSuche()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, erste);
+    const QJsonArray liste = JsonListe(starte({"--search", name, "--format", "json"}));
+    QVERIFY(!liste.isEmpty());
+    const QJsonObject s = liste.first().toObject();
+    QStringList anzeige{s["name"].toString()};
+    for (const char* teil : {"gebiet", "land"})
+        if (!s[teil].toString().isEmpty()) anzeige << s[teil].toString();
+    QVERIFY2(anzeige.join(", ").startsWith(erste), qPrintable(anzeige.join(", ")));
+
+    const Lauf lauf = starte({"--city", name, "--date", "2026-06-21"});
+    QCOMPARE(lauf.code, 0);
+    QVERIFY2(lauf.aus.startsWith(anzeige.join(", ") + " · " + s["zeitzone"].toString() + " · "), qPrintable(lauf.aus));
+    QCOMPARE(OhneErsteZeile(lauf.aus), OhneErsteZeile(starte(WieGespeichert(name) + QStringList{"--date", "2026-06-21"}).aus));
+    const QString lage = QStringLiteral("%1, %2, %3")
+                             .arg(s["breite"].toDouble(), 0, 'f', 2)
+                             .arg(s["laenge"].toDouble(), 0, 'f', 2)
+                             .arg(s["zeitzone"].toString());
+    if (liste.size() == 1)
+        QCOMPARE(lauf.fehler, QString());
+    else
+        QCOMPARE(lauf.fehler, QStringLiteral("tivar-cli: %1: %2 Städte passen, genommen: %3 (%4); alle zeigt --search.\n")
+                                  .arg(name)
+                                  .arg(liste.size())
+                                  .arg(anzeige.join(", "), lage));
 }
 
 // --city gives what its coordinates and region give, day by day across a

@@ -11,6 +11,7 @@
 #include "suche_bedienen.h"
 #include "zahlformat.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -45,6 +46,7 @@ private slots:
     void initTestCase() { SetzeBenutzerFormat(FormatSettings{','}); }
     void fuellen_data();
     void fuellen();
+    void hinzufuegen_data();
     void hinzufuegen();
 
 private:
@@ -102,12 +104,25 @@ void TstPositionSuche::fuellen()
 }
 
 // Alt+H in the search takes the city over as "Uebernehmen" would; a second
-// time the file has the name, and a box says so.
+// time the file has the name, and a box says so. Where there is no places
+// file yet, the search makes it with the default place before the city.
+void TstPositionSuche::hinzufuegen_data()
+{
+    QTest::addColumn<bool>("mitDatei");
+    QTest::newRow("Datei da") << true;
+    QTest::newRow("ohne Datei") << false;
+}
+
 void TstPositionSuche::hinzufuegen()
 {
+    QFETCH(bool, mitDatei);
     QTemporaryDir ordner;
     const QString pfad = OrtDateiPfad(ordner.path());
-    SchreibeOrtDatei(pfad, {{"Bern", "46.95", "7.45", "1"}});
+    const Standort bern{"Bern", "46.95", "7.45", "1"};
+    if (mitDatei) SchreibeOrtDatei(pfad, {bern});
+    // Run from a folder without a places file of its own.
+    const QString arbeitsOrdner = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(ordner.path()));
     const Stadt genf = Stadtwerte("Genf", 46.20222, 6.14569, "Europe/Zurich");
     QuelleProbe probe;
     probe.antworten[QStringLiteral("Genf")] = {genf};
@@ -125,12 +140,19 @@ void TstPositionSuche::hinzufuegen()
         QTest::keyClick(Suchfeld(*s), Qt::Key_H, Qt::AltModifier);
         QTRY_COMPARE(rec.meldungen.size(), 2);
     }));
-    QCOMPARE(rec.texte(), (QStringList{"Position wurde erfolgreich in der Liste aufgenommen",
+    QVERIFY(QDir::setCurrent(arbeitsOrdner));
+    const QString neu = mitDatei ? QString()
+                                 : QStringLiteral(". Die Ortsliste war noch nicht gespeichert; sie steht jetzt in der "
+                                                  "neuen Datei '%1'.")
+                                       .arg(QDir::toNativeSeparators(pfad));
+    QCOMPARE(rec.texte(), (QStringList{"Position wurde erfolgreich in die Liste aufgenommen" + neu,
                                        "Der Ort 'Genf' steht schon in der Ortsliste; er wurde nicht noch einmal "
                                        "aufgenommen."}));
     QVERIFY(d.PositionAufgenommen());
-    QCOMPARE(LeseOrtDatei(pfad), (QList<Standort>{{"Bern", "46.95", "7.45", "1"},
-                                                  {"Genf", "46,20222", "6,14569", "1", "Europe/Zurich"}}));
+    const QList<Standort> datei = LeseOrtDatei(pfad);
+    QCOMPARE(datei.size(), 2);
+    QCOMPARE(datei[0].name, bern.name);
+    QCOMPARE(datei[1], (Standort{"Genf", "46,20222", "6,14569", "1", "Europe/Zurich"}));
 }
 
 QTEST_MAIN(TstPositionSuche)

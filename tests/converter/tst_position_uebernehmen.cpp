@@ -83,7 +83,7 @@ const QByteArray kFremd =
     "<ort name=\"A &amp; B\"><Nord>1</Nord><ost>2</ost><zone>3</zone></ort>"
     "<ort name=\"Basel\"><Nord>47.56</Nord><ost>7.59</ost><zone>1</zone></ort></Orte>";
 
-const QString kErfolg = "Position wurde erfolgreich in der Liste aufgenommen";
+const QString kErfolg = "Position wurde erfolgreich in die Liste aufgenommen";
 
 // The dialog as the user meets it: fields and buttons by their names.
 void Tippe(QWidget& d, const char* feld, const QString& text)

@@ -47,7 +47,7 @@ void TstHilfeFenster::oeffnetThema_data()
     QTest::newRow("100") << de << 100 << "Das Programm und das Hauptfenster";
     QTest::newRow("3") << de << 3 << "Standorte bearbeiten";
     QTest::newRow("104") << de << 104 << "Die Liste der Orte";
-    QTest::newRow("105") << de << 105 << "Position umrechnen";
+    QTest::newRow("105") << de << 105 << "Position rechnen";
     QTest::newRow("106") << de << 106 << "Jahresverlauf";
     QTest::newRow("108") << de << 108 << "Ort suchen";
     QTest::newRow("110") << de << 110 << "Tagesverlauf";
@@ -55,7 +55,7 @@ void TstHilfeFenster::oeffnetThema_data()
     QTest::newRow("100 en") << en << 100 << "The program and the main window";
     QTest::newRow("3 en") << en << 3 << "Editing places";
     QTest::newRow("104 en") << en << 104 << "The list of places";
-    QTest::newRow("105 en") << en << 105 << "Converting a position";
+    QTest::newRow("105 en") << en << 105 << "Convert position";
     QTest::newRow("106 en") << en << 106 << "Year view";
     QTest::newRow("108 en") << en << 108 << "Finding a place";
     QTest::newRow("110 en") << en << 110 << "Day view";

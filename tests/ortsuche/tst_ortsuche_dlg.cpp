@@ -10,6 +10,9 @@
 #include "region.h"
 #include "zahlformat.h"
 
+#include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -43,6 +46,17 @@ bool IstHinweiszeile(const Tdlg_ortsuche& dlg)
 
 QLineEdit* Feld(Tdlg_ortsuche& dlg) { return Suchfeld(dlg); }
 
+QTreeWidget* Liste(Tdlg_ortsuche& dlg) { return dlg.findChild<QTreeWidget*>(QStringLiteral("lst_treffer")); }
+
+// Two cities for "Aa", the larger first.
+QuelleProbe ZweiStaedte()
+{
+    QuelleProbe probe;
+    probe.antworten[QStringLiteral("Aa")] = {Probestadt(QStringLiteral("Aarau"), 21000),
+                                            Probestadt(QStringLiteral("Aarberg"), 4700)};
+    return probe;
+}
+
 }  // namespace
 
 class TstOrtsucheDlg : public QObject {
@@ -51,6 +65,11 @@ private slots:
     void init();
     void tastatur();
     void hinzufuegen();
+    void ohneAuswahl_data();
+    void ohneAuswahl();
+    void einTreffer_data();
+    void einTreffer();
+    void gesperrteKnoepfe();
     void spalten();
     void keinTreffer();
     void zuKurz();
@@ -115,6 +134,117 @@ void TstOrtsucheDlg::hinzufuegen()
     QVERIFY(dlg.isVisible());
     QCOMPARE(gewaehlt.count(), 0);
     QVERIFY(!dlg.Gewaehlt());
+}
+
+// Cities listed and none chosen: Alt+W, Alt+H and Enter neither type into
+// the field nor choose; the line under the list says how to choose. A click
+// on the second city, and the same key takes that one.
+void TstOrtsucheDlg::ohneAuswahl_data()
+{
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<int>("mit");
+    QTest::addColumn<bool>("waehlt");  // else hands on to be added
+    QTest::newRow("Alt+W") << int(Qt::Key_W) << int(Qt::AltModifier) << true;
+    QTest::newRow("Alt+H") << int(Qt::Key_H) << int(Qt::AltModifier) << false;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+}
+
+void TstOrtsucheDlg::ohneAuswahl()
+{
+    QFETCH(int, taste);
+    QFETCH(int, mit);
+    QFETCH(bool, waehlt);
+    const QuelleProbe probe = ZweiStaedte();
+    Tdlg_ortsuche dlg(nullptr, probe.Quelle());
+    QSignalSpy gewaehlt(&dlg, &Tdlg_ortsuche::StadtGewaehlt);
+    QSignalSpy hinzu(&dlg, &Tdlg_ortsuche::StadtHinzufuegen);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    QVERIFY(Tippe(dlg, QStringLiteral("Aa")));
+    QCOMPARE(dlg.Treffer().size(), 2);
+    QVERIFY(!Liste(dlg)->currentItem());
+    QTest::keyClick(Feld(dlg), Qt::Key(taste), Qt::KeyboardModifiers(mit));
+    QCOMPARE(dlg.Eingabe(), QStringLiteral("Aa"));
+    QCOMPARE(gewaehlt.count() + hinzu.count(), 0);
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("lbl_zustand"))->text(),
+             QStringLiteral("Erst eine Stadt der Liste wählen: mit Pfeil nach unten oder der Maus."));
+
+    QTreeWidget* liste = Liste(dlg);
+    const QRect zeile = liste->visualItemRect(liste->topLevelItem(1));
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, zeile.center());
+    QCOMPARE(liste->currentItem(), liste->topLevelItem(1));
+    QTest::keyClick(liste, Qt::Key(taste), Qt::KeyboardModifiers(mit));
+    QSignalSpy& spion = waehlt ? gewaehlt : hinzu;
+    QTRY_COMPARE(spion.count(), 1);
+    QCOMPARE(spion[0][0].value<Stadt>().name, QStringLiteral("Aarberg"));
+    QCOMPARE(dlg.isVisible(), !waehlt);
+    QCOMPARE(dlg.Eingabe(), QStringLiteral("Aa"));
+}
+
+// A single city is the one meant: Enter chooses it, Alt+H hands it on,
+// without going down into the list first.
+void TstOrtsucheDlg::einTreffer_data()
+{
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<int>("mit");
+    QTest::addColumn<bool>("waehlt");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+    QTest::newRow("Alt+W") << int(Qt::Key_W) << int(Qt::AltModifier) << true;
+    QTest::newRow("Alt+H") << int(Qt::Key_H) << int(Qt::AltModifier) << false;
+}
+
+void TstOrtsucheDlg::einTreffer()
+{
+    QFETCH(int, taste);
+    QFETCH(int, mit);
+    QFETCH(bool, waehlt);
+    QuelleProbe probe;
+    probe.antworten[QStringLiteral("Zu")] = {Probestadt(QStringLiteral("Zug"), 30000)};
+    Tdlg_ortsuche dlg(nullptr, probe.Quelle());
+    QSignalSpy gewaehlt(&dlg, &Tdlg_ortsuche::StadtGewaehlt);
+    QSignalSpy hinzu(&dlg, &Tdlg_ortsuche::StadtHinzufuegen);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    QVERIFY(Tippe(dlg, QStringLiteral("Zu")));
+    QTest::keyClick(Feld(dlg), Qt::Key(taste), Qt::KeyboardModifiers(mit));
+    QSignalSpy& spion = waehlt ? gewaehlt : hinzu;
+    QTRY_COMPARE(spion.count(), 1);
+    QCOMPARE(spion[0][0].value<Stadt>(), dlg.Treffer().front());
+    QCOMPARE(gewaehlt.count() + hinzu.count(), 1);
+    QCOMPARE(dlg.Gewaehlt().has_value(), waehlt);
+    QCOMPARE(dlg.isVisible(), !waehlt);
+    QCOMPARE(dlg.Eingabe(), QStringLiteral("Zu"));
+}
+
+// Under the program's style a button that cannot be pressed is drawn
+// otherwise than when it can: the same button, before and after a city is
+// chosen.
+void TstOrtsucheDlg::gesperrteKnoepfe()
+{
+    QFile stil(QStringLiteral(TIVAR_STIL));
+    QVERIFY(stil.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(stil.readAll()));
+    const QuelleProbe probe = ZweiStaedte();
+    Tdlg_ortsuche dlg(nullptr, probe.Quelle());
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    QVERIFY(Tippe(dlg, QStringLiteral("Aa")));
+    QList<QImage> gesperrt, frei;
+    const QStringList namen{"btn_waehlen", "btn_hinzufuegen"};
+    for (const QString& name : namen) {
+        auto* knopf = dlg.findChild<QPushButton*>(name);
+        QVERIFY(!knopf->isEnabled());
+        gesperrt << knopf->grab().toImage();
+    }
+    QTest::keyClick(Feld(dlg), Qt::Key_Down);
+    for (const QString& name : namen) {
+        auto* knopf = dlg.findChild<QPushButton*>(name);
+        QVERIFY(knopf->isEnabled());
+        frei << knopf->grab().toImage();
+    }
+    qApp->setStyleSheet(QString());
+    for (int i = 0; i < namen.size(); ++i) QVERIFY2(gesperrt[i] != frei[i], qPrintable(namen[i]));
 }
 
 // Name, state, country, coordinates with the user's separator, region; the

@@ -79,6 +79,7 @@ private slots:
     void sicherung();
     void fehlgeschlagenesSchreibenLaesstAlteDatei();
     void haengeOrtAn();
+    void legeOrtDateiAn();
     void haengeOrtAnFehler();
     void kodierungBeimAnhaengen_data();
     void kodierungBeimAnhaengen();
@@ -407,6 +408,26 @@ void TstOrtDatei::fehlgeschlagenesSchreibenLaesstAlteDatei()
     QVERIFY2(fehlerZeichen.contains(QStringLiteral("nicht gespeichert werden")), qPrintable(fehlerZeichen));
     QVERIFY(!fehlerVon([&] { SchreibeOrtDatei(pfad, {{QString(QChar(0xD800)), "1", "2", "3"}}); }).isEmpty());
     QCOMPARE(inhalt(pfad), alt);
+}
+
+// A new places file in a folder not there yet, known to the program as it
+// wrote it; where a file stands by then, nothing is written.
+void TstOrtDatei::legeOrtDateiAn()
+{
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("neu/tiefer/standort.xml"));
+    OrtDateiStand stand;
+    QVERIFY(::LegeOrtDateiAn(pfad, kDrei, stand));
+    QCOMPARE(LeseOrtDatei(pfad), kDrei);
+    QVERIFY(stand.Bekannt(pfad));
+    QVERIFY(!stand.Geaendert(pfad, inhalt(pfad)));
+    QCOMPARE(stand.Basis(pfad), kDrei);
+    QVERIFY(!QFileInfo::exists(pfad + QStringLiteral(".lock")));
+
+    const QByteArray vorher = inhalt(pfad);
+    QVERIFY(!::LegeOrtDateiAn(pfad, {kDrei.front()}, stand));
+    QCOMPARE(inhalt(pfad), vorher);
+    QCOMPARE(QDir(QFileInfo(pfad).path()).entryList(QDir::Files | QDir::Hidden), QStringList{"standort.xml"});
 }
 
 void TstOrtDatei::haengeOrtAn()

@@ -92,7 +92,8 @@ void TstStadtsuche::zuerst()
     QCOMPARE(treffer.front().region, region);
 }
 
-// The list is the database's answer in full, ordered by population.
+// The list is the database's answer in full: the names that are the text or
+// begin with it as whole words first, each part ordered by population.
 void TstStadtsuche::meistBewohnteZuerst_data()
 {
     QTest::addColumn<QString>("eingabe");
@@ -108,8 +109,17 @@ void TstStadtsuche::meistBewohnteZuerst()
     const Staedte roh = DatenbankAbfrage(eingabe);
     QVERIFY(treffer.size() > 2);
     QCOMPARE(treffer.size(), roh.size());
-    for (int i = 1; i < treffer.size(); ++i)
-        QVERIFY2(treffer[i - 1].einwohner >= treffer[i].einwohner, qPrintable(treffer[i].Anzeige()));
+    const QString wort = eingabe.toCaseFolded();
+    const auto beginnt = [&](const Stadt& s) {
+        const QString name = s.name.toCaseFolded().replace(QStringLiteral("é"), QStringLiteral("e"));
+        const QString w = QString(wort).replace(QStringLiteral("é"), QStringLiteral("e"));
+        return name.startsWith(w) && (name.size() == w.size() || !name[w.size()].isLetterOrNumber());
+    };
+    for (int i = 1; i < treffer.size(); ++i) {
+        QVERIFY2(beginnt(treffer[i - 1]) >= beginnt(treffer[i]), qPrintable(treffer[i].Anzeige()));
+        if (beginnt(treffer[i - 1]) == beginnt(treffer[i]))
+            QVERIFY2(treffer[i - 1].einwohner >= treffer[i].einwohner, qPrintable(treffer[i].Anzeige()));
+    }
     for (const Stadt& s : roh) QVERIFY(treffer.contains(s));
 }
 
@@ -217,6 +227,9 @@ void TstStadtsuche::besteStadt_data()
     QTest::newRow("ohne genauen Namen: die groesste") << "Frankfurt" << "Frankfurt am Main, Hessen, Deutschland";
     QTest::newRow("ue als Umlaut genau") << "Zuerich" << "Zürich, Kanton Zürich, Schweiz";
     QTest::newRow("Anfang") << "Mu" << "Mumbai, Maharashtra, Indien";
+    // The Santiago on the Philippines has the very name, but the name of the
+    // much larger one begins with it as a word.
+    QTest::newRow("ganzes Wort vor genauem Namen") << "Santiago" << "Santiago de Chile, Santiago Metropolitan, Chile";
 }
 
 void TstStadtsuche::besteStadt()

@@ -9,6 +9,7 @@
 #include "region.h"
 #include "tag_diagramm.h"
 #include "tag_dlg.h"
+#include "tagwahl.h"
 #include "volle_festplatte.h"
 #include "zahlformat.h"
 
@@ -109,6 +110,8 @@ private slots:
     void ablesung();
     void uhrumstellung();
     void speichern();
+    void bildMitOrt_data();
+    void bildMitOrt();
     void volleFestplatte();
     void tabulator();
     void hilfe();
@@ -330,7 +333,7 @@ void TstTagDlg::jetztGehtWeiter()
     gegenwart->Weiter();
     QCOMPARE(dlg.Datum(), juni + 1.0);
     QVERIFY(dlg.ZeigtHeute());
-    QVERIFY(dlg.HoehenDiagramm()->title().startsWith(QStringLiteral("Sonnenstand am 22.06.2024 ")));
+    QVERIFY(dlg.HoehenDiagramm()->title().replace("<br>", " · ").startsWith(QStringLiteral("Sonnenstand am 22.06.2024 ")));
     QVERIFY2(lbl->text().startsWith(QStringLiteral("Jetzt 0:00: ")), qPrintable(lbl->text()));
     QVERIFY2(lbl->text().endsWith(QStringLiteral(" · Astronomischer Untergang in 25 min")), qPrintable(lbl->text()));
 
@@ -415,7 +418,8 @@ void TstTagDlg::uhrumstellung()
     QVERIFY(std::fabs(static_cast<QXYSeries*>(kurve[0])->points().last().x() - (2.0 - 1.0 / 60.0)) < 1e-6);
     auto* nacht = qobject_cast<QAreaSeries*>(Reihen(dlg.HoehenDiagramm(), QStringLiteral("Astronomische Dämmerung")).first());
     QVERIFY(nacht);
-    QVERIFY(dlg.HoehenDiagramm()->title().contains(QStringLiteral("Europe/Zurich · Sommerzeit · UTC+2")));
+    // The title is broken into lines where the chart is narrow.
+    QVERIFY(dlg.HoehenDiagramm()->title().replace("<br>", " · ").contains(QStringLiteral("Europe/Zurich · Sommerzeit · UTC+2")));
     // The azimuth breaks there too, and once more where the sun passes north.
     QCOMPARE(Reihen(dlg.AzimutDiagramm(), QStringLiteral("Azimut")).size(), 3);
 }
@@ -464,6 +468,75 @@ void TstTagDlg::speichern()
     QVERIFY(!dlg.SpeichereCsv(ordner.filePath(QStringLiteral("fehlt/tag.csv"))));
     QCOMPARE(recorder.meldungen.size(), 1);
     QVERIFY(recorder.meldungen[0].text.endsWith(QStringLiteral(". Daten konnten nicht geschrieben werden.")));
+}
+
+// The picture of a named place is named after it and tells on its own
+// where and when: the heading above the charts, whole, and the events table
+// below them, so it is taller than the charts alone; a long name is not
+// cut and does not widen it.
+void TstTagDlg::bildMitOrt_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("datei");
+    QTest::newRow("Bern") << "Bern" << "tagesverlauf_Bern_2026-12-14.png";
+    QTest::newRow("Umlaut, Schraegstrich und Blanks")
+        << " Zürich/Nord: \"Süd\" " << "tagesverlauf_Zürich_Nord_Süd_2026-12-14.png";
+    const QString lang = QStringLiteral("Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch");
+    QTest::newRow("langer Name") << lang << "tagesverlauf_" + lang + "_2026-12-14.png";
+    QTest::newRow("nur Punkte") << ".." << "tagesverlauf_2026-12-14.png";
+}
+
+void TstTagDlg::bildMitOrt()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, datei);
+    Meldungen::Recorder recorder;
+    QTemporaryDir ordner;
+    TagWahl wahl;
+    wahl.WaehleOrt(Wahlort{Ort{kBern, *UhrDerRegion(QStringLiteral("Europe/Zurich"))}, name, Ortsquelle::liste});
+    wahl.SetzeDatum(Datum(2026, 12, 14));
+    Tdlg_tag dlg;
+    dlg.Setze(wahl);
+    dlg.resize(1000, 700);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QString vorschlag;
+    dlg.SetzeDateiWahl([&](QWidget*, const QString&, const QString& v, const QString&) {
+        vorschlag = v;
+        return ordner.filePath(QStringLiteral("tag.png"));
+    });
+    QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("btn_bild")), Qt::LeftButton);
+    QCOMPARE(QFileInfo(vorschlag).fileName(), datei);
+    QCOMPARE(QFileInfo(vorschlag).dir(), QDir::home());
+
+    const QImage bild(ordner.filePath(QStringLiteral("tag.png")));
+    QVERIFY(!bild.isNull());
+    const QImage diagramme = dlg.findChild<QChartView*>(QStringLiteral("chv_hoehe"))->parentWidget()->grab().toImage();
+    const QTableWidget* tabelle = Tabelle(dlg, "tbl_ereignisse");
+    const int zeile = QFontMetrics(dlg.font()).height();
+    QCOMPARE(bild.width(), std::max(diagramme.width(), bild.width()));
+    QVERIFY2(bild.height() > diagramme.height() + (tabelle->rowCount() + 3) * zeile,
+             qPrintable(QStringLiteral("%1 / %2").arg(bild.height()).arg(diagramme.height())));
+    // The charts are in it whole, with text above them.
+    int oben = -1;
+    const int x = (bild.width() - diagramme.width()) / 2;
+    for (int y = 0; y + diagramme.height() <= bild.height() && oben < 0; ++y)
+        if (bild.copy(x, y, diagramme.width(), diagramme.height()).convertToFormat(diagramme.format()) == diagramme) oben = y;
+    QVERIFY(oben > 2 * zeile);
+    // The head is no wider than the table needs: a long name is set smaller.
+    QVERIFY2(bild.width() < 2 * diagramme.width(), qPrintable(QString::number(bild.width())));
+    // The chart's title names the place on a line of its own, in a font in
+    // which the line fits the chart.
+    const QString titel = dlg.HoehenDiagramm()->title();
+    const QString ort = name.trimmed();
+    if (ort != QLatin1String("..")) {
+        QVERIFY2(titel.startsWith(ort.toHtmlEscaped() + "<br>Sonnenstand am 14.12.2026"), qPrintable(titel));
+        const QFontMetrics schrift(dlg.HoehenDiagramm()->titleFont());
+        for (const QString& zeile : titel.split("<br>"))
+            QVERIFY2(schrift.horizontalAdvance(zeile) < dlg.findChild<QChartView*>(QStringLiteral("chv_hoehe"))->width(),
+                     qPrintable(zeile));
+    }
+    QVERIFY(recorder.meldungen.isEmpty());
 }
 
 // The day's CSV at a step of four minutes (more than 4 KB) over an old file on
