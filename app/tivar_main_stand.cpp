@@ -108,7 +108,7 @@ void Tfrm_main_tivar::ErzeugeAutomatik()
     lbl_stand = Benannt(new TStatusText(stb_tivar), "lbl_stand");
     lbl_stand->setToolTip(tr("Ort, Datum, Zeitzone oder Modell wurden seither geändert; „Berechnen“ rechnet mit "
                              "den neuen Angaben."));
-    stb_tivar->insertWidget(0, lbl_stand, 3);
+    stb_tivar->insertWidget(0, lbl_stand);
     lbl_stand->hide();
 
     const auto pruefe = [this] { Geschuetzt([&] { PruefeStand(); }); };
