@@ -102,7 +102,7 @@ void Tfrm_main_tivar::ErzeugeAutomatik()
                                         "oder Modell neu rechnen"),
                              &Tfrm_main_tivar::act_autoExecute);
     act_auto->setCheckable(true);
-    grp_rechnen->AddLarge(act_auto);
+    grp_rechnen->AddSmall(act_auto);
 
     // Left of the other notes: it matters most while it is there.
     lbl_stand = Benannt(new TStatusText(stb_tivar), "lbl_stand");

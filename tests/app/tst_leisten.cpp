@@ -1,11 +1,13 @@
 // The main window's bars at the sizes users give it: the status bar's parts
 // take the width their texts need and are cut only where the bar has no
 // room left, none is drawn over another, and a control's hint gives way to
-// what the window says about the result.
+// what the window says about the result; the ribbon shows every command's
+// caption whole at the window's default size, in German and in English.
 #include "anwendung.h"
 #include "fensterprobe.h"
 #include "hauptfenster.h"
 #include "kennung.h"
+#include "ribbon.h"
 #include "sprache.h"
 #include "steuerelemente.h"
 #include "tivar_main.h"
@@ -42,6 +44,18 @@ QList<QLabel*> SichtbareZeilen(const QStatusBar* bar)
     return zeilen;
 }
 
+// A tool button's caption as the style draws it: whole where its width
+// fits the room beside or under the picture, else cut in the middle. That
+// room is the button's width less what the button asks for beyond its text.
+QString Gezeichnet(const QToolButton* k)
+{
+    const QFontMetrics fm = k->fontMetrics();
+    const int text = fm.horizontalAdvance(k->text());
+    const int bild = k->toolButtonStyle() == Qt::ToolButtonTextUnderIcon ? k->iconSize().width() : 0;
+    const int raum = k->width() - (k->sizeHint().width() - std::max(text, bild));
+    return text <= raum ? k->text() : fm.elidedText(k->text(), Qt::ElideMiddle, raum);
+}
+
 }  // namespace
 
 class TstLeisten : public Fensterprobe {
@@ -54,6 +68,8 @@ private slots:
     void statusleisteBreiten_data();
     void statusleisteBreiten();
     void hinweisWeichtDemErgebnis();
+    void ribbonBeiStandardgroesse_data();
+    void ribbonBeiStandardgroesse();
 
 private:
     void zeige();
@@ -206,6 +222,44 @@ void TstLeisten::hinweisWeichtDemErgebnis()
     QTest::mouseMove(box);
     QTRY_COMPARE(bar->currentMessage(), box->statusTip());
     QVERIFY(nichtsUnterDemHinweis());
+}
+
+void TstLeisten::ribbonBeiStandardgroesse_data()
+{
+    QTest::addColumn<QString>("sprache");
+    QTest::newRow("Deutsch") << "de";
+    QTest::newRow("Englisch") << "en";
+}
+
+// At 600 × 500 each tab of the ribbon shows every caption whole: each
+// command's button and each group's title.
+void TstLeisten::ribbonBeiStandardgroesse()
+{
+    QFETCH(QString, sprache);
+    QVERIFY(Sprache::Lade(sprache));
+    neuesFenster();
+    zeige();
+    QCOMPARE(w->size(), QSize(600, 500));
+    TRibbon* ribbon = ui(w).rib_tivar;
+    int knoepfe = 0;
+    for (int tab = 0; tab < ribbon->TabCount(); ++tab) {
+        ribbon->SetActiveTab(tab);
+        QCoreApplication::processEvents();
+        QVERIFY(ribbon->grab().save(bild(QStringLiteral("ribbon_%1_%2").arg(sprache).arg(tab))));
+        for (TRibbonGruppe* g : ribbon->Groups(tab)) {
+            QVERIFY(g->isVisible());
+            auto* titel = g->findChild<QLabel*>(QStringLiteral("gruppenTitel"));
+            QCOMPARE(Gezeichnet(titel), titel->text());
+            for (TRibbonKnopf* k : g->Knoepfe()) {
+                QVERIFY(!k->text().isEmpty());
+                QVERIFY(k->isVisible());
+                QCOMPARE(Gezeichnet(k), k->text());
+                QVERIFY2(g->rect().contains(k->geometry()), qPrintable(k->text()));
+                ++knoepfe;
+            }
+        }
+    }
+    QVERIFY(knoepfe >= 11);
 }
 
 // The program's application with its style, as users see the bars.
