@@ -176,6 +176,10 @@ void Tfrm_main_tivar::SetzeTabReihenfolge()
                                    trb_zone, edt_zone, edt_tag, cmb_ort, edt_dam_an, edt_dam_aus,
                                    edt_zeit_anfang, edt_zeit_ende, edt_astro_begin, edt_astro_ende};
     for (int i = 1; i < reihe.size(); ++i) setTabOrder(reihe[i - 1], reihe[i]);
+    // The results are read, not typed: Tab passes them by, from the place
+    // box on to the date. A click still puts the cursor into one, to select
+    // and copy a time, and screen readers still read them.
+    for (QLineEdit* f : ErgebnisFelder()) f->setFocusPolicy(Qt::ClickFocus);
 }
 
 void Tfrm_main_tivar::VerbindeEreignisse()
