@@ -12,6 +12,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // "&Standorte..." -> "Standorte...", "&&" -> "&".
@@ -57,6 +59,21 @@ TRibbonKnopf::TRibbonKnopf(QAction* action, Art art, QWidget* parent)
     Uebernehme();
 }
 
+// QToolButton asks for a blank either side of its caption on top of the
+// style's margins, which already keep the caption off the button's edge.
+// Without them a tab's commands keep their captions whole at the window's
+// default width.
+QSize TRibbonKnopf::sizeHint() const
+{
+    QSize groesse = QToolButton::sizeHint();
+    if (art_ == Art::NurBild) return groesse;
+    const int text = fontMetrics().horizontalAdvance(QToolButton::text());
+    const int blanks = 2 * fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    const int bild = art_ == Art::Gross ? iconSize().width() : 0;
+    groesse.rwidth() -= std::max(text + blanks, bild) - std::max(text, bild);
+    return groesse;
+}
+
 void TRibbonKnopf::Uebernehme()
 {
     if (art_ != Art::NurBild) setText(OhneKuerzel(action_->text()));
@@ -75,7 +92,7 @@ TRibbonGruppe::TRibbonGruppe(const QString& caption, QWidget* parent) : QFrame(p
 {
     setFrameShape(QFrame::StyledPanel);
     auto* spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(3, 2, 3, 1);
+    spalte->setContentsMargins(2, 2, 2, 1);
     spalte->setSpacing(0);
     raster_ = new QGridLayout;
     raster_->setSpacing(1);
@@ -175,8 +192,8 @@ int TRibbon::AddTab(const QString& caption)
 {
     auto* seite = new QWidget(seiten_);
     auto* zeile = new QHBoxLayout(seite);
-    zeile->setContentsMargins(3, 3, 3, 3);
-    zeile->setSpacing(3);
+    zeile->setContentsMargins(2, 3, 2, 3);
+    zeile->setSpacing(2);
     zeile->addStretch(1);
     seiten_->addWidget(seite);
     tabCaptions_ << caption;

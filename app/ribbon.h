@@ -27,6 +27,7 @@ public:
     enum class Art { Gross, Klein, NurBild };
     TRibbonKnopf(QAction* action, Art art, QWidget* parent = nullptr);
     QAction* Action() const { return action_; }
+    QSize sizeHint() const override;
 
 private:
     void Uebernehme();

@@ -1,6 +1,7 @@
 #include "steuerelemente.h"
 
 #include "datum.h"
+#include "hinweis.h"
 #include "meldung.h"
 
 #include <QHelpEvent>
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QToolTip>
@@ -200,6 +202,29 @@ void TDatumsWahl::ZeigeDatum() { lineEdit()->setText(locale().toString(date(), d
 TStatusText::TStatusText(QWidget* parent) : QLabel(parent)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+void TStatusText::setText(const QString& text)
+{
+    if (text == QLabel::text()) return;
+    QLabel::setText(text);
+    ZeigeImBalken();
+}
+
+void TStatusText::setVisible(bool sichtbar)
+{
+    QLabel::setVisible(sichtbar);
+    if (sichtbar) ZeigeImBalken();
+}
+
+// A line the window has hidden is no news; a line the bar hides only while
+// it shows a hint is, and so is one that has just been shown.
+void TStatusText::ZeigeImBalken()
+{
+    auto* bar = qobject_cast<QStatusBar*>(parentWidget());
+    if (!bar || text().isEmpty()) return;
+    if (isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide)) return;
+    HinweisWeicht(bar);
 }
 
 QSize TStatusText::minimumSizeHint() const { return QSize(0, QLabel::minimumSizeHint().height()); }

@@ -57,14 +57,20 @@ private:
     bool tippt_ = false;  // the field shows typed text rather than the date
 };
 
-// A line of the status bar: it takes the room the bar gives it and never
-// asks for more, so that a long sentence cannot widen the window. A text
-// that does not fit ends in "…", and its tooltip shows it whole.
+// A line of the status bar: it asks for the width of its text, but takes
+// less where the bar has no more, so that a long sentence cannot widen the
+// window. A text that does not fit ends in "…", and its tooltip shows it
+// whole. What the window writes into a line is news: a control's hint shown
+// in the bar gives way to it, rather than being drawn over it or hiding it.
 class TStatusText : public QLabel {
     Q_OBJECT
 public:
     explicit TStatusText(QWidget* parent = nullptr);
 
+    // QLabel's, and the hint in the bar gives way to a new text.
+    void setText(const QString& text);
+    // QWidget's, and the hint gives way to a line that comes into view.
+    void setVisible(bool sichtbar) override;
     QSize minimumSizeHint() const override;
     // The text as it is drawn at the present width.
     QString Sichtbar() const;
@@ -74,4 +80,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
+
+private:
+    void ZeigeImBalken();
 };

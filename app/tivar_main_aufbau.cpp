@@ -93,12 +93,13 @@ void Tfrm_main_tivar::ErzeugeSteuerelemente()
     stb_tivar = Benannt(new QStatusBar(this), "stb_tivar");
     setStatusBar(stb_tivar);
     // Hints cover it while the mouse rests on a control.
-    // A long sentence must not widen the window: each line takes the room
-    // there is and ends in "…" where it is cut.
+    // Each line is as wide as its text, the bar's free room stays at its
+    // end; a line is cut, ending in "…", only when the lines together need
+    // more than the bar has, so that a long sentence cannot widen the window.
     lbl_zonenhinweis = Benannt(new TStatusText(stb_tivar), "lbl_zonenhinweis");
-    stb_tivar->addWidget(lbl_zonenhinweis, 4);
+    stb_tivar->addWidget(lbl_zonenhinweis);
     lbl_lage = Benannt(new TStatusText(stb_tivar), "lbl_lage");
-    stb_tivar->addWidget(lbl_lage, 1);
+    stb_tivar->addWidget(lbl_lage);
 
     // The slider with its hour marks under its ends and its middle.
     auto* marken = new QHBoxLayout;
@@ -175,6 +176,10 @@ void Tfrm_main_tivar::SetzeTabReihenfolge()
                                    trb_zone, edt_zone, edt_tag, cmb_ort, edt_dam_an, edt_dam_aus,
                                    edt_zeit_anfang, edt_zeit_ende, edt_astro_begin, edt_astro_ende};
     for (int i = 1; i < reihe.size(); ++i) setTabOrder(reihe[i - 1], reihe[i]);
+    // The results are read, not typed: Tab passes them by, from the place
+    // box on to the date. A click still puts the cursor into one, to select
+    // and copy a time, and screen readers still read them.
+    for (QLineEdit* f : ErgebnisFelder()) f->setFocusPolicy(Qt::ClickFocus);
 }
 
 void Tfrm_main_tivar::VerbindeEreignisse()

@@ -13,7 +13,7 @@ void Tfrm_main_tivar::ErzeugeAuswertung(int tab)
                              QT_TR_NOOP("Jahresverlauf| Sonnenzeiten über das ganze Jahr zeigen"),
                              &Tfrm_main_tivar::act_jahrExecute);
     grp_auswertung = rib_tivar->AddGroup(tab, QStringLiteral("grp_auswertung"), tr("Auswertung"));
-    grp_auswertung->AddLarge(act_jahr);
+    grp_auswertung->AddSmall(act_jahr);
 }
 
 // The year of the chosen date at the place the fields show, in the clock

@@ -24,7 +24,7 @@ void Tfrm_main_tivar::ErzeugeModellwahl()
                               QT_TR_NOOP("Genau| Genaue Berechnung statt des kompakten Modells"),
                               &Tfrm_main_tivar::act_genauExecute);
     act_genau->setCheckable(true);
-    grp_rechnen->AddLarge(act_genau);
+    grp_rechnen->AddSmall(act_genau);
 
     // Beside the hints, which cover only the status bar's left part.
     lbl_modell = new QLabel(stb_tivar);

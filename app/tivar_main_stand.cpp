@@ -102,13 +102,13 @@ void Tfrm_main_tivar::ErzeugeAutomatik()
                                         "oder Modell neu rechnen"),
                              &Tfrm_main_tivar::act_autoExecute);
     act_auto->setCheckable(true);
-    grp_rechnen->AddLarge(act_auto);
+    grp_rechnen->AddSmall(act_auto);
 
     // Left of the other notes: it matters most while it is there.
     lbl_stand = Benannt(new TStatusText(stb_tivar), "lbl_stand");
     lbl_stand->setToolTip(tr("Ort, Datum, Zeitzone oder Modell wurden seither geändert; „Berechnen“ rechnet mit "
                              "den neuen Angaben."));
-    stb_tivar->insertWidget(0, lbl_stand, 3);
+    stb_tivar->insertWidget(0, lbl_stand);
     lbl_stand->hide();
 
     const auto pruefe = [this] { Geschuetzt([&] { PruefeStand(); }); };

@@ -26,8 +26,8 @@ double DatumAm(const Uhr& uhr, double moment) { return std::floor(moment + uhr.B
 
 void Tfrm_main_tivar::ErzeugeTagesbefehle()
 {
-    grp_rechnen->AddLarge(act_heute);
-    grp_auswertung->AddLarge(act_tag);
+    grp_rechnen->AddSmall(act_heute);
+    grp_auswertung->AddSmall(act_tag);
 
     gegenwart_ = new Gegenwart(this);
     gegenwart_->setObjectName(QStringLiteral("gegenwart"));

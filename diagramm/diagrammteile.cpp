@@ -5,8 +5,58 @@
 #include <QChartView>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QEvent>
+#include <QPainter>
 #include <QPen>
 #include <QValueAxis>
+
+namespace {
+
+class FokusRahmen : public QWidget {
+public:
+    explicit FokusRahmen(QWidget* ansicht) : QWidget(ansicht)
+    {
+        setObjectName(QStringLiteral("fokusRahmen"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+        ansicht->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* ansicht = static_cast<QWidget*>(watched);
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            setGeometry(ansicht->rect());
+            raise();
+            show();
+            break;
+        case QEvent::FocusOut:
+            hide();
+            break;
+        case QEvent::Resize:
+            setGeometry(ansicht->rect());
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::Highlight), kBreite));
+        p.drawRect(QRectF(rect()).adjusted(kBreite / 2.0, kBreite / 2.0, -kBreite / 2.0, -kBreite / 2.0));
+    }
+
+private:
+    static constexpr int kBreite = 2;  // pixels: seen at a glance, and off the chart's plot area
+};
+
+}  // namespace
 
 namespace Diagramm {
 
@@ -53,6 +103,8 @@ QChartView* NeueAnsicht(QWidget* eltern)
     v->viewport()->setMouseTracking(true);
     return v;
 }
+
+void ZeigeFokus(QChartView* ansicht) { new FokusRahmen(ansicht); }
 
 void Ersetze(QChartView* ansicht, QChart* neu)
 {

@@ -47,6 +47,11 @@ void Hinzufuegen(QChart* diagramm, QAbstractSeries* s, QAbstractAxis* x, QAbstra
 QChart* NeuesDiagramm();
 // A view that draws smoothly and follows the mouse.
 QChartView* NeueAnsicht(QWidget* eltern);
+// A frame in the highlight colour around the view's edge while the view has
+// the keyboard focus, so that a user who reaches a chart with Tab sees
+// where the arrow keys go. It is gone whenever the focus is elsewhere, as
+// when a button saves the charts as a picture.
+void ZeigeFokus(QChartView* ansicht);
 // Puts the chart into the view in place of the one it showed, which goes:
 // the view releases but does not delete a chart it gives up.
 void Ersetze(QChartView* ansicht, QChart* neu);

@@ -24,3 +24,10 @@ QString MitTaste(const QString& tipp, const QKeySequence& taste);
 // Installs an application-wide filter that shows the status tip of any
 // window of the program in this status bar.
 void LeiteStatusTippsUm(QStatusBar* bar);
+
+// The hint shown in the bar gives way to what the window writes into the bar
+// itself: it goes, and it does not come back from the control it came from
+// until the hint of another control was shown (the mouse resting on the
+// control, or coming back onto it from the list the control opened, is no
+// request to read it again).
+void HinweisWeicht(QStatusBar* bar);

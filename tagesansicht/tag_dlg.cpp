@@ -45,6 +45,8 @@ QTableWidget* NeueTabelle(QWidget* eltern, const QStringList& spalten, bool ganz
     t->setHorizontalHeaderLabels(spalten);
     t->verticalHeader()->hide();
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // One stop for Tab; the arrow keys go from row to row.
+    t->setTabKeyNavigation(false);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setAlternatingRowColors(true);
     t->setWordWrap(false);
@@ -97,6 +99,7 @@ Tdlg_tag::Tdlg_tag(QWidget* parent) : Diagrammdialog(parent, HilfeThema::kTagesv
     OrdneDiagramme(chv_hoehe, chv_azimut, "lgd_tag");
     for (QChartView* v : {chv_hoehe, chv_azimut}) {
         v->setFocusPolicy(Qt::StrongFocus);
+        Diagramm::ZeigeFokus(v);
         v->installEventFilter(this);
         v->viewport()->installEventFilter(this);
     }

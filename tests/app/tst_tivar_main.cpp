@@ -617,14 +617,15 @@ void TstTivarMain::ribbon()
     QCOMPARE(schnell->toolButtonStyle(), Qt::ToolButtonIconOnly);
 }
 
+// Tab goes through the inputs in the window's order and from the place box
+// back to the date, passing the results by; Shift+Tab goes the same way
+// back. A result takes the focus from the mouse, so that its time can be
+// selected and copied.
 void TstTivarMain::tabReihenfolge()
 {
     zeige();
-    const QList<QWidget*> reihe = {ui(w).edt_aufgang,     ui(w).edt_untergang, ui(w).dtp_tivar,  ui(w).edt_nord,
-                                   ui(w).edt_ost,         ui(w).btn_berechne,  ui(w).trb_zone,   ui(w).edt_zone,
-                                   ui(w).edt_tag,         ui(w).cmb_ort,       ui(w).edt_dam_an, ui(w).edt_dam_aus,
-                                   ui(w).edt_zeit_anfang, ui(w).edt_zeit_ende, ui(w).edt_astro_begin,
-                                   ui(w).edt_astro_ende};
+    const QList<QWidget*> reihe = {ui(w).dtp_tivar, ui(w).edt_nord, ui(w).edt_ost, ui(w).btn_berechne,
+                                   ui(w).trb_zone,  ui(w).edt_zone, ui(w).cmb_ort, ui(w).dtp_tivar};
     const auto steuerelement = [&](QWidget* fokus) -> QWidget* {
         for (QWidget* s : reihe)
             if (s == fokus || s->isAncestorOf(fokus)) return s;
@@ -635,6 +636,23 @@ void TstTivarMain::tabReihenfolge()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(steuerelement(QApplication::focusWidget()), reihe[i]);
     }
+    for (int i = reihe.size() - 2; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(steuerelement(QApplication::focusWidget()), reihe[i]);
+    }
+
+    ui(w).act_calc->trigger();
+    for (QLineEdit* ergebnis : ui(w).ergebnisFelder()) {
+        QVERIFY(!ergebnis->text().isEmpty());
+        QTest::mouseClick(ergebnis, Qt::LeftButton);
+        QVERIFY(ergebnis->hasFocus());
+        QTest::keyClick(ergebnis, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(ergebnis->selectedText(), ergebnis->text());
+    }
+    // From a result clicked, Tab goes on to the next input.
+    QTest::mouseClick(ui(w).edt_untergang, Qt::LeftButton);
+    QTest::keyClick(ui(w).edt_untergang, Qt::Key_Tab);
+    QVERIFY(ui(w).dtp_tivar->hasFocus());
 }
 
 void TstTivarMain::fehlerImHandler()

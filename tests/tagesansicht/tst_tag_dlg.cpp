@@ -114,6 +114,8 @@ private slots:
     void bildMitOrt();
     void volleFestplatte();
     void tabulator();
+    void tabMitTasten_data();
+    void tabMitTasten();
     void hilfe();
 };
 
@@ -583,6 +585,82 @@ void TstTagDlg::tabulator()
     } while (w != erster);
     QCOMPARE(folge, QStringList({"chv_hoehe", "chv_azimut", "tbl_ereignisse", "tbl_laengen", "btn_bild", "btn_csv",
                                  "spn_schritt", "btn_hilfe", "btn_schliessen"}));
+}
+
+void TstTagDlg::tabMitTasten_data()
+{
+    QTest::addColumn<bool>("dunkel");
+    QTest::newRow("hell") << false;
+    QTest::newRow("dunkel") << true;
+}
+
+// Tab walks the day view as a user does: each chart, each table as one
+// stop (the arrow keys move within it), the row of buttons and round to the
+// first chart, Shift+Tab the same way back. A chart with the focus shows a
+// frame in the palette's highlight colour, light or dark, which goes when
+// the focus leaves it.
+void TstTagDlg::tabMitTasten()
+{
+    QFETCH(bool, dunkel);
+    Tdlg_tag dlg;
+    if (dunkel) {
+        QPalette p = dlg.palette();
+        p.setColor(QPalette::Window, QColor(49, 54, 59));
+        p.setColor(QPalette::WindowText, QColor(252, 252, 252));
+        p.setColor(QPalette::Base, QColor(35, 38, 41));
+        p.setColor(QPalette::Highlight, QColor(61, 174, 233));
+        dlg.setPalette(p);
+    }
+    dlg.SetzeJetzt([] { return Datum(2000, 1, 1); });
+    dlg.Setze(Ort{kBern, Uhr::Fest(120)}, Datum(2024, 6, 21), Modell::genau);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+
+    const QRegularExpression eigenes(QStringLiteral("^(chv|tbl|btn|spn)_"));
+    const auto fokus = [&] {
+        for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+            if (eigenes.match(w->objectName()).hasMatch()) return w->objectName();
+        return QString();
+    };
+    const QStringList folge = {"chv_hoehe", "chv_azimut",  "tbl_ereignisse", "tbl_laengen",    "btn_bild",
+                               "btn_csv",   "spn_schritt", "btn_hilfe",      "btn_schliessen", "chv_hoehe"};
+    auto* hoehe = dlg.findChild<QChartView*>(QStringLiteral("chv_hoehe"));
+    hoehe->setFocus(Qt::TabFocusReason);
+    for (int i = 1; i < folge.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(fokus(), folge[i]);
+    }
+    for (int i = folge.size() - 2; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(fokus(), folge[i]);
+    }
+
+    // The frame is on all four edges of the chart with the focus, and on no other.
+    const QColor hervor = hoehe->palette().color(QPalette::Highlight);
+    const auto gerahmt = [&](QChartView* v) {
+        const QImage bild = v->grab().toImage();
+        const int b = bild.width(), h = bild.height();
+        for (const QPoint& punkt : {QPoint(0, h / 2), QPoint(b - 1, h / 2), QPoint(b / 2, 0), QPoint(b / 2, h - 1)})
+            if (bild.pixelColor(punkt) != hervor) return false;
+        return true;
+    };
+    auto* azimut = dlg.findChild<QChartView*>(QStringLiteral("chv_azimut"));
+    QVERIFY(hoehe->hasFocus());
+    QVERIFY(gerahmt(hoehe));
+    QVERIFY(!gerahmt(azimut));
+    QTest::keyClick(hoehe, Qt::Key_Tab);
+    QVERIFY(azimut->hasFocus());
+    QVERIFY(!gerahmt(hoehe));
+    QVERIFY(gerahmt(azimut));
+
+    // Within the table of events the arrow keys go from row to row.
+    QTableWidget* ereignisse = Tabelle(dlg, "tbl_ereignisse");
+    QTest::keyClick(azimut, Qt::Key_Tab);
+    QVERIFY(ereignisse->hasFocus());
+    ereignisse->setCurrentCell(0, 0);
+    QTest::keyClick(ereignisse, Qt::Key_Down);
+    QCOMPARE(ereignisse->currentRow(), 1);
+    QVERIFY(!gerahmt(azimut));
 }
 
 void TstTagDlg::hilfe()
