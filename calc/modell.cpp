@@ -62,3 +62,10 @@ std::optional<Modell> ModellAusWort(std::string_view wort)
         if (wort == ModellWort(m)) return m;
     return std::nullopt;
 }
+
+const char* ModellHinweis(Modell modell, double breiteGrad)
+{
+    if (modell != Modell::kompakt || !(std::abs(breiteGrad) > kKompaktBreiteGrenze)) return "";
+    return RechenText(
+        QT_TRANSLATE_NOOP("Rechnung", "Das kompakte Modell ist über 80° Breite nicht gedacht; wähle „Genau“."));
+}

@@ -40,3 +40,11 @@ const char* ModellWort(Modell modell);
 std::optional<Modell> ModellAusWort(std::string_view wort);
 // The model's name in the user's language (the word itself in German).
 const char* ModellName(Modell modell);
+
+// Above this latitude (north or south) the compact model is hours off on
+// some days; the precise one is meant there.
+constexpr double kKompaktBreiteGrenze = 80.0;
+// The sentence a user reads when the compact model is chosen for a place
+// beyond kKompaktBreiteGrenze, in the user's language; empty elsewhere and
+// for the precise model. The window and the command line say the same.
+const char* ModellHinweis(Modell modell, double breiteGrad);
