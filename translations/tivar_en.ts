@@ -1430,6 +1430,10 @@ Mit „Ersetzen“ wird sie als &apos;%2&apos; aufbewahrt und durch die Liste di
 <context>
     <name>Rechnung</name>
     <message>
+        <source>Das kompakte Modell ist über 80° Breite nicht gedacht; wähle „Genau“.</source>
+        <translation>The compact model is not meant for latitudes above 80°; choose “Precise”.</translation>
+    </message>
+    <message>
         <source>Polartag: Die Sonne geht an diesem Tag nicht unter.</source>
         <translation>Polar day: the sun does not set on this day.</translation>
     </message>
@@ -2501,6 +2505,26 @@ From the next start, Tivar speaks %1.</translation>
 </context>
 <context>
     <name>Tfrm_main_tivar</name>
+    <message>
+        <source>Uhr: %1 das ganze Jahr, ohne Sommerzeit</source>
+        <translation>Clock: %1 all year, without summer time</translation>
+    </message>
+    <message>
+        <source>„%1“ als Nord und Ost übernommen</source>
+        <translation>“%1” taken as North and East</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein gespeicherter Ort</source>
+        <translation>“%1” is not a stored place</translation>
+    </message>
+    <message>
+        <source>%1 (eigene Koordinaten)</source>
+        <translation>%1 (own coordinates)</translation>
+    </message>
+    <message>
+        <source>%1: Passt die Zeitzone %2 zu Ost %3? Ihre Uhr geht mehr als eine Stunde neben der Sonnenzeit dort</source>
+        <translation>%1: does the time zone %2 suit East %3? Its clock is more than an hour off the solar time there</translation>
+    </message>
     <message>
         <source>Berechnen</source>
         <translation>Calculate</translation>

@@ -127,6 +127,8 @@ void TstKoordinate::paar_data()
     // A decimal comma makes the parting comma a guess.
     QTest::newRow("zwei Dezimalkommas") << "46,9, 7,4" << kKeine << kKeine << "" << "";
     QTest::newRow("Dezimalkomma und Komma") << "46,9,7" << kKeine << kKeine << "" << "";
+    QTest::newRow("Tausenderpunkt") << "1.234,5" << kKeine << kKeine << "" << "";
+    QTest::newRow("Punkt nur links, ohne Blank") << "46.9,7" << kKeine << kKeine << "" << "";
     // One coordinate with a decimal comma is no pair.
     QTest::newRow("eine Zahl mit Komma") << "46,9" << kKeine << kKeine << "" << "";
     QTest::newRow("eine Zahl") << "46.9" << kKeine << kKeine << "" << "";
