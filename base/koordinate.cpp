@@ -224,7 +224,8 @@ std::optional<Koordinatenpaar> LiesKoordinatenpaar(const std::string& text)
 {
     // A semicolon always parts the two; a comma only where it is no decimal
     // comma: the text's only comma, with a blank after it or a decimal point
-    // in the text. "46,9, 7,4" stays unread: which comma parts them is a guess.
+    // on either side ("1.234,5" is a number with a thousands point, never a
+    // pair). "46,9, 7,4" stays unread: which comma parts them is a guess.
     size_t trenner = std::string::npos;
     const auto anzahl = [&text](char c) { return std::count(text.begin(), text.end(), c); };
     if (anzahl(';') == 1) {
@@ -232,7 +233,8 @@ std::optional<Koordinatenpaar> LiesKoordinatenpaar(const std::string& text)
     } else if (anzahl(';') == 0 && anzahl(',') == 1) {
         const size_t komma = text.find(',');
         const bool blankDanach = komma + 1 < text.size() && (text[komma + 1] == ' ' || text[komma + 1] == '\t');
-        if (blankDanach || text.find('.') != std::string::npos) trenner = komma;
+        const bool punkte = text.find('.') < komma && text.find('.', komma) != std::string::npos;
+        if (blankDanach || punkte) trenner = komma;
     }
     if (trenner == std::string::npos) return std::nullopt;
     Koordinatenpaar paar;
