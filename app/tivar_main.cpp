@@ -210,6 +210,13 @@ bool Tfrm_main_tivar::eventFilter(QObject* watched, QEvent* event)
         if (maus->button() == Qt::LeftButton && centralWidget()->rect().contains(p) &&
             !centralWidget()->childAt(p))
             Geschuetzt([&] { act_rechneExecute(this); });
+    } else if (event->type() == QEvent::KeyPress && watched == cmb_ort) {
+        // Enter in the place box is for the name typed there.
+        const int taste = static_cast<QKeyEvent*>(event)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            Geschuetzt([&] { cmb_ortEnter(cmb_ort); });
+            return true;
+        }
     } else if (event->type() == QEvent::KeyPress && watched == centralWidget()) {
         // Enter in a field that has no use for it (they all pass it on).
         const int taste = static_cast<QKeyEvent*>(event)->key();

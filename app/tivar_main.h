@@ -130,6 +130,8 @@ private:
     void act_jahrExecute(QObject* Sender);  // tivar_main_jahr.cpp
     void act_genauExecute(QObject* Sender);  // tivar_main_modell.cpp
     void act_sucheExecute(QObject* Sender);  // tivar_main_suche.cpp
+    // The city search with that text; true when a city was chosen.
+    bool SucheStadt(const QString& text);
     // "Zur Ortsliste hinzufügen" of the search: the city joins the places
     // file and the list, as the converter's take-over does; the search
     // dialog says so, and its boxes appear over it.
@@ -150,6 +152,17 @@ private:
     void edt_nordExit(QObject* Sender);
     void edt_ostExit(QObject* Sender);
     void cmb_ortChange(QObject* Sender);
+    // Enter in the place box: a name of the list chooses that place (also
+    // typed in other case), any other opens the city search with it.
+    void cmb_ortEnter(QObject* Sender);
+    // "Bern (eigene Koordinaten)" in the box while the chosen place has
+    // coordinates typed in place of its own; its name again when not.
+    void ZeigeOrtsnamen();
+    QString EigeneKoordinaten(const QString& name) const;
+    // What the status bar says of the chosen place: its coordinates of its
+    // own and whether its region suits them, or a typed name that is none
+    // of the list.
+    QString OrtHinweis() const;
 
     // Building the window (tivar_main_aufbau.cpp, tivar_main_befehle.cpp).
     void ErzeugeSteuerelemente();
@@ -250,6 +263,16 @@ private:
     // region used otherwise, in the status bar.
     void ZeigeEingabehinweise();
     QString KoordinatenHinweis() const;  // tivar_main_rechnen.cpp
+    // What the status bar says of one coordinate field whose text is no
+    // number (nor a pair); empty for a number.
+    QString FeldHinweis(const QLineEdit* feld) const;
+    void MarkiereKoordinatenfeld(QLineEdit* feld);
+    // A latitude and longitude in one text in either field: each field gets
+    // its half and the status bar says so. False where there is none.
+    bool TeileKoordinatenpaar();
+    // "Uhr: UTC+1 das ganze Jahr, ohne Sommerzeit" for a clock without a
+    // region; empty for a region.
+    QString UhrHinweis() const;
     void ErzeugeAutomatik();
     void LiesAutomatik();
     void act_autoExecute(QObject* Sender);
@@ -355,6 +378,11 @@ private:
     std::optional<Eingaben> ergebnisEingaben_;
     // What the status bar says of the chosen place's stored zone or region.
     QString zonenHinweis_;
+    // What it says of a pair parted into the two fields, until the next
+    // typing or choice.
+    QString paarHinweis_;
+    // A typed name the list does not have, until the next choice or typing.
+    QString unbekannterOrt_;
     bool automatisch_ = false;
     bool rechnetAutomatisch_ = false;
     // Where the search finds its cities.

@@ -209,5 +209,6 @@ void Tfrm_main_tivar::VerbindeEreignisse()
             [this] { Geschuetzt([&] { cmb_ortChange(cmb_ort->lineEdit()); }); });
     edt_nord->installEventFilter(this);
     edt_ost->installEventFilter(this);
+    cmb_ort->installEventFilter(this);
     centralWidget()->installEventFilter(this);
 }

@@ -43,6 +43,7 @@ void Tfrm_main_tivar::LiesModell()
     modell_ = ModellAusWort(wort.toStdString()).value_or(Modell::kompakt);
     act_genau->setChecked(modell_ == Modell::genau);
     ZeigeModell(modell_);
+    ZeigeEingabehinweise();
 }
 
 // Stored at once, so that a second window started later opens with it.
@@ -53,6 +54,8 @@ void Tfrm_main_tivar::act_genauExecute(QObject*)
     modell_ = act_genau->isChecked() ? Modell::genau : Modell::kompakt;
     Einstellungen()
         .setValue(QLatin1String(kModellSchluessel), QString::fromLatin1(ModellWort(modell_)));
+    // Whether the model is meant for the latitude shown.
+    ZeigeEingabehinweise();
     if (GezeigterTag() || automatisch_)
         act_rechneExecute(act_genau);
     else

@@ -4,6 +4,7 @@
 #include "kennung.h"
 #include "ort_abgleich.h"
 #include "ort_befehle.h"
+#include "ort_datei.h"
 #include "ort_dlg.h"
 #include "ort_regel.h"
 #include "ort_tabelle.h"
@@ -49,7 +50,9 @@ void Tfrm_main_tivar::FormActivate(QObject*)
 void Tfrm_main_tivar::OrteGeaendert()
 {
     // The box still holds the names of before.
-    const QString gezeigt = cmb_ort->currentIndex() >= 0 || StadtGezeigt() ? cmb_ort->currentText() : QString();
+    const QString gezeigt = cmb_ort->currentIndex() >= 0 ? cmb_ort->itemText(cmb_ort->currentIndex())
+                            : StadtGezeigt()             ? gewaehlterOrt_
+                                                         : QString();
     const int zeile = gezeigt.isEmpty() ? -1 : orte_.Namen().indexOf(gezeigt);
     // A city of the search stays shown until the list has a place of its name.
     if (zeile < 0 && StadtGezeigt()) {
@@ -72,11 +75,62 @@ void Tfrm_main_tivar::cmb_ortChange(QObject* Sender)
     // Typing the beginning of a name chooses that place, as the box's
     // completion offers it; a text that begins no name chooses nothing.
     int index = cmb_ort->currentIndex();
+    unbekannterOrt_.clear();
     if (Sender == cmb_ort->lineEdit()) {
         const QString text = cmb_ort->lineEdit()->text();
         index = text.isEmpty() ? -1 : cmb_ort->findText(text, Qt::MatchStartsWith);
     }
     UebernimmOrt(index);
+}
+
+void Tfrm_main_tivar::cmb_ortEnter(QObject*)
+{
+    const QString text = cmb_ort->currentText().trimmed();
+    const int gezeigt = cmb_ort->currentIndex();
+    int zeile = OrtsnamenZeile(orte_.Namen(), text);
+    // The beginning of the name typing chose.
+    if (zeile < 0 && gezeigt >= 0 && !text.isEmpty() && cmb_ort->itemText(gezeigt).startsWith(text, Qt::CaseInsensitive))
+        zeile = gezeigt;
+    if (zeile >= 0) {
+        {
+            const QSignalBlocker still(cmb_ort);
+            cmb_ort->setCurrentIndex(zeile);
+            cmb_ort->setEditText(cmb_ort->itemText(zeile));
+        }
+        UebernimmOrt(zeile);
+        act_rechneExecute(cmb_ort);
+        return;
+    }
+    // The place shown, as the box names it: Enter computes, as in any field.
+    if (text.isEmpty() || text == EigeneKoordinaten(gewaehlterOrt_) || StadtGezeigt()) {
+        act_rechneExecute(cmb_ort);
+        return;
+    }
+    // No stored place: the city search may know it. Else the box names the
+    // place the fields still show, and the status bar says why.
+    if (SucheStadt(text)) return;
+    {
+        const QSignalBlocker still(cmb_ort);
+        cmb_ort->setEditText(gezeigt >= 0 ? cmb_ort->itemText(gezeigt) : gewaehlterOrt_);
+    }
+    ZeigeOrtsnamen();
+    unbekannterOrt_ = text;
+    ZeigeEingabehinweise();
+}
+
+QString Tfrm_main_tivar::EigeneKoordinaten(const QString& name) const
+{
+    return tr("%1 (eigene Koordinaten)").arg(name);
+}
+
+void Tfrm_main_tivar::ZeigeOrtsnamen()
+{
+    const Wahlort& w = tagWahl_->Gewaehlt();
+    if (w.name.isEmpty() || w.name != gewaehlterOrt_) return;
+    const QString text = w.eigeneKoordinaten ? EigeneKoordinaten(w.name) : w.name;
+    if (cmb_ort->currentText() == text) return;
+    const QSignalBlocker still(cmb_ort);
+    cmb_ort->setEditText(text);
 }
 
 void Tfrm_main_tivar::UebernimmOrt(int index)
@@ -92,6 +146,8 @@ void Tfrm_main_tivar::UebernimmOrt(int index)
 
 void Tfrm_main_tivar::UebernimmWahl(const OrtWahl& wahl)
 {
+    paarHinweis_.clear();
+    unbekannterOrt_.clear();
     edt_nord->setText(wahl.nord);
     edt_ost->setText(wahl.ost);
     SetzeUhr(wahl.uhr, wahl.hinweis);
@@ -133,18 +189,17 @@ void Tfrm_main_tivar::MerkeOrt() const
 }
 
 // After OK the box keeps the place chosen before, when it is still in the
-// list, else the first; fields and calculator follow it.
+// list, else the first; fields and calculator follow it. A city of the
+// search stays shown, as after any change of the list.
 void Tfrm_main_tivar::act_standortExecute(QObject*)
 {
     if (!ZeigeOrtEditor(*ortEditor_, DatenOrdner())) return;
-    FuelleOrtAuswahl(BehalteneZeile(orte_, gewaehlterOrt_));
-    UebernimmOrt(cmb_ort->currentIndex());
+    OrteGeaendert();
 }
 
 // A place taken over into the list joins it; the chosen place stays chosen.
 void Tfrm_main_tivar::act_positionExecute(QObject*)
 {
     if (!FuehrePositionAus(*umrechner_, orte_)) return;
-    FuelleOrtAuswahl(BehalteneZeile(orte_, gewaehlterOrt_));
-    UebernimmOrt(cmb_ort->currentIndex());
+    OrteGeaendert();
 }

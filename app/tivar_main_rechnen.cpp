@@ -185,6 +185,7 @@ bool Tfrm_main_tivar::UebernimmEingaben()
     const Uhr uhr = GezeigteUhr();
     const double datum = GezeigtesDatum();
     if (!rechner) return false;
+    TeileKoordinatenpaar();
     const double laenge = Koordinate(edt_ost, Achse::Laenge, kStandardLaenge);
     NimmLaenge(laenge);
     const double breite = Koordinate(edt_nord, Achse::Breite, kStandardBreite);
@@ -201,10 +202,16 @@ bool Tfrm_main_tivar::UebernimmEingaben()
     tagWahl_->NimmFelder(Ort{Rechenort(breite, laenge), uhr});
     tagWahl_->SetzeDatum(datum);
     tagWahl_->SetzeModell(modell_);
+    ZeigeOrtsnamen();
+    ZeigeEingabehinweise();
     return true;
 }
 
-void Tfrm_main_tivar::edt_nordExit(QObject*) { NimmBreite(Koordinate(edt_nord, Achse::Breite, kStandardBreite)); }
+void Tfrm_main_tivar::edt_nordExit(QObject*)
+{
+    if (TeileKoordinatenpaar()) NimmLaenge(Koordinate(edt_ost, Achse::Laenge, kStandardLaenge));
+    NimmBreite(Koordinate(edt_nord, Achse::Breite, kStandardBreite));
+}
 
 // The warning near the poles comes once for a value; the latitude is used
 // all the same, since the times are only less certain there. A latitude
@@ -224,7 +231,11 @@ void Tfrm_main_tivar::NimmBreite(double v)
     ZeigeEingabehinweise();
 }
 
-void Tfrm_main_tivar::edt_ostExit(QObject*) { NimmLaenge(Koordinate(edt_ost, Achse::Laenge, kStandardLaenge)); }
+void Tfrm_main_tivar::edt_ostExit(QObject*)
+{
+    if (TeileKoordinatenpaar()) NimmBreite(Koordinate(edt_nord, Achse::Breite, kStandardBreite));
+    NimmLaenge(Koordinate(edt_ost, Achse::Laenge, kStandardLaenge));
+}
 
 // A longitude beyond the date line is none either, as for the latitude.
 void Tfrm_main_tivar::NimmLaenge(double v)
@@ -239,23 +250,41 @@ void Tfrm_main_tivar::NimmLaenge(double v)
     ZeigeEingabehinweise();
 }
 
+QString Tfrm_main_tivar::FeldHinweis(const QLineEdit* feld) const
+{
+    const bool nord = feld == edt_nord;
+    const QString text = feld->text().trimmed();
+    if (LiesKoordinate(text.toStdString(), nord ? Achse::Breite : Achse::Laenge)) return QString();
+    if (LiesKoordinatenpaar(text.toStdString())) return QString();
+    const QString name = nord ? tr("Nord") : tr("Ost");
+    const QString zahl =
+        QString::fromStdString(FormatFloat("0.0", nord ? kStandardBreite : kStandardLaenge, BenutzerFormat()));
+    return text.isEmpty() ? tr("%1 ist leer – gerechnet mit %2").arg(name, zahl)
+                          : tr("%1 „%2“ ist keine Zahl – gerechnet mit %3").arg(name, text, zahl);
+}
+
 QString Tfrm_main_tivar::KoordinatenHinweis() const
 {
-    struct Feld {
-        const QLineEdit* feld;
-        const char* name;
-        Achse achse;
-        double vorgabe;
-    };
-    const Feld felder[] = {{edt_nord, QT_TR_NOOP("Nord"), Achse::Breite, kStandardBreite},
-                           {edt_ost, QT_TR_NOOP("Ost"), Achse::Laenge, kStandardLaenge}};
     QStringList teile;
-    for (const Feld& f : felder) {
-        const QString text = f.feld->text().trimmed();
-        if (LiesKoordinate(text.toStdString(), f.achse)) continue;
-        const QString zahl = QString::fromStdString(FormatFloat("0.0", f.vorgabe, BenutzerFormat()));
-        teile << (text.isEmpty() ? tr("%1 ist leer – gerechnet mit %2").arg(tr(f.name), zahl)
-                                 : tr("%1 „%2“ ist keine Zahl – gerechnet mit %3").arg(tr(f.name), text, zahl));
+    for (const QLineEdit* feld : {edt_nord, edt_ost}) {
+        const QString hinweis = FeldHinweis(feld);
+        if (!hinweis.isEmpty()) teile << hinweis;
     }
     return teile.join(QStringLiteral(". "));
+}
+
+// Maps copy a place as one text, latitude first: either field takes it as
+// both coordinates.
+bool Tfrm_main_tivar::TeileKoordinatenpaar()
+{
+    for (QLineEdit* feld : {edt_nord, edt_ost}) {
+        const QString text = feld->text().trimmed();
+        const std::optional<Koordinatenpaar> paar = LiesKoordinatenpaar(text.toStdString());
+        if (!paar) continue;
+        paarHinweis_ = tr("„%1“ als Nord und Ost übernommen").arg(text);
+        edt_nord->setText(QString::fromStdString(paar->breiteText));
+        edt_ost->setText(QString::fromStdString(paar->laengeText));
+        return true;
+    }
+    return false;
 }

@@ -15,16 +15,23 @@
 #include "steuerelemente.h"
 #include "zahlen.h"
 #include "zahlformat.h"
+#include "modell.h"
+#include "zone.h"
+#include "zone_region.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QStatusBar>
+#include <QStyle>
 
 namespace {
 
 const char* const kAutomatikSchluessel = "rechnen/automatisch";
+// The dynamic property of a coordinate field whose text is no number; the
+// style sheet marks such a field.
+const char* const kKeineZahl = "keineZahl";
 
 // Degrees as the user writes them, without trailing zeros: "46,95".
 QString Grad(double wert)
@@ -37,15 +44,55 @@ QString Grad(double wert)
 
 }  // namespace
 
+// What matters most comes first: the status bar may cut the line short.
 void Tfrm_main_tivar::ZeigeEingabehinweise()
 {
-    QStringList teile;
-    const QString koordinaten = KoordinatenHinweis();
-    if (!koordinaten.isEmpty()) teile << koordinaten;
-    if (!zonenHinweis_.isEmpty()) teile << zonenHinweis_;
-    const QString text = teile.join(QStringLiteral(". "));
+    const QString modell = QString::fromUtf8(ModellHinweis(modell_, JetzigeEingaben().breite));
+    QString text;
+    for (const QString& teil : {KoordinatenHinweis(), paarHinweis_, OrtHinweis(), zonenHinweis_, modell, UhrHinweis()}) {
+        if (teil.isEmpty()) continue;
+        if (!text.isEmpty()) text += text.endsWith(QLatin1Char('.')) ? QStringLiteral(" ") : QStringLiteral(". ");
+        text += teil;
+    }
     lbl_zonenhinweis->setText(text);
     lbl_zonenhinweis->setToolTip(text);
+}
+
+QString Tfrm_main_tivar::OrtHinweis() const
+{
+    if (!unbekannterOrt_.isEmpty()) return tr("„%1“ ist kein gespeicherter Ort").arg(unbekannterOrt_);
+    if (!tagWahl_ || !tagWahl_->Gewaehlt().eigeneKoordinaten) return QString();
+    const Wahlort& w = tagWahl_->Gewaehlt();
+    const QString ort = EigeneKoordinaten(w.name);
+    // As the places editor questions a zone far from its place's region.
+    if (w.ort.uhr.Name().empty() || LaengePasstZurRegion(w.ort.uhr, w.ort.lage.laengeGrad, Datum().year()))
+        return ort;
+    return tr("%1: Passt die Zeitzone %2 zu Ost %3? Ihre Uhr geht mehr als eine Stunde neben der Sonnenzeit dort")
+        .arg(ort, QString::fromStdString(w.ort.uhr.Name()), Grad(w.ort.lage.laengeGrad));
+}
+
+// A clock without a region keeps its offset all year: said, because a
+// place's own clock may well change in summer.
+QString Tfrm_main_tivar::UhrHinweis() const
+{
+    if (!region_.isEmpty()) return QString();
+    const std::optional<int> stunden = ParseInt(edt_zone->text().trimmed().toStdString());
+    if (!stunden || *stunden < -24 || *stunden > 24) return QString();
+    return tr("Uhr: %1 das ganze Jahr, ohne Sommerzeit").arg(QString::fromStdString(UtcVersatzText(*stunden * 60)));
+}
+
+// For as long as its text is no number (and no pair, which leaving the
+// field parts), the field itself shows it, also to a screen reader.
+void Tfrm_main_tivar::MarkiereKoordinatenfeld(QLineEdit* feld)
+{
+    const QString hinweis = FeldHinweis(feld);
+    const bool keineZahl = !hinweis.isEmpty();
+    feld->setAccessibleDescription(hinweis);
+    if (feld->property(kKeineZahl).toBool() == keineZahl) return;
+    feld->setProperty(kKeineZahl, keineZahl);
+    // A style sheet looks at a dynamic property only when polished again.
+    feld->style()->unpolish(feld);
+    feld->style()->polish(feld);
 }
 
 // What a calculation now would take: the coordinates as read (a text that
@@ -110,6 +157,13 @@ void Tfrm_main_tivar::ErzeugeAutomatik()
                              "den neuen Angaben."));
     stb_tivar->insertWidget(0, lbl_stand);
     lbl_stand->hide();
+
+    for (QLineEdit* feld : {edt_nord, edt_ost}) {
+        connect(feld, &QLineEdit::textChanged, this, [this, feld] { Geschuetzt([&] { MarkiereKoordinatenfeld(feld); }); });
+        // The user's own typing ends what was said of a pair parted before.
+        connect(feld, &QLineEdit::textEdited, this, [this] { paarHinweis_.clear(); });
+    }
+    connect(edt_zone, &QLineEdit::textChanged, this, [this] { Geschuetzt([&] { ZeigeEingabehinweise(); }); });
 
     const auto pruefe = [this] { Geschuetzt([&] { PruefeStand(); }); };
     connect(edt_nord, &QLineEdit::textChanged, this, pruefe);

@@ -23,14 +23,17 @@ void Tfrm_main_tivar::SetzeStadtquelle(Stadtquelle quelle)
     umrechner_->SetzeStadtquelle(std::move(quelle));
 }
 
-void Tfrm_main_tivar::act_sucheExecute(QObject*)
+void Tfrm_main_tivar::act_sucheExecute(QObject*) { SucheStadt(QString()); }
+
+bool Tfrm_main_tivar::SucheStadt(const QString& text)
 {
     Tdlg_ortsuche suche(this, stadtquelle_);
     connect(&suche, &Tdlg_ortsuche::StadtGewaehlt, this,
             [this](const Stadt& stadt) { Geschuetzt([&] { ZeigeStadt(stadt); }); });
     connect(&suche, &Tdlg_ortsuche::StadtHinzufuegen, this,
             [this, &suche](const Stadt& stadt) { Geschuetzt([&] { NimmStadtAuf(stadt, suche); }); });
-    suche.exec();
+    if (!text.isEmpty()) suche.SetzeEingabe(text);
+    return suche.exec() == QDialog::Accepted && suche.Gewaehlt();
 }
 
 // A city that is in the list with the very values it would get there is
@@ -80,5 +83,7 @@ void Tfrm_main_tivar::NimmStadtAuf(const Stadt& stadt, Tdlg_ortsuche& suche)
 
 bool Tfrm_main_tivar::StadtGezeigt() const
 {
-    return cmb_ort->currentIndex() < 0 && !gewaehlterOrt_.isEmpty() && cmb_ort->currentText() == gewaehlterOrt_;
+    const QString text = cmb_ort->currentText();
+    return cmb_ort->currentIndex() < 0 && !gewaehlterOrt_.isEmpty() &&
+           (text == gewaehlterOrt_ || text == EigeneKoordinaten(gewaehlterOrt_));
 }

@@ -3,6 +3,7 @@
 #include "winkel.h"
 #include "zahlen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -158,6 +159,9 @@ std::optional<double> LiesKoordinate(const std::string& text, Achse achse)
     }
 
     std::vector<Teil> teile;
+    // Every part so far without its mark: "46 57 25", as the converter
+    // writes degrees, minutes and seconds.
+    bool nurZahlen = true;
     while (teile.size() < 3) {
         std::optional<Teil> t = l.Zahl();
         if (!t) break;
@@ -166,14 +170,20 @@ std::optional<double> LiesKoordinate(const std::string& text, Achse achse)
         const Marke vorige = teile.empty() ? keine : teile.back().marke;
         // An unmarked number is the part after the one before it.
         const bool ohneMarke = t->marke == keine;
+        // Marks on every part or on none, the last one's aside ("46 57′" is neither).
+        if (!ohneMarke && nurZahlen && !teile.empty()) return std::nullopt;
+        nurZahlen = nurZahlen && ohneMarke;
         if (ohneMarke && vorige == sekunden) return std::nullopt;
         if (ohneMarke) t->marke = static_cast<Marke>(vorige + 1);
         if (t->marke <= vorige) return std::nullopt;
         teile.push_back(*t);
         l.UeberspringeBlanks();
-        if (ohneMarke) break;
+        if (ohneMarke && !nurZahlen) break;
     }
     if (teile.empty() || teile.front().marke != grad) return std::nullopt;
+    // Two plain numbers may as well be a latitude and a longitude ("46 7");
+    // three are degrees, minutes and seconds.
+    if (nurZahlen && teile.size() == 2) return std::nullopt;
 
     if (buchstabe == 0) {
         buchstabe = Halbkugel(l.Jetzt(), achse);
@@ -197,4 +207,43 @@ std::optional<double> LiesKoordinate(const std::string& text, Achse achse)
     const double grad = Winkel::Aus(gms).Grad();
     if (!std::isfinite(grad)) return std::nullopt;
     return grad;
+}
+
+namespace {
+
+std::string OhneBlanks(const std::string& text)
+{
+    const size_t a = text.find_first_not_of(" \t");
+    if (a == std::string::npos) return std::string();
+    return text.substr(a, text.find_last_not_of(" \t") - a + 1);
+}
+
+}  // namespace
+
+std::optional<Koordinatenpaar> LiesKoordinatenpaar(const std::string& text)
+{
+    // A semicolon always parts the two; a comma only where it is no decimal
+    // comma: the text's only comma, with a blank after it or a decimal point
+    // on either side ("1.234,5" is a number with a thousands point, never a
+    // pair). "46,9, 7,4" stays unread: which comma parts them is a guess.
+    size_t trenner = std::string::npos;
+    const auto anzahl = [&text](char c) { return std::count(text.begin(), text.end(), c); };
+    if (anzahl(';') == 1) {
+        trenner = text.find(';');
+    } else if (anzahl(';') == 0 && anzahl(',') == 1) {
+        const size_t komma = text.find(',');
+        const bool blankDanach = komma + 1 < text.size() && (text[komma + 1] == ' ' || text[komma + 1] == '\t');
+        const bool punkte = text.find('.') < komma && text.find('.', komma) != std::string::npos;
+        if (blankDanach || punkte) trenner = komma;
+    }
+    if (trenner == std::string::npos) return std::nullopt;
+    Koordinatenpaar paar;
+    paar.breiteText = OhneBlanks(text.substr(0, trenner));
+    paar.laengeText = OhneBlanks(text.substr(trenner + 1));
+    const std::optional<double> breite = LiesKoordinate(paar.breiteText, Achse::Breite);
+    const std::optional<double> laenge = LiesKoordinate(paar.laengeText, Achse::Laenge);
+    if (!breite || !laenge) return std::nullopt;
+    paar.breite = *breite;
+    paar.laenge = *laenge;
+    return paar;
 }

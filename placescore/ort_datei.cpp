@@ -9,8 +9,10 @@
 #include <QStandardPaths>
 
 const char* const kOrtDateiName = "standort.xml";
+// With its region, so that its times are those of the Swiss clock, summer
+// time included.
 const Standort kStandardOrt{QStringLiteral("Bern"), QStringLiteral("46.95"), QStringLiteral("7.45"),
-                            QStringLiteral("1")};
+                            QStringLiteral("1"), QStringLiteral("Europe/Zurich")};
 
 namespace {
 
@@ -280,11 +282,20 @@ QList<Standort> OrteZumAnsehen(const QString& datenOrdner)
 
 std::optional<Standort> SucheOrt(const QString& name, const QString& datenOrdner)
 {
-    const QString gesucht = name.trimmed();
     const QList<Standort> orte = OrteZumAnsehen(datenOrdner);
-    for (const Standort& o : orte)
-        if (o.name.trimmed() == gesucht) return o;
-    for (const Standort& o : orte)
-        if (o.name.trimmed().compare(gesucht, Qt::CaseInsensitive) == 0) return o;
-    return std::nullopt;
+    QStringList namen;
+    for (const Standort& o : orte) namen << o.name;
+    const int zeile = OrtsnamenZeile(namen, name);
+    if (zeile < 0) return std::nullopt;
+    return orte[zeile];
+}
+
+int OrtsnamenZeile(const QStringList& namen, const QString& name)
+{
+    const QString gesucht = name.trimmed();
+    for (int i = 0; i < namen.size(); ++i)
+        if (namen[i].trimmed() == gesucht) return i;
+    for (int i = 0; i < namen.size(); ++i)
+        if (namen[i].trimmed().compare(gesucht, Qt::CaseInsensitive) == 0) return i;
+    return -1;
 }

@@ -13,6 +13,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -60,7 +61,7 @@ QList<Standort> LeseOrtDatei(const QString& pfad);
 void FuelleAusLesung(OrtTabelle& tabelle, const OrtLesung& lesung);
 
 enum class OrtQuelle { DatenOrdner, ArbeitsOrdner, Standard };
-extern const Standort kStandardOrt;  // "Bern", "46.95", "7.45", "1"
+extern const Standort kStandardOrt;  // "Bern", "46.95", "7.45", "1", "Europe/Zurich"
 
 // The load of the program's places: the file in the data folder, else the
 // one in the working folder, else the default place; it replaces what the
@@ -119,3 +120,5 @@ QList<Standort> OrteZumAnsehen(const QString& datenOrdner);
 // that differs only in case; blanks around either name do not count. Throws
 // when a file exists but cannot be read.
 std::optional<Standort> SucheOrt(const QString& name, const QString& datenOrdner);
+// The row of a name by that rule ("zürich" finds "Zürich"); -1 for none.
+int OrtsnamenZeile(const QStringList& namen, const QString& name);

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -23,11 +24,22 @@ std::optional<ZonenWiderspruch> PruefeZoneZurRegion(const Standort& ort, int jah
 {
     const OrtAngaben a = LiesOrtAngaben(ort);
     if (!a.region.Brauchbar() || !a.zone.wert || a.zone.mangel == Mangel::keineZahl) return std::nullopt;
+    if (PasstZurRegion(*a.region.wert, *a.zone.wert * 60, jahr)) return std::nullopt;
     const int winter = a.region.wert->Am(EncodeDate(jahr, 1, 15)).minuten;
     const int sommer = a.region.wert->Am(EncodeDate(jahr, 7, 15)).minuten;
-    const int zone = *a.zone.wert * 60;
-    if (std::abs(zone - winter) < 60 || std::abs(zone - sommer) < 60) return std::nullopt;
     return ZonenWiderspruch{ort.name, *a.zone.wert, a.region.text, winter, sommer};
+}
+
+bool PasstZurRegion(const Uhr& region, int minuten, int jahr)
+{
+    const int winter = region.Am(EncodeDate(jahr, 1, 15)).minuten;
+    const int sommer = region.Am(EncodeDate(jahr, 7, 15)).minuten;
+    return std::abs(minuten - winter) < 60 || std::abs(minuten - sommer) < 60;
+}
+
+bool LaengePasstZurRegion(const Uhr& region, double laengeGrad, int jahr)
+{
+    return PasstZurRegion(region, static_cast<int>(std::lround(laengeGrad * 4.0)), jahr);
 }
 
 QString ZonenWiderspruchFrage(const QList<ZonenWiderspruch>& faelle)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "standort.h"
+#include "uhr.h"
 
 #include <QList>
 #include <QString>
@@ -26,6 +27,14 @@ struct ZonenWiderspruch {
 // 6 for +5:30. Nothing to say for a place without a known region or without
 // a whole-number zone.
 std::optional<ZonenWiderspruch> PruefeZoneZurRegion(const Standort& ort, int jahr);
+
+// The rule behind it, for any offset in minutes: less than an hour from the
+// region's offset on the winter day or on the summer day of the year.
+bool PasstZurRegion(const Uhr& region, int minuten, int jahr);
+// The same for the sun's own time at a longitude (four minutes a degree,
+// Bern's 7.45° as UTC+0:30): false for coordinates typed far from where the
+// region's clock is kept (Europe/Zurich at 100° east).
+bool LaengePasstZurRegion(const Uhr& region, double laengeGrad, int jahr);
 
 // The question for one or more places whose zone and region disagree.
 QString ZonenWiderspruchFrage(const QList<ZonenWiderspruch>& faelle);

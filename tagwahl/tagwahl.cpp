@@ -30,7 +30,7 @@ std::optional<OrtMangel> TagWahl::WaehleZeile(const OrtTabelle& orte, int zeile)
     const Standort gespeichert = orte.Ort(zeile);
     const auto ort = RechenortDesOrtes(gespeichert);
     if (const auto* mangel = std::get_if<OrtMangel>(&ort)) return *mangel;
-    gewaehlt_ = Wahlort{std::get<Ort>(ort), gespeichert.name, Ortsquelle::liste};
+    WaehleOrt(Wahlort{std::get<Ort>(ort), gespeichert.name, Ortsquelle::liste});
     return std::nullopt;
 }
 
@@ -39,16 +39,25 @@ std::optional<OrtMangel> TagWahl::WaehleStadt(const Stadt& stadt)
     const Standort gespeichert = StadtAlsOrt(stadt);
     const auto ort = RechenortDesOrtes(gespeichert);
     if (const auto* mangel = std::get_if<OrtMangel>(&ort)) return *mangel;
-    gewaehlt_ = Wahlort{std::get<Ort>(ort), gespeichert.name, Ortsquelle::stadt};
+    WaehleOrt(Wahlort{std::get<Ort>(ort), gespeichert.name, Ortsquelle::stadt});
     return std::nullopt;
 }
 
-void TagWahl::WaehleOrt(const Wahlort& ort) { gewaehlt_ = ort; }
+void TagWahl::WaehleOrt(const Wahlort& ort)
+{
+    gewaehlt_ = ort;
+    stamm_ = ort.ort;
+}
 
 void TagWahl::NimmFelder(const Ort& ort)
 {
     if (GleicherOrt(ort, gewaehlt_.ort)) return;
-    gewaehlt_ = Wahlort{ort, QString(), Ortsquelle::felder};
+    if (gewaehlt_.name.isEmpty() || !GleicheUhr(ort.uhr, stamm_.uhr)) {
+        gewaehlt_ = Wahlort{ort, QString(), Ortsquelle::felder};
+        return;
+    }
+    gewaehlt_.ort = ort;
+    gewaehlt_.eigeneKoordinaten = !GleicherOrt(ort, stamm_);
 }
 
 void TagWahl::SetzeDatum(double datum) { datum_ = datum; }

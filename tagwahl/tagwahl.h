@@ -30,6 +30,9 @@ struct Wahlort {
     Ort ort{Rechenort(0.0, 0.0), Uhr::Fest(0)};
     QString name;  // the place's or the city's name; empty for typed coordinates
     Ortsquelle quelle = Ortsquelle::felder;
+    // The named place on its own clock at coordinates typed in place of its
+    // own: "Bern (eigene Koordinaten)".
+    bool eigeneKoordinaten = false;
 };
 
 class TagWahl : public QObject {
@@ -45,8 +48,9 @@ public:
     // A place as the caller has it, with its name and origin.
     void WaehleOrt(const Wahlort& ort);
     // The coordinates and clock the fields show: the chosen place keeps its
-    // name and origin while they are its very values; else they are a place
-    // of their own, typed.
+    // name, origin and clock while the clock is its own, with coordinates of
+    // their own where they are not its very values; on another clock they
+    // are a place of their own, typed.
     void NimmFelder(const Ort& ort);
     void SetzeDatum(double datum);
     void SetzeModell(Modell modell);
@@ -76,6 +80,7 @@ signals:
 
 private:
     Wahlort gewaehlt_;
+    Ort stamm_{Rechenort(0.0, 0.0), Uhr::Fest(0)};  // the chosen place with its own coordinates
     double datum_ = 0.0;
     Modell modell_ = Modell::kompakt;
     std::optional<Tagesergebnis> tag_;

@@ -2542,6 +2542,26 @@ From the next start, Tivar speaks %2.</translation>
 <context>
     <name>Tfrm_main_tivar</name>
     <message>
+        <source>Uhr: %1 das ganze Jahr, ohne Sommerzeit</source>
+        <translation>Clock: %1 all year, without summer time</translation>
+    </message>
+    <message>
+        <source>„%1“ als Nord und Ost übernommen</source>
+        <translation>“%1” taken as North and East</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein gespeicherter Ort</source>
+        <translation>“%1” is not a stored place</translation>
+    </message>
+    <message>
+        <source>%1 (eigene Koordinaten)</source>
+        <translation>%1 (own coordinates)</translation>
+    </message>
+    <message>
+        <source>%1: Passt die Zeitzone %2 zu Ost %3? Ihre Uhr geht mehr als eine Stunde neben der Sonnenzeit dort</source>
+        <translation>%1: does the time zone %2 suit East %3? Its clock is more than an hour off the solar time there</translation>
+    </message>
+    <message>
         <source>Berechnen</source>
         <translation>Calculate</translation>
     </message>

@@ -224,6 +224,8 @@ void TstTivarMainJahr::hilfe()
 // A zone text that is no number is reported like a calculation's; no dialog opens.
 void TstTivarMainJahr::zoneKeineZahl()
 {
+    // The zone field counts where the user set a zone of their own; Bern's region is set aside.
+    ZieheRegler(ui(w).trb_zone, 2);
     ui(w).edt_zone->setText(QStringLiteral("x"));
     QVERIFY(!oeffne([&] { ui(w).act_jahr->trigger(); }, [](Tdlg_jahr*) {}));
     QCOMPARE(rec->meldungen.size(), 1);

@@ -13,6 +13,7 @@
 #include "ort_datei.h"
 #include "ort_tabelle.h"
 #include "ortstag.h"
+#include "ort_dlg.h"
 #include "ortsuche_dlg.h"
 #include "quelle_probe.h"
 #include "rechne_tivar.h"
@@ -119,6 +120,9 @@ private slots:
     void geaenderteDatei();
     void ohneDatei();
     void unbekannteRegion();
+    void editorOkBehaeltStadt();
+    void nameImOrtsfeld_data();
+    void nameImOrtsfeld();
 
 private:
     // The program with these places in its file (none: no file).
@@ -145,6 +149,8 @@ void TstTivarMainSuche::initTestCase()
         Stadtwerte(QStringLiteral("Kalkutta"), 22.56263, 88.36304, "Asia/Kolkata")};
     probe.antworten[QStringLiteral("Bern")] = {Stadtwerte(QStringLiteral("Bern"), 46.94809, 7.44744, "Europe/Zurich")};
     probe.antworten[QStringLiteral("BERN")] = {Stadtwerte(QStringLiteral("BERN"), 46.94809, 7.44744, "Europe/Zurich")};
+    probe.antworten[QStringLiteral("Kathmandu")] = {
+        Stadtwerte(QStringLiteral("Kathmandu"), 27.70169, 85.3206, "Asia/Kathmandu")};
     probe.antworten[QStringLiteral("Olympus")] = {
         Stadtwerte(QStringLiteral("Olympus"), 18.65, -133.8, "Mars/Olympus_Mons")};
 }
@@ -378,10 +384,12 @@ void TstTivarMainSuche::herkunftDesTages()
     QCOMPARE(ort.name, kBern.name);
     QCOMPARE(w->GezeigterTag()->datum, w->Tageswahl().Tag()->datum);
 
+    // Coordinates of its own keep the place's name and origin.
     ui(w).edt_nord->setText(QStringLiteral("47,5"));
     QTest::mouseClick(ui(w).btn_berechne, Qt::LeftButton);
-    QCOMPARE(ort.quelle, Ortsquelle::felder);
-    QVERIFY(ort.name.isEmpty());
+    QCOMPARE(ort.quelle, Ortsquelle::liste);
+    QCOMPARE(ort.name, kBern.name);
+    QVERIFY(ort.eigeneKoordinaten);
     QCOMPARE(ort.ort.lage.breiteGrad, 47.5);
     QCOMPARE(w->Rechner()->GetBreiteGrad(), 47.5);
 }
@@ -614,6 +622,107 @@ void TstTivarMainSuche::unbekannteRegion()
     QCOMPARE(ui(w).cmb_ort->currentText(), QStringLiteral("Bern"));
     QCOMPARE(ui(w).edt_nord->text(), QStringLiteral("46.95"));
     QCOMPARE(LeseOrtDatei(DateiPfad()), QList<Standort>{kBern});
+}
+
+// OK in the places editor with nothing changed leaves the city of the
+// search shown: its name in the box, its coordinates, clock and times.
+void TstTivarMainSuche::editorOkBehaeltStadt()
+{
+    starte({kBern});
+    w->SetzeDatum(QDate(2026, 6, 21));
+    QVERIFY(ImModalenDialog<Tdlg_ortsuche>(
+        w, [this] { QTest::keyClick(w, Qt::Key_F, Qt::ControlModifier); },
+        [](Tdlg_ortsuche* d) {
+            QVERIFY(Tippe(*d, QStringLiteral("Kathmandu")));
+            QTest::keyClick(Suchfeld(*d), Qt::Key_Down);
+            QTest::keyClick(Suchfeld(*d), Qt::Key_Return);
+        }));
+    QCOMPARE(ui(w).cmb_ort->currentText(), QStringLiteral("Kathmandu"));
+    const QStringList zeiten = Ergebnisse(w);
+    QVERIFY(!zeiten.first().isEmpty());
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+
+    QVERIFY(ImModalenDialog<Tdlg_ort>(
+        w, [this] { QTest::keyClick(w, Qt::Key_O, Qt::ControlModifier); },
+        [](Tdlg_ort* d) {
+            QTest::keyClick(d, Qt::Key_O, Qt::AltModifier);
+            QTRY_VERIFY(!d->isVisible());
+        }));
+    QCOMPARE(ui(w).cmb_ort->currentText(), QStringLiteral("Kathmandu"));
+    QCOMPARE(ui(w).cmb_ort->currentIndex(), -1);
+    QCOMPARE(ui(w).edt_nord->text(), QStringLiteral("27.70169"));
+    QCOMPARE(ui(w).edt_ost->text(), QStringLiteral("85.3206"));
+    QCOMPARE(ui(w).lbl_region->text(), QStringLiteral("Asia/Kathmandu · UTC+5:45"));
+    QCOMPARE(w->GewaehlterOrt(), QStringLiteral("Kathmandu"));
+    QCOMPARE(Ergebnisse(w), zeiten);
+    QTest::keyClick(w, Qt::Key_F5);
+    QCOMPARE(Ergebnisse(w), zeiten);
+    QCOMPARE(w->Tageswahl().OrtDesTages().name, QStringLiteral("Kathmandu"));
+    QVERIFY(rec->meldungen.isEmpty());
+}
+
+// A name typed into the place box and entered: a place of the list, in any
+// case, is chosen and computed; any other name opens the city search with
+// it. Left without a city, the box names the place shown again and the
+// status bar says the name is no stored place.
+void TstTivarMainSuche::nameImOrtsfeld_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("ort");      // the box's text afterwards
+    QTest::addColumn<QString>("nord");
+    QTest::addColumn<bool>("suche");       // the city search opened with the name
+    QTest::addColumn<bool>("stadtWaehlen");
+    QTest::addColumn<QString>("hinweis");  // in the status bar
+
+    QTest::newRow("Ort der Liste") << "Zürich" << "Zürich" << "47.37" << false << false << "";
+    QTest::newRow("klein geschrieben") << "zürich" << "Zürich" << "47.37" << false << false << "";
+    QTest::newRow("groß geschrieben") << "ZÜRICH" << "Zürich" << "47.37" << false << false << "";
+    QTest::newRow("Anfang") << "Zü" << "Zürich" << "47.37" << false << false << "";
+    QTest::newRow("Stadt gewählt") << "Genf" << "Genf" << "46.20222" << true << true << "";
+    QTest::newRow("Suche abgebrochen") << "Genf" << "Bern" << "46.95" << true << false
+                                       << "„Genf“ ist kein gespeicherter Ort";
+}
+
+void TstTivarMainSuche::nameImOrtsfeld()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, ort);
+    QFETCH(QString, nord);
+    QFETCH(bool, suche);
+    QFETCH(bool, stadtWaehlen);
+    QFETCH(QString, hinweis);
+    const Standort zuerich{"Zürich", "47.37", "8.55", "1", "Europe/Zurich"};
+    starte({kBern, zuerich});
+    QLineEdit* box = ui(w).cmb_ort->lineEdit();
+    ui(w).cmb_ort->setFocus(Qt::TabFocusReason);
+    box->selectAll();
+    Tasten(box, name);
+    QString gesucht;
+    const bool offen = ImModalenDialog<Tdlg_ortsuche>(
+        w, [this] { QTest::keyClick(ui(w).cmb_ort, Qt::Key_Return); },
+        [&](Tdlg_ortsuche* d) {
+            gesucht = d->Eingabe();
+            if (!stadtWaehlen) {
+                QTest::keyClick(Suchfeld(*d), Qt::Key_Escape);
+                return;
+            }
+            QTRY_VERIFY(!d->SucheLaeuft() && !d->Treffer().isEmpty());
+            QTest::keyClick(Suchfeld(*d), Qt::Key_Down);
+            QTest::keyClick(Suchfeld(*d), Qt::Key_Return);
+        });
+    QCOMPARE(offen, suche);
+    QCOMPARE(gesucht, suche ? name : QString());
+    QCOMPARE(ui(w).cmb_ort->currentText(), ort);
+    QCOMPARE(ui(w).edt_nord->text(), nord);
+    QCOMPARE(w->GewaehlterOrt(), ort);
+    QCOMPARE(ui(w).lbl_zonenhinweis->text(), hinweis);
+    if (!suche || stadtWaehlen) {
+        // Computed for the place now shown.
+        QVERIFY(!ui(w).edt_aufgang->text().isEmpty());
+        QCOMPARE(w->Tageswahl().OrtDesTages().name, ort);
+    }
+    QVERIFY(rec->meldungen.isEmpty());
 }
 
 QTEST_MAIN(TstTivarMainSuche)

@@ -262,7 +262,8 @@ void TstTivarMainZeitzone::ortOhneRegion()
     QCOMPARE(ui(w).edt_zone->text(), QStringLiteral("1"));
     QCOMPARE(ui(w).trb_zone->value(), 1);
     QCOMPARE(ui(w).lbl_region->text(), QString());
-    QCOMPARE(ui(w).lbl_zonenhinweis->text(), QString());
+    // The status bar says the clock is a fixed one.
+    QCOMPARE(ui(w).lbl_zonenhinweis->text(), QStringLiteral("Uhr: UTC+1 das ganze Jahr, ohne Sommerzeit"));
     QTest::mouseClick(ui(w).btn_berechne, Qt::LeftButton);
     QCOMPARE(ergebnisse(), Erwartet(kOrte[5], QDate(2024, 7, 1), 60, false));
     // The date does not move a whole-hour zone.
@@ -280,14 +281,17 @@ void TstTivarMainZeitzone::gespeicherteWerte_data()
     QTest::addColumn<int>("regler");
     QTest::addColumn<QString>("hinweis");
 
-    QTest::newRow("Zone 14") << 7 << "14" << 12 << "";
+    // Each on a fixed clock, which the status bar names last.
+    QTest::newRow("Zone 14") << 7 << "14" << 12 << "Uhr: UTC+14 das ganze Jahr, ohne Sommerzeit";
     QTest::newRow("Zone 5,5") << 6 << "0" << 0
-                              << "Zone 0 verwendet: Die Zone '5,5' des Ortes 'Halbe Zone' ist keine ganze Zahl.";
+                              << "Zone 0 verwendet: Die Zone '5,5' des Ortes 'Halbe Zone' ist keine ganze Zahl. "
+                                 "Uhr: UTC+0 das ganze Jahr, ohne Sommerzeit";
     QTest::newRow("Zone 20") << 8 << "14" << 12
-                             << "Zone 14 verwendet: Die Zone 20 des Ortes 'Zwanzig' liegt nicht zwischen -12 und 14.";
+                             << "Zone 14 verwendet: Die Zone 20 des Ortes 'Zwanzig' liegt nicht zwischen -12 und 14. "
+                                "Uhr: UTC+14 das ganze Jahr, ohne Sommerzeit";
     QTest::newRow("unbekannte Region") << 9 << "-9" << -9
                                        << "Zone -9 verwendet: Die Zeitzone 'Mars/Olympus_Mons' des Ortes 'Mars' kennt "
-                                          "dieses System nicht.";
+                                          "dieses System nicht. Uhr: UTC-9 das ganze Jahr, ohne Sommerzeit";
 }
 
 void TstTivarMainZeitzone::gespeicherteWerte()
@@ -312,10 +316,10 @@ void TstTivarMainZeitzone::gespeicherteWerte()
     QVERIFY(rec->meldungen.isEmpty());
     // Another place, or the user's own zone, ends the notice.
     waehle(QStringLiteral("Thun"));
-    QCOMPARE(ui(w).lbl_zonenhinweis->text(), QString());
+    QCOMPARE(ui(w).lbl_zonenhinweis->text(), QStringLiteral("Uhr: UTC+1 das ganze Jahr, ohne Sommerzeit"));
     waehle(kOrte[ort].name);
     ZieheRegler(ui(w).trb_zone, 3);
-    QCOMPARE(ui(w).lbl_zonenhinweis->text(), QString());
+    QCOMPARE(ui(w).lbl_zonenhinweis->text(), QStringLiteral("Uhr: UTC+3 das ganze Jahr, ohne Sommerzeit"));
 }
 
 // The year view of a place with a region: its title names the region, the

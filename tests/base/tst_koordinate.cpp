@@ -21,6 +21,8 @@ class TstKoordinate : public QObject {
 private slots:
     void lesen_data();
     void lesen();
+    void paar_data();
+    void paar();
 };
 
 // `wert` NaN: the text is no coordinate of that axis.
@@ -62,6 +64,11 @@ void TstKoordinate::lesen_data()
     QTest::newRow("Ordinalzeichen, Apostroph") << B << "46º 57’" << 46.95;
     QTest::newRow("Minuten ohne Zeichen") << B << "46°57" << 46.95;
     QTest::newRow("Sekunden ohne Zeichen") << L << "7°27'30" << gms(7, 27, 30);
+    // Degrees, minutes and seconds parted by blanks alone, as the converter writes them.
+    QTest::newRow("Grad Minuten Sekunden ohne Zeichen") << B << "46 57 25" << gms(46, 57, 25);
+    QTest::newRow("ohne Zeichen, Sekunden mit Komma") << B << "46 57 25,3" << gms(46, 57, 25.3);
+    QTest::newRow("ohne Zeichen, -0 im Westen") << L << "-0 7 39" << -gms(0, 7, 39);
+    QTest::newRow("ohne Zeichen, mit Buchstabe") << L << "74 0 21 W" << -gms(74, 0, 21);
 
     // No coordinate.
     QTest::newRow("leer") << B << "" << kKeine;
@@ -88,6 +95,67 @@ void TstKoordinate::lesen_data()
     QTest::newRow("vier Teile") << B << "46°57′25″12" << kKeine;
     QTest::newRow("Minus in den Minuten") << B << "46° -57'" << kKeine;
     QTest::newRow("zu groß") << L << "1e400" << kKeine;
+    QTest::newRow("ohne Zeichen, Grad mit Nachkommastellen") << B << "46.5 57 25" << kKeine;
+    QTest::newRow("ohne Zeichen, Minuten 60") << B << "46 60 25" << kKeine;
+    QTest::newRow("ohne Zeichen, vier Zahlen") << B << "46 57 25 3" << kKeine;
+    QTest::newRow("Zeichen nur hinten") << B << "46 57′" << kKeine;
+    QTest::newRow("Zeichen nur an den Sekunden") << B << "46 57 25″" << kKeine;
+}
+
+// `breite` NaN: the text is no pair.
+void TstKoordinate::paar_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("breite");
+    QTest::addColumn<double>("laenge");
+    QTest::addColumn<QString>("breiteText");
+    QTest::addColumn<QString>("laengeText");
+
+    QTest::newRow("wie Karten kopieren") << "46.94809, 7.44744" << 46.94809 << 7.44744 << "46.94809" << "7.44744";
+    QTest::newRow("ohne Blank") << "46.94809,7.44744" << 46.94809 << 7.44744 << "46.94809" << "7.44744";
+    QTest::newRow("Strichpunkt, Dezimalkomma") << " 46,94809; 7,44744 " << 46.94809 << 7.44744 << "46,94809"
+                                               << "7,44744";
+    QTest::newRow("Strichpunkt ohne Blank") << "-33,87;151,21" << -33.87 << 151.21 << "-33,87" << "151,21";
+    QTest::newRow("ganze Grad, Komma mit Blank") << "46, 7" << 46.0 << 7.0 << "46" << "7";
+    QTest::newRow("mit Halbkugeln") << "33.87° S, 151.21° E" << -33.87 << 151.21 << "33.87° S" << "151.21° E";
+    QTest::newRow("Grad Minuten Sekunden") << "46°56′53″N, 7°26′51″E" << gms(46, 56, 53) << gms(7, 26, 51)
+                                           << "46°56′53″N" << "7°26′51″E";
+    QTest::newRow("ohne Zeichen, Strichpunkt") << "46 57 25; 7 26 51" << gms(46, 57, 25) << gms(7, 26, 51)
+                                               << "46 57 25" << "7 26 51";
+    QTest::newRow("Länge mit N") << "46.9, 7.4 N" << kKeine << kKeine << "" << "";
+    QTest::newRow("Breite mit E") << "46.9 E, 7.4" << kKeine << kKeine << "" << "";
+    // A decimal comma makes the parting comma a guess.
+    QTest::newRow("zwei Dezimalkommas") << "46,9, 7,4" << kKeine << kKeine << "" << "";
+    QTest::newRow("Dezimalkomma und Komma") << "46,9,7" << kKeine << kKeine << "" << "";
+    QTest::newRow("Tausenderpunkt") << "1.234,5" << kKeine << kKeine << "" << "";
+    QTest::newRow("Punkt nur links, ohne Blank") << "46.9,7" << kKeine << kKeine << "" << "";
+    // One coordinate with a decimal comma is no pair.
+    QTest::newRow("eine Zahl mit Komma") << "46,9" << kKeine << kKeine << "" << "";
+    QTest::newRow("eine Zahl") << "46.9" << kKeine << kKeine << "" << "";
+    QTest::newRow("nur Blank") << "46.9 7.4" << kKeine << kKeine << "" << "";
+    QTest::newRow("zwei Strichpunkte") << "46.9; 7.4; 3" << kKeine << kKeine << "" << "";
+    QTest::newRow("Hälfte leer") << "46.9, " << kKeine << kKeine << "" << "";
+    QTest::newRow("Wort") << "Bern, Schweiz" << kKeine << kKeine << "" << "";
+}
+
+void TstKoordinate::paar()
+{
+    QFETCH(QString, text);
+    QFETCH(double, breite);
+    QFETCH(double, laenge);
+    QFETCH(QString, breiteText);
+    QFETCH(QString, laengeText);
+
+    const std::optional<Koordinatenpaar> p = LiesKoordinatenpaar(text.toStdString());
+    if (std::isnan(breite)) {
+        QVERIFY2(!p, qPrintable(QStringLiteral("%1 %2").arg(p->breite).arg(p->laenge)));
+        return;
+    }
+    QVERIFY(p);
+    QVERIFY2(std::fabs(p->breite - breite) < 1e-12, qPrintable(QString::number(p->breite, 'g', 17)));
+    QVERIFY2(std::fabs(p->laenge - laenge) < 1e-12, qPrintable(QString::number(p->laenge, 'g', 17)));
+    QCOMPARE(QString::fromStdString(p->breiteText), breiteText);
+    QCOMPARE(QString::fromStdString(p->laengeText), laengeText);
 }
 
 void TstKoordinate::lesen()

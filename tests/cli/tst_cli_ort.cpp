@@ -152,7 +152,7 @@ void TstCliOrt::ort_data()
     QTest::newRow("nur im Arbeitsordner") << NurArbeitsOrdner << QStringList{"--place", "Tromsø"}
                                           << QStringList{"--lat", "69.65", "--lon", "18.96", "--zone", "1"};
     QTest::newRow("ohne Datei Bern") << Keine << QStringList{"--place", "Bern"}
-                                     << QStringList{"--lat", "46.95", "--lon", "7.45", "--zone", "1"};
+                                     << QStringList{"--lat", "46.95", "--lon", "7.45", "--tz", "Europe/Zurich"};
     QTest::newRow("windows-1252, Blanks um die Werte")
         << Windows1252 << QStringList{"--place", "Zürich"} << QStringList{"--lat", "47.37", "--lon", "8.54", "--zone", "1"};
     QTest::newRow("Blanks um den Namen") << Windows1252 << QStringList{"--place", "Spiez "}

@@ -159,20 +159,23 @@ void TstTagWahl::stadtOhneBekannteRegion()
     QVERIFY(wahl.Gewaehlt().name.isEmpty());
 }
 
-// Coordinates and a clock as the fields show them keep the chosen place's
-// name and origin only while they are its very values.
+// Coordinates as the fields show them on the chosen place's own clock keep
+// its name and origin, as its own coordinates or as coordinates of their
+// own; on another clock they are a typed place without a name.
 void TstTagWahl::felder_data()
 {
     QTest::addColumn<double>("breite");
     QTest::addColumn<double>("laenge");
     QTest::addColumn<QString>("region");  // empty: the zone's hours
     QTest::addColumn<int>("stunden");
-    QTest::addColumn<bool>("bleibt");
-    QTest::newRow("dieselben Werte") << 46.95 << 7.45 << "Europe/Zurich" << 0 << true;
-    QTest::newRow("andere Breite") << 46.951 << 7.45 << "Europe/Zurich" << 0 << false;
-    QTest::newRow("andere Länge") << 46.95 << 7.0 << "Europe/Zurich" << 0 << false;
-    QTest::newRow("Zone statt Region") << 46.95 << 7.45 << "" << 1 << false;
-    QTest::newRow("andere Region") << 46.95 << 7.45 << "Europe/Berlin" << 0 << false;
+    QTest::addColumn<bool>("bleibt");  // the place's name and origin
+    QTest::addColumn<bool>("eigene");  // "eigene Koordinaten"
+    QTest::newRow("dieselben Werte") << 46.95 << 7.45 << "Europe/Zurich" << 0 << true << false;
+    QTest::newRow("andere Breite") << 46.951 << 7.45 << "Europe/Zurich" << 0 << true << true;
+    QTest::newRow("andere Länge") << 46.95 << 7.0 << "Europe/Zurich" << 0 << true << true;
+    QTest::newRow("Zone statt Region") << 46.95 << 7.45 << "" << 1 << false << false;
+    QTest::newRow("andere Region") << 46.95 << 7.45 << "Europe/Berlin" << 0 << false << false;
+    QTest::newRow("andere Breite und Region") << 47.5 << 7.45 << "Europe/Berlin" << 0 << false << false;
 }
 
 void TstTagWahl::felder()
@@ -182,6 +185,7 @@ void TstTagWahl::felder()
     QFETCH(QString, region);
     QFETCH(int, stunden);
     QFETCH(bool, bleibt);
+    QFETCH(bool, eigene);
     OrtTabelle orte;
     orte.SetzeOrte({kBern});
     TagWahl wahl;
@@ -190,13 +194,23 @@ void TstTagWahl::felder()
     wahl.NimmFelder(Ort{Rechenort(breite, laenge), uhr});
     QCOMPARE(wahl.Gewaehlt().quelle, bleibt ? Ortsquelle::liste : Ortsquelle::felder);
     QCOMPARE(wahl.Gewaehlt().name, bleibt ? QStringLiteral("Bern") : QString());
+    QCOMPARE(wahl.Gewaehlt().eigeneKoordinaten, eigene);
     QCOMPARE(wahl.Gewaehlt().ort.lage.breiteGrad, breite);
     QCOMPARE(wahl.Gewaehlt().ort.lage.laengeGrad, laenge);
     QCOMPARE(wahl.Gewaehlt().ort.uhr.Name(), region.toStdString());
 
-    // Typed once, they stay typed even when they come back to the place's values.
+    // Back at the place's values on its clock: the place itself again; once
+    // typed without a name, they stay typed.
     wahl.NimmFelder(Ort{Rechenort(46.95, 7.45), *UhrDerRegion(QStringLiteral("Europe/Zurich"))});
     QCOMPARE(wahl.Gewaehlt().quelle, bleibt ? Ortsquelle::liste : Ortsquelle::felder);
+    QCOMPARE(wahl.Gewaehlt().name, bleibt ? QStringLiteral("Bern") : QString());
+    QCOMPARE(wahl.Gewaehlt().eigeneKoordinaten, false);
+
+    // A place chosen anew is its own coordinates.
+    wahl.NimmFelder(Ort{Rechenort(10.0, 10.0), *UhrDerRegion(QStringLiteral("Europe/Zurich"))});
+    QVERIFY(!wahl.WaehleZeile(orte, 0));
+    QCOMPARE(wahl.Gewaehlt().eigeneKoordinaten, false);
+    QCOMPARE(wahl.Gewaehlt().ort.lage.breiteGrad, 46.95);
 }
 
 // Choosing is not computing: the day keeps the place it was computed for
