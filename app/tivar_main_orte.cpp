@@ -89,8 +89,9 @@ void Tfrm_main_tivar::cmb_ortEnter(QObject*)
     const int gezeigt = cmb_ort->currentIndex();
     int zeile = OrtsnamenZeile(orte_.Namen(), text);
     // The beginning of the name typing chose.
-    if (zeile < 0 && gezeigt >= 0 && !text.isEmpty() && cmb_ort->itemText(gezeigt).startsWith(text, Qt::CaseInsensitive))
-        zeile = gezeigt;
+    const bool anfang =
+        !text.isEmpty() && gezeigt >= 0 && cmb_ort->itemText(gezeigt).startsWith(text, Qt::CaseInsensitive);
+    if (zeile < 0 && anfang) zeile = gezeigt;
     if (zeile >= 0) {
         {
             const QSignalBlocker still(cmb_ort);

@@ -49,7 +49,8 @@ void Tfrm_main_tivar::ZeigeEingabehinweise()
 {
     const QString modell = QString::fromUtf8(ModellHinweis(modell_, JetzigeEingaben().breite));
     QString text;
-    for (const QString& teil : {KoordinatenHinweis(), paarHinweis_, OrtHinweis(), zonenHinweis_, modell, UhrHinweis()}) {
+    const QString teile[] = {KoordinatenHinweis(), paarHinweis_, OrtHinweis(), zonenHinweis_, modell, UhrHinweis()};
+    for (const QString& teil : teile) {
         if (teil.isEmpty()) continue;
         if (!text.isEmpty()) text += text.endsWith(QLatin1Char('.')) ? QStringLiteral(" ") : QStringLiteral(". ");
         text += teil;
@@ -159,7 +160,8 @@ void Tfrm_main_tivar::ErzeugeAutomatik()
     lbl_stand->hide();
 
     for (QLineEdit* feld : {edt_nord, edt_ost}) {
-        connect(feld, &QLineEdit::textChanged, this, [this, feld] { Geschuetzt([&] { MarkiereKoordinatenfeld(feld); }); });
+        connect(feld, &QLineEdit::textChanged, this,
+                [this, feld] { Geschuetzt([&] { MarkiereKoordinatenfeld(feld); }); });
         // The user's own typing ends what was said of a pair parted before.
         connect(feld, &QLineEdit::textEdited, this, [this] { paarHinweis_.clear(); });
     }

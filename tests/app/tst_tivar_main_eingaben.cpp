@@ -389,13 +389,16 @@ void TstTivarMainEingaben::ergebnisseAndererEingaben_data()
     QTest::addColumn<QString>("aenderung");
     QTest::addColumn<QString>("vermerk");
 
-    const QString bern = QStringLiteral("Die Zeiten gelten für Bern am 21. Juni 2000 (Europe/Zurich · Sommerzeit · UTC+2).");
+    const QString bern =
+        QStringLiteral("Die Zeiten gelten für Bern am 21. Juni 2000 (Europe/Zurich · Sommerzeit · UTC+2).");
     QTest::newRow("Datum") << "Datum" << bern;
     QTest::newRow("Nord") << "Nord" << bern;
     // A whole-hour zone can be put back only where the place has no region:
     // Bern as older files keep it.
     QTest::newRow("Zone") << "Zone" << QStringLiteral("Die Zeiten gelten für Bern am 21. Juni 2000 (UTC+1).");
-    QTest::newRow("getippter Ort") << "getippt" << QStringLiteral("Die Zeiten gelten für Nord 47,5, Ost 8 am 21. Juni 2000 (Europe/Zurich · Sommerzeit · UTC+2).");
+    QTest::newRow("getippter Ort") << "getippt"
+                                   << QStringLiteral("Die Zeiten gelten für Nord 47,5, Ost 8 am 21. Juni 2000 "
+                                                     "(Europe/Zurich · Sommerzeit · UTC+2).");
 }
 
 void TstTivarMainEingaben::ergebnisseAndererEingaben()
@@ -587,7 +590,8 @@ void TstTivarMainEingaben::paarEingefuegt_data()
     QTest::newRow("Karte, in Nord") << true << "46.94809, 7.44744" << "46.94809" << "7.44744";
     QTest::newRow("Karte, in Ost") << false << "-33.8688, 151.2093" << "-33.8688" << "151.2093";
     QTest::newRow("Dezimalkomma, Strichpunkt") << true << "46,94809; 7,44744" << "46,94809" << "7,44744";
-    QTest::newRow("Grad Minuten Sekunden") << false << "46°56′53″N, 7°26′51″E" << "46°56′53″N" << "7°26′51″E";
+    QTest::newRow("Grad Minuten Sekunden") << false << "46°56′53″N, 7°26′51″E" << "46°56′53″N"
+                                           << "7°26′51″E";
     QTest::newRow("Dezimalkommas mit Komma") << true << "46,9, 7,4" << "" << "";
 }
 
@@ -613,8 +617,8 @@ void TstTivarMainEingaben::paarEingefuegt()
     }
     QCOMPARE(ui(w).edt_nord->text(), nord);
     QCOMPARE(ui(w).edt_ost->text(), ost);
-    QVERIFY2(ui(w).lbl_zonenhinweis->text().startsWith(QStringLiteral("„%1“ als Nord und Ost übernommen").arg(text)),
-             qPrintable(ui(w).lbl_zonenhinweis->text()));
+    const QString gesagt = ui(w).lbl_zonenhinweis->text();
+    QVERIFY2(gesagt.startsWith(QStringLiteral("„%1“ als Nord und Ost übernommen").arg(text)), qPrintable(gesagt));
     const QStringList gepaart = ergebnisse();
     const double breite = w->Rechner()->GetBreiteGrad();
 
@@ -644,7 +648,9 @@ void TstTivarMainEingaben::keineZahlImFeld()
     qApp->setStyleSheet(QString::fromUtf8(stil.readAll()));
     zeige();
     QLineEdit* nord = ui(w).edt_nord;
-    const auto hintergrund = [](QLineEdit* f) { return f->grab().toImage().pixelColor(f->width() - 4, f->height() / 2); };
+    const auto hintergrund = [](QLineEdit* f) {
+        return f->grab().toImage().pixelColor(f->width() - 4, f->height() / 2);
+    };
     const QColor normal = hintergrund(ui(w).edt_ost);
     QCOMPARE(hintergrund(nord), normal);
     QCOMPARE(nord->accessibleDescription(), QString());

@@ -10,6 +10,7 @@
 #include "hilfe.h"
 #include "kennung.h"
 #include "meldung.h"
+#include "modell.h"
 #include "ort_tabelle.h"
 #include "sprache.h"
 #include "sprachwahl.h"
@@ -156,6 +157,13 @@ void TstTivarMainSprache::englischGewaehlt()
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     // The layers without Qt speak it too.
     QCOMPARE(QCoreApplication::translate("Basis", "Normalzeit"), QStringLiteral("standard time"));
+    // A zone of the user's own is a fixed clock, said in English; as is the
+    // compact model far north.
+    ui.trb_zone->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ui.trb_zone, Qt::Key_Right);
+    QCOMPARE(ui.lbl_zonenhinweis->text(), QStringLiteral("Clock: UTC+3 all year, without summer time"));
+    QCOMPARE(QString::fromUtf8(ModellHinweis(Modell::kompakt, 85.0)),
+             QStringLiteral("The compact model is not meant for latitudes above 80°; choose “Precise”."));
 }
 
 // No text of any window stays German with English chosen: each differs from

@@ -12,11 +12,13 @@
 #include "ort_tabelle.h"
 #include "position_dlg.h"
 #include "rechne_tivar.h"
+#include "region.h"
 #include "start.h"
 #include "datum.h"
 #include "steuerelemente.h"
 #include "tivar_main.h"
 #include "zahlformat.h"
+#include "zone.h"
 
 #include <QAction>
 #include <QApplication>
@@ -99,6 +101,7 @@ private:
     void starte();
     // Box, fields, slider and calculator all show this place.
     void zeigtOrt(const Standort& ort, int index);
+    static QString Zone(const Standort& ort, QDate tag);
     // Runs the command and, once the dialog (or, for none, any dialog) is the
     // active modal window, calls `bediene`; a dialog still open afterwards is
     // cancelled, so that a failed check cannot hang the test.
@@ -129,6 +132,15 @@ void TstTivarProgramm::cleanup()
     ende();
 }
 
+// The zone field's text for the place on that date: its region's offset
+// there, else its stored zone.
+QString TstTivarProgramm::Zone(const Standort& ort, QDate tag)
+{
+    if (ort.region.isEmpty()) return ort.zone;
+    const Versatz v = UhrDerRegion(ort.region)->Am(EncodeDate(tag.year(), tag.month(), tag.day()));
+    return QString::fromStdString(ZonenfeldText(v.minuten));
+}
+
 void TstTivarProgramm::zeigtOrt(const Standort& ort, int index)
 {
     const Tfrm_main_tivar* w = frm_main_tivar;
@@ -136,7 +148,7 @@ void TstTivarProgramm::zeigtOrt(const Standort& ort, int index)
     QCOMPARE(ui(w).cmb_ort->currentText(), ort.name);
     QCOMPARE(ui(w).edt_nord->text(), ort.nord);
     QCOMPARE(ui(w).edt_ost->text(), ort.ost);
-    QCOMPARE(ui(w).edt_zone->text(), ort.zone);
+    QCOMPARE(ui(w).edt_zone->text(), Zone(ort, w->Datum()));
     QCOMPARE(w->Rechner()->GetBreiteGrad(), ort.nord.toDouble());
     QCOMPARE(w->Rechner()->GetLaengeGrad(), ort.ost.toDouble());
 }
@@ -261,7 +273,7 @@ void TstTivarProgramm::ersterStart()
     if (!mitDatei) QVERIFY(QFile::remove(DateiPfad()));
     if (!gemerkt.isEmpty()) Einstellungen().setValue("ort/name", gemerkt);
     starte();
-    const Standort ort = mitDatei ? kDreiOrte.at(index) : Standort{"Bern", "46.95", "7.45", "1"};
+    const Standort ort = mitDatei ? kDreiOrte.at(index) : kStandardOrt;
     zeigtOrt(ort, index);
 
     // "Berechnen" computes for that place.
@@ -270,7 +282,7 @@ void TstTivarProgramm::ersterStart()
     TRechner erwartet;
     erwartet.SetBreite(ort.nord.toDouble());
     erwartet.SetLaenge(ort.ost.toDouble());
-    erwartet.Berechne(EncodeDate(2000, 6, 21), ort.zone.toInt());
+    erwartet.Berechne(EncodeDate(2000, 6, 21), Zone(ort, QDate(2000, 6, 21)).toInt());
     QCOMPARE(ergebnisse().first(), QString::fromStdString(erwartet.GetAufgang()));
 
     // The place chosen last is chosen at the next start.
