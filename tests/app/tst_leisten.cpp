@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QStatusBar>
-#include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -42,6 +41,16 @@ QList<QLabel*> SichtbareZeilen(const QStatusBar* bar)
     for (QLabel* l : bar->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
         if (l->isVisible() && !l->text().isEmpty()) zeilen << l;
     return zeilen;
+}
+
+// Nothing of the bar's own lines lies where a control's hint is written:
+// from the bar's left end to its permanent part on the right.
+bool NichtsUnterDemHinweis(const QStatusBar* bar, const QWidget* rechterTeil)
+{
+    if (bar->currentMessage().isEmpty()) return true;
+    for (QLabel* l : SichtbareZeilen(bar))
+        if (l->x() < rechterTeil->x()) return false;
+    return true;
 }
 
 // A tool button's caption as the style draws it: whole where its width
@@ -83,9 +92,11 @@ void TstLeisten::initTestCase()
     QVERIFY(TAnwendung::Instanz()->TrySetStyle(QStringLiteral("Luna")));
     SetzeBenutzerFormat(FormatSettings{','});
     QVERIFY(ordner_.isValid());
-    // Kept, so that the pictures can be looked at after a run.
-    ordner_.setAutoRemove(false);
-    qInfo("Bilder in %s", qPrintable(ordner_.path()));
+    // Kept on request, so that the grabbed bars can be looked at after a run.
+    if (qEnvironmentVariableIsSet("TIVAR_BILDER_BEHALTEN")) {
+        ordner_.setAutoRemove(false);
+        qInfo("Bilder in %s", qPrintable(ordner_.path()));
+    }
 }
 
 void TstLeisten::init()
@@ -125,6 +136,9 @@ void TstLeisten::statusleisteBreiten()
 {
     QFETCH(int, breite);
     zeige();
+    // The mouse rests on the ribbon, whose hint shows meanwhile.
+    QTest::mouseMove(ui(w).rib_tivar);
+    QTRY_COMPARE(ui(w).stb_tivar->currentMessage(), ui(w).rib_tivar->statusTip());
     w->ZeigeOrt(QStringLiteral("Trondheim"));
     w->SetzeDatum(QDate(2026, 6, 21));
     QTest::keyClick(w.get(), Qt::Key_F5);
@@ -136,6 +150,7 @@ void TstLeisten::statusleisteBreiten()
     QStatusBar* bar = ui(w).stb_tivar;
     QCOMPARE(bar->width(), breite);
     QVERIFY(bar->grab().save(bild(QStringLiteral("statusleiste_%1").arg(breite))));
+    QCOMPARE(bar->currentMessage(), QString());
 
     const QList<QLabel*> zeilen = SichtbareZeilen(bar);
     QVERIFY(zeilen.size() >= 3);
@@ -176,13 +191,7 @@ void TstLeisten::hinweisWeichtDemErgebnis()
 {
     zeige();
     QStatusBar* bar = ui(w).stb_tivar;
-    // Nothing of the bar lies where a hint is written.
-    const auto nichtsUnterDemHinweis = [&] {
-        if (bar->currentMessage().isEmpty()) return true;
-        for (QLabel* l : SichtbareZeilen(bar))
-            if (l->x() < ui(w).lbl_modell->x()) return false;
-        return true;
-    };
+    const auto nichtsUnterDemHinweis = [&] { return NichtsUnterDemHinweis(bar, ui(w).lbl_modell); };
     w->SetzeDatum(QDate(2026, 6, 21));
     QTest::keyClick(w.get(), Qt::Key_F5);
     QVERIFY(!ui(w).edt_aufgang->text().isEmpty());
