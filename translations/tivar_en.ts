@@ -1459,7 +1459,7 @@ Mit „Ersetzen“ wird sie als &apos;%2&apos; aufbewahrt und durch die Liste di
     <name>Rechnung</name>
     <message>
         <source>Das kompakte Modell ist über 80° Breite nicht gedacht; wähle „Genau“.</source>
-        <translation>The compact model is not meant for latitudes beyond 80°; choose “Precise”.</translation>
+        <translation>The compact model is not meant for latitudes above 80°; choose “Precise”.</translation>
     </message>
     <message>
         <source>Polartag: Die Sonne geht an diesem Tag nicht unter.</source>

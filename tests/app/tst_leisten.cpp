@@ -136,9 +136,9 @@ void TstLeisten::statusleisteBreiten()
 {
     QFETCH(int, breite);
     zeige();
-    // The mouse rests on the ribbon, whose hint shows meanwhile.
-    QTest::mouseMove(ui(w).rib_tivar);
-    QTRY_COMPARE(ui(w).stb_tivar->currentMessage(), ui(w).rib_tivar->statusTip());
+    // The mouse rests on the latitude field, whose hint shows meanwhile.
+    QTest::mouseMove(ui(w).edt_nord);
+    QTRY_COMPARE(ui(w).stb_tivar->currentMessage(), ui(w).edt_nord->statusTip());
     w->ZeigeOrt(QStringLiteral("Trondheim"));
     w->SetzeDatum(QDate(2026, 6, 21));
     QTest::keyClick(w.get(), Qt::Key_F5);
