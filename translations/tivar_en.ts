@@ -404,8 +404,8 @@ each with its utc_offset.
 Systems wie Europe/Zurich, Asia/Kolkata oder America/St_Johns. Jeder Tag hat dann
 den Versatz zu UTC, der an ihm um 12 Uhr Ortszeit gilt, mit Sommerzeit und mit
 halben oder Viertelstunden. Die Ausgabe nennt ihn: JSON mit utc_offset und
-zeitzone, CSV mit der Spalte utc_offset nach den Zeiten (die letzte, außer mit
---extended: dann folgen azimut_aufgang, azimut_untergang und hoehe_mittag),
+zeitzone, CSV mit der Spalte utc_offset nach den Zeiten (mit --extended folgen
+ihr azimut_aufgang, azimut_untergang und hoehe_mittag, sonst ist sie die letzte),
 Text mit der Zeile Zeitzone.
 Eine Zeit jenseits einer Zeitumstellung steht so da, wie die Uhr sie in diesem
 Augenblick zeigte; der Text nennt dahinter ihre Zeit, JSON ihren Versatz im
@@ -417,9 +417,9 @@ gibt_es_nicht.
 database such as Europe/Zurich, Asia/Kolkata or America/St_Johns. Each day then
 has the offset from UTC that applies on it at 12 noon local time, with summer time
 and with half or quarter hours. The output names it: JSON with utc_offset and
-zeitzone, CSV with the column utc_offset after the times (the last one, except
-with --extended: then azimut_aufgang, azimut_untergang and hoehe_mittag follow
-it), text with the line Time zone.
+zeitzone, CSV with the column utc_offset after the times (with --extended,
+azimut_aufgang, azimut_untergang and hoehe_mittag follow it, else it is the
+last one), text with the line Time zone.
 A time beyond a change of the clock is shown as the clock showed it at that
 moment; the text names its kind of time after it, JSON its offset in the object
 utc_offset_ereignis. A day that the clock skipped (Apia, 2011-12-30) is named by
