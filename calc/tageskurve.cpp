@@ -158,3 +158,60 @@ double Zeitraum(const Tagesergebnis& tag, Ergebnis von, Ergebnis bis)
 {
     return (MomentDesErgebnisses(tag, bis) - MomentDesErgebnisses(tag, von)) * 24.0 + kMinutenrandStunden;
 }
+
+namespace {
+
+// The crossing of the same altitude on the other side of noon: the sun
+// sinking through the altitude the result rises through, and the other way
+// round (of the two results at -4° the first; they are one crossing).
+Ergebnis Gegenstueck(Ergebnis e)
+{
+    const Ereignisangabe& a = EreignisVon(e);
+    const Ereignisart andere = a.art == Ereignisart::Steigt ? Ereignisart::Sinkt : Ereignisart::Steigt;
+    for (const Ereignisangabe& b : kEreignisse)
+        if (b.art == andere && b.hoehe == a.hoehe) return b.ergebnis;
+    return e;
+}
+
+// An end of a span: a result of the day or of a neighbouring day (tage -1
+// or 1 from it).
+struct Spannenende {
+    const Tagesergebnis* tag;
+    Ergebnis ergebnis;
+    int tage;
+    Moment Zeitpunkt() const { return MomentDesErgebnisses(*tag, ergebnis); }
+    // The clock's reading, as the result's own text gives it, a day on or back.
+    double Stunden() const { return tag->Wert(ergebnis) + 24.0 * tage; }
+};
+
+}  // namespace
+
+Abschnitt AbschnittZwischen(const Tagesergebnis& gestern, const Tagesergebnis& tag, const Tagesergebnis& morgen,
+                            Ergebnis von, Ergebnis bis)
+{
+    Spannenende anfang{&tag, von, 0}, ende{&tag, bis, 0};
+    Uebergang ueber = Uebergang::keiner;
+    const Ereignisangabe& a = EreignisVon(von);
+    const Ereignisangabe& b = EreignisVon(bis);
+    const bool morgens = a.art == Ereignisart::Steigt;
+    // The span's upper and lower altitude, and the ends that lie on them.
+    const Hoehe oben = morgens ? b.hoehe : a.hoehe, unten = morgens ? a.hoehe : b.hoehe;
+    const Ergebnis anOben = morgens ? bis : von, anUnten = morgens ? von : bis;
+    const bool fehltOben = std::isnan(MomentDesErgebnisses(tag, anOben));
+    const bool fehltUnten = std::isnan(MomentDesErgebnisses(tag, anUnten));
+    if (fehltOben && !fehltUnten && tag.GetLage(oben) == Lage::immer_darunter) {
+        // Over noon: from the morning's crossing of the lower altitude to the evening's.
+        (morgens ? ende : anfang) = Spannenende{&tag, Gegenstueck(anUnten), 0};
+        ueber = Uebergang::mittag;
+    } else if (fehltUnten && !fehltOben && tag.GetLage(unten) == Lage::immer_darueber) {
+        // Over midnight: from the evening before, or to the next morning, where
+        // the sun crosses the upper altitude.
+        if (morgens)
+            anfang = Spannenende{&gestern, Gegenstueck(anOben), -1};
+        else
+            ende = Spannenende{&morgen, Gegenstueck(anOben), 1};
+        ueber = Uebergang::mitternacht;
+    }
+    return {anfang.Stunden(), ende.Stunden(), (ende.Zeitpunkt() - anfang.Zeitpunkt()) * 24.0 + kMinutenrandStunden,
+            ueber};
+}

@@ -65,3 +65,31 @@ Moment MomentDesErgebnisses(const Tagesergebnis& tag, Ergebnis e);
 // (a clock change between them counts as the time it is); NaN where either
 // is missing.
 double Zeitraum(const Tagesergebnis& tag, Ergebnis von, Ergebnis bis);
+
+// Where a span of the day runs on beyond the day's noon or midnight.
+enum class Uebergang { keiner, mittag, mitternacht };
+
+// A span of the day between two of its times, both of the morning (the sun
+// rising through one altitude, then through a higher one: "Goldene Stunde
+// morgens", -4° to +6°) or both of the evening (sinking). Where the sun turns
+// within the span's altitudes, one end is missing, and the span runs on:
+// - it never reaches the span's upper altitude: the morning's span lasts
+//   through noon until the sun sinks through its lower altitude again, and
+//   the evening's is the same span;
+// - it never sinks to the span's lower altitude: the morning's span began
+//   on the evening before (the sun sinking through its upper altitude) and
+//   the evening's ends the next morning.
+// von and bis are the clock's readings of the ends, as the results' own texts
+// give them, 24 hours back or on where they fall on the day before or after;
+// stunden is the length in time, NaN where the span has none (the sun never
+// gets into it, or a day needed is not computed).
+struct Abschnitt {
+    double von;
+    double bis;
+    double stunden;
+    Uebergang ueber = Uebergang::keiner;
+};
+// gestern and morgen: the days before and after, of the same place, clock and
+// model; they are only read for a span across midnight.
+Abschnitt AbschnittZwischen(const Tagesergebnis& gestern, const Tagesergebnis& tag, const Tagesergebnis& morgen,
+                            Ergebnis von, Ergebnis bis);

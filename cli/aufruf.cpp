@@ -574,8 +574,8 @@ const char* const kBeschreibung =
                                 "JSON nennt stets auch mittag, nautisch_beginn, nautisch_ende und die Objekte\n"
                                 "goldene_stunde und blaue_stunde (morgen_beginn, morgen_ende, abend_beginn,\n"
                                 "abend_ende); Text und CSV hängen sie mit --extended hinten an, ebenso\n"
-                                "azimut_aufgang, azimut_untergang und hoehe_mittag (Grad), die JSON am Ende\n"
-                                "jedes Tages nennt.\n");
+                                "azimut_aufgang, azimut_untergang und hoehe_mittag (Grad; die Höhe mit\n"
+                                "Refraktion, wo das Auge die Sonne sieht), die JSON am Ende jedes Tages nennt.\n");
 
 const char* const kAbsaetze[] = {
     QT_TRANSLATE_NOOP("Aufruf", "--model kompakt rechnet mit dem kompakten Modell der bisherigen Versionen: ein\n"
@@ -598,12 +598,18 @@ const char* const kAbsaetze[] = {
                                 "hoehe_geometrisch die ohne; CSV: datum, zeit, hoehe, hoehe_geometrisch, azimut,\n"
                                 "richtung. Mit --step MINUTEN folgt von ZEIT an je Schritt eine Zeile bis 24:00,\n"
                                 "etwa für Solaranlagen oder Schatten. Der Stand kommt immer aus der Sonne des\n"
-                                "genauen Modells. Eine Uhrzeit, die die Uhr an dem Tag überspringt, bleibt leer.\n"),
+                                "genauen Modells. Eine Uhrzeit, die die Uhr an dem Tag überspringt, bleibt leer;\n"
+                                "einen Tag, den sie ganz übersprungen hat, nennt der Text in einem Satz. Die\n"
+                                "Schritte gehen in der Zeit, nicht auf der Uhr: Über eine Zeitumstellung hinweg\n"
+                                "fehlen Uhrzeiten (vor: 1:30, 3:00) oder kommen zweimal vor (zurück: 2:30, 2:00),\n"
+                                "jede mit ihrem utc_offset.\n"),
     QT_TRANSLATE_NOOP("Aufruf", "--tz nimmt die Zeitzone als Region, einen Namen der Zeitzonendatenbank des\n"
                                 "Systems wie Europe/Zurich, Asia/Kolkata oder America/St_Johns. Jeder Tag hat dann\n"
                                 "den Versatz zu UTC, der an ihm um 12 Uhr Ortszeit gilt, mit Sommerzeit und mit\n"
                                 "halben oder Viertelstunden. Die Ausgabe nennt ihn: JSON mit utc_offset und\n"
-                                "zeitzone, CSV mit der letzten Spalte utc_offset, Text mit der Zeile Zeitzone.\n"
+                                "zeitzone, CSV mit der Spalte utc_offset nach den Zeiten (mit --extended folgen\n"
+                                "ihr azimut_aufgang, azimut_untergang und hoehe_mittag, sonst ist sie die letzte),\n"
+                                "Text mit der Zeile Zeitzone.\n"
                                 "Eine Zeit jenseits einer Zeitumstellung steht so da, wie die Uhr sie in diesem\n"
                                 "Augenblick zeigte; der Text nennt dahinter ihre Zeit, JSON ihren Versatz im\n"
                                 "Objekt utc_offset_ereignis. Einen Tag, den die Uhr übersprungen hat (Apia,\n"

@@ -40,7 +40,7 @@ struct Standangabe {
 const Standangabe kStaende[] = {
     {Ergebnis::Aufgang, true, "azimut_aufgang", QT_TRANSLATE_NOOP("Bericht", "Azimut Sonnenaufgang")},
     {Ergebnis::Untergang, true, "azimut_untergang", QT_TRANSLATE_NOOP("Bericht", "Azimut Sonnenuntergang")},
-    {Ergebnis::Mittag, false, "hoehe_mittag", QT_TRANSLATE_NOOP("Bericht", "Höhe Mittag")},
+    {Ergebnis::Mittag, false, "hoehe_mittag", QT_TRANSLATE_NOOP("Bericht", "Höhe Mittag mit Refraktion")},
 };
 
 // The value of a row of kStaende; NaN where the day lacks the time.
@@ -81,18 +81,20 @@ std::string Spaltenname(Ergebnis e)
 
 const Uhr* Genannt(const Uhr* uhr) { return uhr && !uhr->Name().empty() ? uhr : nullptr; }
 
-namespace {
-
-// Why a date has no times on a clock, one sentence.
-std::string OhneTag(const Tagesergebnis& tag, const Uhr& uhr)
+std::string OhneTagSatz(double datum, Tagesbestand bestand, const Uhr& uhr)
 {
-    const char* muster = tag.bestand == Tagesbestand::keinmal
+    const char* muster = bestand == Tagesbestand::keinmal
                              ? QT_TRANSLATE_NOOP("Bericht", "Den %1 gibt es auf der Uhr von %2 nicht: Sie sprang über "
                                                             "den ganzen Tag hinweg.")
                              : QT_TRANSLATE_NOOP("Bericht", "Den %1 gibt es auf der Uhr von %2 zweimal: Sie ging über "
                                                             "den ganzen Tag zurück.");
-    return Satz(BerichtText(muster), {IsoDatum(tag.datum), uhr.Name()});
+    return Satz(BerichtText(muster), {IsoDatum(datum), uhr.Name()});
 }
+
+namespace {
+
+// Why a date has no times on a clock, one sentence.
+std::string OhneTag(const Tagesergebnis& tag, const Uhr& uhr) { return OhneTagSatz(tag.datum, tag.bestand, uhr); }
 
 }  // namespace
 

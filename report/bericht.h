@@ -26,7 +26,7 @@
 // gave the times; CSV "azimut_aufgang", "azimut_untergang", "hoehe_mittag"
 // with three decimals (empty where the time is missing), JSON the same keys
 // (null where missing), text the lines "Azimut Sonnenaufgang 54.32° NO",
-// "Azimut Sonnenuntergang 305.68° NW", "Höhe Mittag 66.52°" ("--" where missing).
+// "Azimut Sonnenuntergang 305.68° NW", "Höhe Mittag mit Refraktion 66.52°" ("--" where missing).
 
 // The clock text of an hour value, or nothing for a value that has none (NaN).
 std::optional<std::string> Uhrzeit(double stunden);
@@ -37,8 +37,9 @@ std::string Spaltenname(Ergebnis e);
 
 // Lines without their line end. erweitert: noon, nautical twilight and the
 // golden and blue hours follow the nine (the day must hold them, Umfang::Alle).
-// A region's clock adds the day's offset as the last column, "utc_offset",
-// so that the columns before stay where they were; a date the clock never
+// A region's clock adds the day's offset as a column "utc_offset" after the
+// times (before the sun's positions where staende asks for them), so that
+// the columns before stay where they were; a date the clock never
 // showed has every field empty.
 std::string CsvKopf(bool erweitert = false, const Uhr* uhr = nullptr, bool staende = false);
 std::string CsvZeile(const Tagesergebnis& tag, bool erweitert = false, const Uhr* uhr = nullptr,
@@ -83,6 +84,10 @@ std::string AndereUhrText(const Versatz& moment, const Versatz& tag);
 // The first line of a text on a region's clock: "Zeitzone Europe/Zurich ·
 // Sommerzeit · UTC+2", or the place's name in place of "Zeitzone".
 std::string UhrZeile(const Uhr& uhr, const Versatz& versatz, const std::string& ortsname = std::string());
+// The sentence that stands for a date the clock jumped over, or went back
+// over, whole: "Den 2011-12-30 gibt es auf der Uhr von Pacific/Apia nicht: Sie
+// sprang über den ganzen Tag hinweg."
+std::string OhneTagSatz(double datum, Tagesbestand bestand, const Uhr& uhr);
 // Degrees as CSV and JSON write them: three decimals and a point; empty for
 // a value that is none (NaN).
 std::string GradZahl(double grad);

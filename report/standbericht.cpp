@@ -100,6 +100,12 @@ void Standschreiber::Tag(double datum, const std::vector<Kurvenpunkt>& punkte)
         if (datumZeilen)
             out << (tage > 0 ? "\n" : "") << BerichtText(QT_TRANSLATE_NOOP("Bericht", "Datum")) << ' ' << IsoDatum(datum)
                 << "\n";
+        // A date the clock jumped over whole has no clock to name and no
+        // reading: one sentence says so, as for the day's times.
+        if (Genannt(uhr) && uhr->Bestand(datum) == Tagesbestand::keinmal) {
+            out << OhneTagSatz(datum, Tagesbestand::keinmal, *uhr) << "\n";
+            break;
+        }
         if (Genannt(uhr)) out << UhrZeile(*uhr, uhr->Am(datum), ortsname) << "\n";
         for (const Kurvenpunkt& p : punkte) out << StandTextZeile(datum, p, uhr) << "\n";
         break;

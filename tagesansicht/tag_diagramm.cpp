@@ -177,8 +177,8 @@ QString GradText(double grad, int stellen)
 
 QString MittagText(const Tagesergebnis& tag, const Sonnenstand& mittag)
 {
-    return TagDiagramm::tr("Mittag %1 · %2")
-        .arg(QString::fromStdString(Uhrzeit(tag.Wert(Ergebnis::Mittag)).value_or("")), GradText(mittag.hoeheGeometrisch));
+    return TagDiagramm::tr("Mittag %1 · %2 mit Refraktion")
+        .arg(QString::fromStdString(Uhrzeit(tag.Wert(Ergebnis::Mittag)).value_or("")), GradText(mittag.hoehe));
 }
 
 QChart* BaueHoehenDiagramm(const Tagesbild& bild, const QString& titel)

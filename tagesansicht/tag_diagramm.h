@@ -37,7 +37,9 @@ QChart* BaueAzimutDiagramm(const Tagesbild& bild);
 void SetzeLinie(QChart* diagramm, const char* name, std::optional<double> stunden);
 void SetzePunkt(QChart* diagramm, const char* name, std::optional<double> stunden, double hoehe);
 
-// The label at noon: "Mittag 13:31 · 66,5°" (the geometric altitude, as the curve shows it).
+// The label at noon: "Mittag 13:31 · 66,5° mit Refraktion", the altitude as
+// the eye sees it, as tivar-cli and the status bar give it (the point itself
+// sits on the curve of geometric altitudes).
 QString MittagText(const Tagesergebnis& tag, const Sonnenstand& mittag);
 // Degrees with the user's decimal separator: "-0,8°", "54,3°".
 QString GradText(double grad, int stellen = 1);

@@ -297,6 +297,12 @@ void Tdlg_tag::ZeigeJetzt()
                        (naechstes.isEmpty() ? QString() : QStringLiteral(" · ") + naechstes));
 }
 
+const Tagesergebnis* Tdlg_tag::Nachbar(int i)
+{
+    if (!nachbarn_[i]) nachbarn_[i] = tagWahl_->TagAm(datum_ + (i == 0 ? -1.0 : 1.0));
+    return nachbarn_[i] ? &*nachbarn_[i] : nullptr;
+}
+
 // The first event after the moment: of this day, of the day before (its
 // twilight may end after midnight) or of the next.
 QString Tdlg_tag::NaechstesText(double jetzt)
@@ -309,13 +315,8 @@ QString Tdlg_tag::NaechstesText(double jetzt)
         }
     };
     pruefe(tag_);
-    for (int i = 0; i < 2; ++i) {
-        if (!nachbarn_[i]) {
-            nachbarn_[i] = tagWahl_->TagAm(datum_ + (i == 0 ? -1.0 : 1.0));
-            if (!nachbarn_[i]) continue;
-        }
-        pruefe(*nachbarn_[i]);
-    }
+    for (int i = 0; i < 2; ++i)
+        if (const Tagesergebnis* nachbar = Nachbar(i)) pruefe(*nachbar);
     if (!naechstes) return QString();
     const double uhrzeit = std::fmod(UhrzeitAm(GezeigterOrt().uhr, datum_, naechstes->first) + 48.0, 24.0);
     return RestText(naechstes->second, (naechstes->first - jetzt) * 1440.0, uhrzeit);

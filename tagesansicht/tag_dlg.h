@@ -77,6 +77,9 @@ private:
     void BaueDiagramme();
     void FuelleEreignisse();  // tag_dlg_tabellen.cpp
     void FuelleLaengen();     // tag_dlg_tabellen.cpp
+    // The day before (0) or after (1), computed when first asked for; nullptr
+    // where the model cannot compute it.
+    const Tagesergebnis* Nachbar(int i);
     void ZeigeFehlende();     // tag_dlg_tabellen.cpp
     // A minute has passed: the present moves on; at midnight the view
     // showing today goes on to the next day.

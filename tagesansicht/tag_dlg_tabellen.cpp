@@ -41,6 +41,13 @@ const Zeitspanne kZeitspannen[] = {
 
 QString Zeit(double stunden) { return QString::fromStdString(Uhrzeit(stunden).value_or(kKeineUhrzeit)); }
 
+// An end of a span: the day's clock time, after midnight as 24:xx like the
+// day's other times; one of the evening before with its clock time and a word.
+QString SpannenZeit(double stunden)
+{
+    return stunden < 0.0 ? Tdlg_tag::tr("%1 (Vortag)").arg(Zeit(stunden + 24.0)) : Zeit(stunden);
+}
+
 // Why a time is missing, also where its altitude was crossed only on the
 // other side of noon.
 QString Grund(const Tagesergebnis& tag, Ergebnis e)
@@ -131,7 +138,13 @@ void Tdlg_tag::FuelleEreignisse()
             const Sonnenstand& s = staende_[static_cast<size_t>(e)];
             zellen[0] = Zelle(zeit);
             zellen[1] = Zelle(name);
-            zellen[2] = Zelle(GradText(s.hoeheGeometrisch));
+            // The events are crossings of geometric altitudes; noon's altitude is
+            // the one seen, as in the chart's label, tivar-cli and the status bar.
+            zellen[2] = e == Ergebnis::Mittag
+                            ? Zelle(tr("%1 mit Refraktion").arg(GradText(s.hoehe)),
+                                    tr("Höhe mit Refraktion, wo das Auge die Sonne sieht; die anderen Höhen "
+                                       "ohne Refraktion, wie die Ereignisse bestimmt sind"))
+                            : Zelle(GradText(s.hoeheGeometrisch));
             zellen[3] = Zelle(GradText(s.azimut) + QLatin1Char(' ') + QString::fromUtf8(HimmelsrichtungText(s.azimut)));
         }
         for (int c = 0; c < 5; ++c) {
@@ -147,13 +160,21 @@ void Tdlg_tag::FuelleLaengen()
 {
     const QColor fehlt = Fehlfarbe(tbl_laengen->palette());
     tbl_laengen->setRowCount(static_cast<int>(std::size(kZeitspannen)));
+    const Tagesergebnis leer;
+    const Tagesergebnis* gestern = Nachbar(0);
+    const Tagesergebnis* morgen = Nachbar(1);
     int r = 0;
     for (const Zeitspanne& z : kZeitspannen) {
-        const double laenge = Zeitraum(tag_, z.von, z.bis);
+        const Abschnitt a = AbschnittZwischen(gestern ? *gestern : leer, tag_, morgen ? *morgen : leer, z.von, z.bis);
         const Ergebnis fehlend = std::isnan(tag_.Wert(z.von)) ? z.von : z.bis;
-        const QString grund = std::isnan(laenge) ? Grund(tag_, fehlend) : QString();
-        QTableWidgetItem* zellen[4] = {Zelle(tr(z.name), grund), Zelle(Zeit(tag_.Wert(z.von)), grund),
-                                       Zelle(Zeit(tag_.Wert(z.bis)), grund), Zelle(Zeit(laenge), grund)};
+        const QString grund = std::isnan(a.stunden) ? Grund(tag_, fehlend) : QString();
+        QTableWidgetItem* zellen[4] = {Zelle(tr(z.name), grund), Zelle(SpannenZeit(a.von), grund),
+                                       Zelle(SpannenZeit(a.bis), grund), Zelle(Zeit(a.stunden), grund)};
+        // A span across noon or midnight says why one end lies beyond it.
+        if (a.ueber != Uebergang::keiner)
+            zellen[0]->setToolTip((a.ueber == Uebergang::mittag ? tr("Reicht über Mittag. %1")
+                                                                : tr("Reicht über Mitternacht. %1"))
+                                      .arg(Grund(tag_, fehlend)));
         for (int c = 0; c < 4; ++c) {
             if (c > 0) zellen[c]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (!grund.isEmpty()) zellen[c]->setForeground(fehlt);

@@ -319,8 +319,8 @@ Höhe (sonne, buergerlich, astronomisch): normal, immer_darueber oder immer_daru
 JSON nennt stets auch mittag, nautisch_beginn, nautisch_ende und die Objekte
 goldene_stunde und blaue_stunde (morgen_beginn, morgen_ende, abend_beginn,
 abend_ende); Text und CSV hängen sie mit --extended hinten an, ebenso
-azimut_aufgang, azimut_untergang und hoehe_mittag (Grad), die JSON am Ende
-jedes Tages nennt.
+azimut_aufgang, azimut_untergang und hoehe_mittag (Grad; die Höhe mit
+Refraktion, wo das Auge die Sonne sieht), die JSON am Ende jedes Tages nennt.
 </source>
         <translation>Computes sunrise, sunset, day length, civil and astronomical twilight for a
 place and a day or a series of days. Numbers may have a decimal point or comma;
@@ -333,8 +333,8 @@ buergerlich, astronomisch): normal, immer_darueber (always above) or
 immer_darunter (always below). JSON always also gives mittag, nautisch_beginn,
 nautisch_ende and the objects goldene_stunde and blaue_stunde (morgen_beginn,
 morgen_ende, abend_beginn, abend_ende); text and CSV append them with
---extended, as well as azimut_aufgang, azimut_untergang and hoehe_mittag
-(degrees), which JSON gives at the end of each day.
+--extended, as well as azimut_aufgang, azimut_untergang and hoehe_mittag (degrees;
+with refraction, as the eye sees it), which JSON gives at the end of each day.
 </translation>
     </message>
     <message>
@@ -379,7 +379,11 @@ hoehe ist die Höhe mit Refraktion (wo das Auge die Sonne sieht),
 hoehe_geometrisch die ohne; CSV: datum, zeit, hoehe, hoehe_geometrisch, azimut,
 richtung. Mit --step MINUTEN folgt von ZEIT an je Schritt eine Zeile bis 24:00,
 etwa für Solaranlagen oder Schatten. Der Stand kommt immer aus der Sonne des
-genauen Modells. Eine Uhrzeit, die die Uhr an dem Tag überspringt, bleibt leer.
+genauen Modells. Eine Uhrzeit, die die Uhr an dem Tag überspringt, bleibt leer;
+einen Tag, den sie ganz übersprungen hat, nennt der Text in einem Satz. Die
+Schritte gehen in der Zeit, nicht auf der Uhr: Über eine Zeitumstellung hinweg
+fehlen Uhrzeiten (vor: 1:30, 3:00) oder kommen zweimal vor (zurück: 2:30, 2:00),
+jede mit ihrem utc_offset.
 </source>
         <translation>--position TIME gives, instead of the times, where the sun stands at the clock time
 TIME (HH:MM or HH:MM:SS of the chosen clock) on each day from --date to --to, or with
@@ -388,7 +392,11 @@ point. hoehe is the altitude with refraction (where the eye sees the sun),
 hoehe_geometrisch the one without; CSV: datum, zeit, hoehe, hoehe_geometrisch, azimut,
 richtung (the German compass point, O for east). With --step MINUTES a line follows
 every step from TIME up to 24:00, for solar panels or shadows, say. The position always
-comes from the precise model&apos;s sun. A clock time the clock skips that day stays empty.
+comes from the precise model&apos;s sun. A clock time the clock skips that day stays empty;
+a day it skipped whole is named by the text in a sentence. The steps go in time, not
+on the clock: across a change of the clock, clock times are missing
+(forward: 1:30, 3:00) or come twice (back: 2:30, 2:00),
+each with its utc_offset.
 </translation>
     </message>
     <message>
@@ -396,7 +404,9 @@ comes from the precise model&apos;s sun. A clock time the clock skips that day s
 Systems wie Europe/Zurich, Asia/Kolkata oder America/St_Johns. Jeder Tag hat dann
 den Versatz zu UTC, der an ihm um 12 Uhr Ortszeit gilt, mit Sommerzeit und mit
 halben oder Viertelstunden. Die Ausgabe nennt ihn: JSON mit utc_offset und
-zeitzone, CSV mit der letzten Spalte utc_offset, Text mit der Zeile Zeitzone.
+zeitzone, CSV mit der Spalte utc_offset nach den Zeiten (mit --extended folgen
+ihr azimut_aufgang, azimut_untergang und hoehe_mittag, sonst ist sie die letzte),
+Text mit der Zeile Zeitzone.
 Eine Zeit jenseits einer Zeitumstellung steht so da, wie die Uhr sie in diesem
 Augenblick zeigte; der Text nennt dahinter ihre Zeit, JSON ihren Versatz im
 Objekt utc_offset_ereignis. Einen Tag, den die Uhr übersprungen hat (Apia,
@@ -407,7 +417,9 @@ gibt_es_nicht.
 database such as Europe/Zurich, Asia/Kolkata or America/St_Johns. Each day then
 has the offset from UTC that applies on it at 12 noon local time, with summer time
 and with half or quarter hours. The output names it: JSON with utc_offset and
-zeitzone, CSV with the last column utc_offset, text with the line Time zone.
+zeitzone, CSV with the column utc_offset after the times (with --extended,
+azimut_aufgang, azimut_untergang and hoehe_mittag follow it, else it is the
+last one), text with the line Time zone.
 A time beyond a change of the clock is shown as the clock showed it at that
 moment; the text names its kind of time after it, JSON its offset in the object
 utc_offset_ereignis. A day that the clock skipped (Apia, 2011-12-30) is named by
@@ -777,8 +789,8 @@ with 0.
         <translation>Sunset azimuth</translation>
     </message>
     <message>
-        <source>Höhe Mittag</source>
-        <translation>Solar noon altitude</translation>
+        <source>Höhe Mittag mit Refraktion</source>
+        <translation>Solar noon altitude with refraction</translation>
     </message>
     <message>
         <source>Den %1 gibt es auf der Uhr von %2 nicht: Sie sprang über den ganzen Tag hinweg.</source>
@@ -1758,8 +1770,8 @@ From the next start, Tivar speaks %2.</translation>
         <translation>Now</translation>
     </message>
     <message>
-        <source>Mittag %1 · %2</source>
-        <translation>Solar noon %1 · %2</translation>
+        <source>Mittag %1 · %2 mit Refraktion</source>
+        <translation>Solar noon %1 · %2 with refraction</translation>
     </message>
     <message>
         <source>Uhrzeit</source>
@@ -2310,6 +2322,26 @@ From the next start, Tivar speaks %2.</translation>
 </context>
 <context>
     <name>Tdlg_tag</name>
+    <message>
+        <source>%1 (Vortag)</source>
+        <translation>%1 (day before)</translation>
+    </message>
+    <message>
+        <source>Reicht über Mittag. %1</source>
+        <translation>Lasts through noon. %1</translation>
+    </message>
+    <message>
+        <source>Reicht über Mitternacht. %1</source>
+        <translation>Lasts through midnight. %1</translation>
+    </message>
+    <message>
+        <source>%1 mit Refraktion</source>
+        <translation>%1 with refraction</translation>
+    </message>
+    <message>
+        <source>Höhe mit Refraktion, wo das Auge die Sonne sieht; die anderen Höhen ohne Refraktion, wie die Ereignisse bestimmt sind</source>
+        <translation>Altitude with refraction, where the eye sees the sun; the other altitudes without refraction, as the events are defined</translation>
+    </message>
     <message>
         <source>Tagesverlauf</source>
         <translation>Day view</translation>

@@ -43,6 +43,8 @@ QString Text(double stunden)
 
 Q_DECLARE_METATYPE(Uhr)
 Q_DECLARE_METATYPE(Modell)
+Q_DECLARE_METATYPE(Ergebnis)
+Q_DECLARE_METATYPE(Uebergang)
 
 class TstTageskurve : public QObject {
     Q_OBJECT
@@ -55,6 +57,8 @@ private slots:
     void spannen();
     void zeitraum_data();
     void zeitraum();
+    void abschnitt_data();
+    void abschnitt();
 };
 
 // Every minute of the day in time, read on the clock: from 0:00 to 24:00,
@@ -254,6 +258,83 @@ void TstTageskurve::zeitraum()
     QVERIFY(std::fabs(ablesung - sprung - Zeitraum(tag, Ergebnis::Aufgang, Ergebnis::Untergang)) < 1e-6);
     QVERIFY(std::isnan(Zeitraum(tag, Ergebnis::Aufgang, Ergebnis::Tageslaenge)));
     QVERIFY(std::isnan(MomentDesErgebnisses(tag, Ergebnis::Morgen)));
+}
+
+// A span of the day in which the sun turns runs over noon or midnight, its
+// ends taken from the day's or the neighbouring day's results; the twilights
+// as the golden and blue hours, in both models. Where the sun never gets into
+// the span, it has no length.
+void TstTageskurve::abschnitt_data()
+{
+    QTest::addColumn<Modell>("modell");
+    QTest::addColumn<double>("breite");
+    QTest::addColumn<QDate>("datum");
+    QTest::addColumn<Ergebnis>("von");
+    QTest::addColumn<Ergebnis>("bis");
+    QTest::addColumn<Uebergang>("ueber");
+    QTest::addColumn<Ergebnis>("anfang");  // the result the span begins at ...
+    QTest::addColumn<int>("anfangTag");    // ... on the day before (-1), the day (0) or after (1)
+    QTest::addColumn<Ergebnis>("ende");
+    QTest::addColumn<int>("endeTag");
+
+    const QDate dezember(2024, 12, 21), juni(2024, 6, 21);
+    using E = Ergebnis;
+    QTest::newRow("Bern, nichts kehrt um") << Modell::genau << 46.95 << juni << E::GoldMorgenBeginn << E::GoldMorgenEnde
+                                           << Uebergang::keiner << E::GoldMorgenBeginn << 0 << E::GoldMorgenEnde << 0;
+    QTest::newRow("goldene Stunde über Mittag, morgens")
+        << Modell::genau << 70.0 << dezember << E::GoldMorgenBeginn << E::GoldMorgenEnde << Uebergang::mittag
+        << E::GoldMorgenBeginn << 0 << E::GoldAbendEnde << 0;
+    QTest::newRow("goldene Stunde über Mittag, abends, kompakt")
+        << Modell::kompakt << 70.0 << dezember << E::GoldAbendBeginn << E::GoldAbendEnde << Uebergang::mittag
+        << E::GoldMorgenBeginn << 0 << E::GoldAbendEnde << 0;
+    QTest::newRow("bürgerliche Dämmerung über Mittag")
+        << Modell::kompakt << 70.0 << dezember << E::DaemmerungBeginn << E::Aufgang << Uebergang::mittag
+        << E::DaemmerungBeginn << 0 << E::DaemmerungEnde << 0;
+    QTest::newRow("blaue Stunde über Mittag") << Modell::genau << 73.0 << dezember << E::BlauAbendBeginn
+                                              << E::BlauAbendEnde << Uebergang::mittag << E::BlauMorgenBeginn << 0
+                                              << E::BlauAbendEnde << 0;
+    QTest::newRow("goldene Stunde über Mitternacht, morgens")
+        << Modell::genau << 70.0 << juni << E::GoldMorgenBeginn << E::GoldMorgenEnde << Uebergang::mitternacht
+        << E::GoldAbendBeginn << -1 << E::GoldMorgenEnde << 0;
+    QTest::newRow("goldene Stunde über Mitternacht, abends, kompakt")
+        << Modell::kompakt << 70.0 << juni << E::GoldAbendBeginn << E::GoldAbendEnde << Uebergang::mitternacht
+        << E::GoldAbendBeginn << 0 << E::GoldMorgenEnde << 1;
+    QTest::newRow("nautische Dämmerung über Mitternacht")
+        << Modell::genau << 60.0 << juni << E::DaemmerungEnde << E::NautischEnde << Uebergang::mitternacht
+        << E::DaemmerungEnde << 0 << E::DaemmerungBeginn << 1;
+}
+
+void TstTageskurve::abschnitt()
+{
+    QFETCH(Modell, modell);
+    QFETCH(double, breite);
+    QFETCH(QDate, datum);
+    QFETCH(Ergebnis, von);
+    QFETCH(Ergebnis, bis);
+    QFETCH(Uebergang, ueber);
+    QFETCH(Ergebnis, anfang);
+    QFETCH(int, anfangTag);
+    QFETCH(Ergebnis, ende);
+    QFETCH(int, endeTag);
+
+    const Ort ort{Rechenort(breite, 20.0), Uhr::Fest(60)};
+    Tagesergebnis tage[3];
+    for (int i = 0; i < 3; ++i) QVERIFY(BerechneTagAm(ort, Datum(datum) + i - 1, modell, Umfang::Alle, tage[i]));
+    const Abschnitt a = AbschnittZwischen(tage[0], tage[1], tage[2], von, bis);
+    QCOMPARE(a.ueber, ueber);
+    // Hours on the day's clock: a neighbour's result 24 hours before or after.
+    const double erwarteterAnfang = tage[anfangTag + 1].Wert(anfang) + 24.0 * anfangTag;
+    const double erwartetesEnde = tage[endeTag + 1].Wert(ende) + 24.0 * endeTag;
+    QVERIFY2(std::fabs(a.von - erwarteterAnfang) < 1e-6, qPrintable(Text(a.von) + " " + Text(erwarteterAnfang)));
+    QVERIFY2(std::fabs(a.bis - erwartetesEnde) < 1e-6, qPrintable(Text(a.bis) + " " + Text(erwartetesEnde)));
+    QVERIFY(std::fabs(a.stunden - (erwartetesEnde - erwarteterAnfang)) < 1e-5);
+    QVERIFY(a.stunden > 0.0);
+
+    // Without the neighbouring days a span over midnight has no length.
+    if (ueber == Uebergang::mitternacht) {
+        const Tagesergebnis leer;
+        QVERIFY(std::isnan(AbschnittZwischen(leer, tage[1], leer, von, bis).stunden));
+    }
 }
 
 QTEST_MAIN(TstTageskurve)

@@ -149,7 +149,7 @@ void TstCliSprache::texte_data()
                                << QStringList{"\nSolar noon 13:32\nNautical dawn 4:01\n",
                                               "\nMorning golden hour from 5:12\n",
                                               "\nSunrise azimuth 53.34° NE\nSunset azimuth 306.74° NW\n"
-                                              "Solar noon altitude 66.49°\n"};
+                                              "Solar noon altitude with refraction 66.49°\n"};
     QTest::newRow("Zeitzone und Datum")
         << QStringList{"--lat", "46.95", "--lon", "7.45", "--tz", "Europe/Zurich", "--date", "2024-06-21", "--to",
                        "2024-06-22"}

@@ -33,6 +33,8 @@ private slots:
     void json();
     void erweitert();
     void position();
+    void positionUebersprungen_data();
+    void positionUebersprungen();
     void positionFehlaufruf_data();
     void positionFehlaufruf();
     void vorgaben();
@@ -101,7 +103,7 @@ void TstTivarCli::ausgabe_data()
            "Nautisches Dämmerungsende 23:03\nGoldene Stunde morgens von 5:12\nGoldene Stunde morgens bis 6:23\n"
            "Goldene Stunde abends von 20:41\nGoldene Stunde abends bis 21:53\nBlaue Stunde morgens von 4:39\n"
            "Blaue Stunde morgens bis 5:12\nBlaue Stunde abends von 21:53\nBlaue Stunde abends bis 22:26\n"
-           "Azimut Sonnenaufgang 53.34° NO\nAzimut Sonnenuntergang 306.74° NW\nHöhe Mittag 66.49°\n";
+           "Azimut Sonnenaufgang 53.34° NO\nAzimut Sonnenuntergang 306.74° NW\nHöhe Mittag mit Refraktion 66.49°\n";
 }
 
 void TstTivarCli::ausgabe()
@@ -258,6 +260,47 @@ void TstTivarCli::position()
         if (stunden[i].section(',', 2, 2).toDouble() > stunden[hoechste].section(',', 2, 2).toDouble()) hoechste = i;
     QCOMPARE(stunden[hoechste].section(',', 1, 1), QStringLiteral("14:00"));
     QVERIFY(Winkel(stunden[2].section(',', 4, 4).toDouble()) < 20.0);
+}
+
+// A reading the clock skips. On a date the clock jumped over whole (Apia,
+// 30 December 2011) there is no clock to name: the text is the one sentence
+// the day's times give, without a clock line before it; on a date whose
+// clock skips an hour, the day and its clock are named, then the reading
+// that is not there.
+void TstTivarCli::positionUebersprungen_data()
+{
+    QTest::addColumn<QStringList>("ort");
+    QTest::addColumn<QString>("datum");
+    QTest::addColumn<QString>("zeit");
+    QTest::addColumn<bool>("ganzerTag");
+    const QStringList apia = {"--lat", "-13.83", "--lon", "-171.76", "--tz", "Pacific/Apia"};
+    const QStringList bern = {"--lat", "46.95", "--lon", "7.45", "--tz", "Europe/Zurich"};
+    QTest::newRow("Apia, der ganze Tag") << apia << "2011-12-30" << "12:00" << true;
+    QTest::newRow("Apia, der ganze Tag in Schritten") << apia << "2011-12-30" << "0:00" << true;
+    QTest::newRow("Bern, Sommerzeitbeginn") << bern << "2024-03-31" << "2:30" << false;
+}
+
+void TstTivarCli::positionUebersprungen()
+{
+    QFETCH(QStringList, ort);
+    QFETCH(QString, datum);
+    QFETCH(QString, zeit);
+    QFETCH(bool, ganzerTag);
+    const QStringList tag = ort + QStringList{"--date", datum};
+    const Lauf zeiten = starte(tag);
+    const QStringList schritt = zeit == "0:00" ? QStringList{"--step", "60"} : QStringList();
+    const Lauf stand = starte(tag + QStringList{"--position", zeit} + schritt);
+    QCOMPARE(stand.code, 0);
+    QCOMPARE(stand.fehler, QString());
+    const QStringList zeilen = stand.aus.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (ganzerTag) {
+        QCOMPARE(zeiten.aus.count(QLatin1Char('\n')), 1);
+        QCOMPARE(stand.aus, zeiten.aus);
+    } else {
+        QCOMPARE(zeilen.size(), 2);
+        QCOMPARE(zeilen[0], zeiten.aus.section(QLatin1Char('\n'), 0, 0));
+        QVERIFY2(zeilen[1].startsWith(zeit + " gibt es an diesem Tag"), qPrintable(zeilen[1]));
+    }
 }
 
 void TstTivarCli::positionFehlaufruf_data()

@@ -103,7 +103,11 @@ private slots:
     void ereignisse();
     void fehlende_data();
     void fehlende();
+    void mittagshoehe_data();
+    void mittagshoehe();
     void laengen();
+    void ueberTagesgrenze_data();
+    void ueberTagesgrenze();
     void jetztNurHeute_data();
     void jetztNurHeute();
     void jetztGehtWeiter();
@@ -166,7 +170,7 @@ void TstTagDlg::ereignisse()
     QVERIFY2(hoehe > -1.1 && hoehe < -0.5, qPrintable(Zelle(t, auf, 2)));
     QVERIFY2(Zelle(t, auf, 3).endsWith(QStringLiteral("° NO")), qPrintable(Zelle(t, auf, 3)));
     const int mittag = ZeileMit(t, QStringLiteral("Mittag"));
-    QCOMPARE(Zelle(t, mittag, 2), QStringLiteral("66,5°"));
+    QCOMPARE(Zelle(t, mittag, 2), QStringLiteral("66,5° mit Refraktion"));
     QVERIFY2(Zelle(t, mittag, 3).endsWith(QStringLiteral("° S")), qPrintable(Zelle(t, mittag, 3)));
     // The day length follows sunrise, spanning to sunset.
     const int laenge = ZeileMit(t, QStringLiteral("Tageslänge"));
@@ -185,7 +189,40 @@ void TstTagDlg::ereignisse()
     auto* mittagspunkt = qobject_cast<QScatterSeries*>(Reihen(dlg.HoehenDiagramm(), QStringLiteral("mittag")).first());
     QVERIFY(mittagspunkt->pointLabelsVisible());
     QCOMPARE(mittagspunkt->pointLabelsFormat(),
-             QStringLiteral("Mittag %1 · 66,5°").arg(Zelle(t, mittag, 0)));
+             QStringLiteral("Mittag %1 · 66,5° mit Refraktion").arg(Zelle(t, mittag, 0)));
+}
+
+// Noon's altitude is the one the eye sees, with refraction, in the table and
+// in the chart's label, as tivar-cli and the status bar give it; near the
+// horizon that is well above the geometric one.
+void TstTagDlg::mittagshoehe_data()
+{
+    QTest::addColumn<double>("breite");
+    QTest::addColumn<QDate>("datum");
+    QTest::newRow("Bern, Mittsommer") << 46.95 << QDate(2024, 6, 21);
+    QTest::newRow("70° N, Sonne unter dem Horizont") << 70.0 << QDate(2024, 12, 21);
+    QTest::newRow("66° N, Sonne knapp über dem Horizont") << 66.0 << QDate(2024, 12, 21);
+}
+
+void TstTagDlg::mittagshoehe()
+{
+    QFETCH(double, breite);
+    QFETCH(QDate, datum);
+    const Rechenort lage(breite, 20.0);
+    Tdlg_tag dlg;
+    dlg.Setze(Ort{lage, Uhr::Fest(60)}, Datum(datum.year(), datum.month(), datum.day()), Modell::genau);
+    QTableWidget* t = Tabelle(dlg, "tbl_ereignisse");
+    const int mittag = ZeileMit(t, QStringLiteral("Mittag"));
+    const QString zeit = Zelle(t, mittag, 0);
+    const Sonnenstand s =
+        SonnenstandAm(lage, Augenblick(Datum(datum.year(), datum.month(), datum.day()), Minuten(zeit) / 60,
+                                       Minuten(zeit) % 60, 60));
+    const QString hoehe = GradText(s.hoehe) + QStringLiteral(" mit Refraktion");
+    QCOMPARE(Zelle(t, mittag, 2), hoehe);
+    QVERIFY(!t->item(mittag, 2)->toolTip().isEmpty());
+    auto* punkt = qobject_cast<QScatterSeries*>(Reihen(dlg.HoehenDiagramm(), QStringLiteral("mittag")).first());
+    QCOMPARE(punkt->pointLabelsFormat(), QStringLiteral("Mittag %1 · %2").arg(zeit, hoehe));
+    if (breite > 60.0) QVERIFY2(s.hoehe - s.hoeheGeometrisch > 0.2, qPrintable(hoehe));
 }
 
 // Far north, the results the sun does not reach that day are listed last,
@@ -246,10 +283,76 @@ void TstTagDlg::laengen()
     QCOMPARE(Zelle(t, nautisch, 2), Zelle(e, ZeileMit(e, QStringLiteral("Dämmerungsbeginn")), 0));
 
     dlg.Setze(Ort{kNord70, Uhr::Fest(60)}, Datum(2024, 12, 21), Modell::genau);
-    QCOMPARE(Zelle(t, gold, 3), QStringLiteral("--:--"));
-    QVERIFY2(t->item(gold, 3)->toolTip().startsWith(QStringLiteral("Tiefe Sonne:")), qPrintable(t->item(gold, 3)->toolTip()));
     const int blau = ZeileMit(t, QStringLiteral("Blaue Stunde morgens"), 0);
     QCOMPARE(Zelle(t, blau, 3), QStringLiteral("1:49"));
+    // No golden hour at all where the sun never gets up to -4°.
+    dlg.Setze(Ort{Rechenort(73.0, 20.0), Uhr::Fest(60)}, Datum(2024, 12, 21), Modell::genau);
+    QCOMPARE(Zelle(t, gold, 3), QStringLiteral("--:--"));
+    QVERIFY2(t->item(gold, 3)->toolTip().startsWith(QStringLiteral("Keine goldene Stunde:")),
+             qPrintable(t->item(gold, 3)->toolTip()));
+}
+
+// A golden or blue hour in which the sun turns has its length: over noon
+// where the sun does not climb out of it (from the morning's crossing of its
+// lower altitude to the evening's), over midnight where it does not sink out
+// of it (to or from the neighbouring day's crossing of its upper altitude).
+// The ends are the times of the day's, or its neighbour's, event table.
+void TstTagDlg::ueberTagesgrenze_data()
+{
+    QTest::addColumn<double>("breite");
+    QTest::addColumn<QDate>("datum");
+    QTest::addColumn<QString>("zeitraum");
+    QTest::addColumn<QString>("von");  // the event of its beginning ...
+    QTest::addColumn<int>("vonTag");   // ... on the day before (-1), the day, the day after (1)
+    QTest::addColumn<QString>("bis");
+    QTest::addColumn<int>("bisTag");
+    QTest::addColumn<QString>("tipp");
+    const QDate dezember(2024, 12, 21), juni(2024, 6, 21);
+    QTest::newRow("goldene Stunde über Mittag, morgens")
+        << 70.0 << dezember << "Goldene Stunde morgens" << "Goldene Stunde morgens von" << 0
+        << "Goldene Stunde abends bis" << 0 << "Reicht über Mittag. Tiefe Sonne:";
+    QTest::newRow("goldene Stunde über Mittag, abends")
+        << 70.0 << dezember << "Goldene Stunde abends" << "Goldene Stunde morgens von" << 0
+        << "Goldene Stunde abends bis" << 0 << "Reicht über Mittag. Tiefe Sonne:";
+    QTest::newRow("blaue Stunde über Mittag") << 73.0 << dezember << "Blaue Stunde abends" << "Blaue Stunde morgens von"
+                                              << 0 << "Blaue Stunde abends bis" << 0 << "Reicht über Mittag.";
+    QTest::newRow("goldene Stunde über Mitternacht, morgens")
+        << 70.0 << juni << "Goldene Stunde morgens" << "Goldene Stunde abends von" << -1
+        << "Goldene Stunde morgens bis" << 0 << "Reicht über Mitternacht. Keine blaue Stunde:";
+    QTest::newRow("goldene Stunde über Mitternacht, abends")
+        << 70.0 << juni << "Goldene Stunde abends" << "Goldene Stunde abends von" << 0 << "Goldene Stunde morgens bis"
+        << 1 << "Reicht über Mitternacht. Keine blaue Stunde:";
+}
+
+void TstTagDlg::ueberTagesgrenze()
+{
+    QFETCH(double, breite);
+    QFETCH(QDate, datum);
+    QFETCH(QString, zeitraum);
+    QFETCH(QString, von);
+    QFETCH(int, vonTag);
+    QFETCH(QString, bis);
+    QFETCH(int, bisTag);
+    QFETCH(QString, tipp);
+    const Ort ort{Rechenort(breite, 20.0), Uhr::Fest(60)};
+    const double tag = Datum(datum.year(), datum.month(), datum.day());
+    Tdlg_tag dlg;
+    QTableWidget* e = Tabelle(dlg, "tbl_ereignisse");
+    const auto zeitAm = [&](int versatzTage, const QString& ereignis) {
+        dlg.Setze(ort, tag + versatzTage, Modell::genau);
+        return Zelle(e, ZeileMit(e, ereignis), 0);
+    };
+    const QString anfang = zeitAm(vonTag, von), ende = zeitAm(bisTag, bis);
+    QVERIFY(Minuten(anfang) >= 0 && Minuten(ende) >= 0);
+    dlg.Setze(ort, tag, Modell::genau);
+    QTableWidget* t = Tabelle(dlg, "tbl_laengen");
+    const int r = ZeileMit(t, zeitraum, 0);
+    QCOMPARE(Zelle(t, r, 1), vonTag < 0 ? anfang + QStringLiteral(" (Vortag)") : anfang);
+    const int endeMinuten = Minuten(ende) + bisTag * 1440;
+    QCOMPARE(Minuten(Zelle(t, r, 2)), endeMinuten);
+    QCOMPARE(Minuten(Zelle(t, r, 3)), endeMinuten - (Minuten(anfang) + vonTag * 1440));
+    QVERIFY2(t->item(r, 0)->toolTip().startsWith(tipp), qPrintable(t->item(r, 0)->toolTip()));
+    QVERIFY(t->item(r, 3)->toolTip().isEmpty());
 }
 
 // The present moment shows only on today's date of the place's clock,
