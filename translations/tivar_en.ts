@@ -431,8 +431,9 @@ gibt_es_nicht.
         <source>--place sucht den Ort in derselben Ortsliste, die das Programm lädt: standort.xml
 im Datenordner ($XDG_DATA_HOME/velmarik/tivar, ohne XDG_DATA_HOME
 ~/.local/share/velmarik/tivar), sonst im Arbeitsordner, sonst der Ort Bern
-(46.95, 7.45, Zone 1). Der Name gilt genau, sonst ohne Unterschied von Groß- und
-Kleinbuchstaben. Hat der Ort eine Zeitzone gespeichert, gilt sie wie bei --tz.
+(46.95, 7.45, Zone 1, Zeitzone Europe/Zurich). Der Name gilt genau, sonst ohne
+Unterschied von Groß- und Kleinbuchstaben. Hat der Ort eine Zeitzone gespeichert,
+gilt sie wie bei --tz.
 Mit --place angegebene --lat, --lon, --zone oder --tz gehen den gespeicherten
 Werten vor. Ein gespeicherter Wert, der keine Zahl ist (bei der Zone keine ganze
 Zahl, bei der Zeitzone keine, die das System kennt), ist ein Fehler, es sei denn,
@@ -441,9 +442,10 @@ eine Option gibt ihn an.
         <translation>--place looks the place up in the same list of places that the program loads:
 standort.xml in the data folder ($XDG_DATA_HOME/velmarik/tivar, without
 XDG_DATA_HOME ~/.local/share/velmarik/tivar), else in the working folder, else
-the place Bern (46.95, 7.45, zone 1). The name is matched exactly, else
-regardless of case. If the place has a time zone stored, it applies as with
---tz. --lat, --lon, --zone or --tz given with --place take precedence over the
+the place Bern (46.95, 7.45, zone 1, time zone Europe/Zurich). The name is
+matched exactly, else regardless of case.
+If the place has a time zone stored, it applies as with --tz.
+--lat, --lon, --zone or --tz given with --place take precedence over the
 stored values. A stored value that is not a number (for the zone not a whole
 number, for the time zone not one the system knows) is an error, unless an
 option gives it.

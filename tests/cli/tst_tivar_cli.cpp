@@ -442,7 +442,7 @@ void TstTivarCli::polkappe_data()
     QTest::newRow("knapp über 80° Nord") << QStringList{"--lat", "80.01", "--lon", "0", "--date", "2025-04-04"}
                                          << deutsch << 9;
     QTest::newRow("Englisch") << suedpol + QStringList{"--language", "en"}
-                              << "tivar-cli: The compact model is not meant for latitudes beyond 80°; choose "
+                              << "tivar-cli: The compact model is not meant for latitudes above 80°; choose "
                                  "“Precise”.\n"
                               << 9;
     QTest::newRow("genau") << suedpol + QStringList{"--model", "genau"} << QString() << 9;
