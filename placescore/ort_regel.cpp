@@ -8,34 +8,33 @@
 
 namespace {
 
-Angabe<double> Grad(const QString& gespeichert, Achse achse, double grenze)
+// A stored number: empty, no number, out of its range, or good.
+template <typename T, typename ImBereich>
+Angabe<T> Zahlangabe(const QString& text, std::optional<T> wert, ImBereich imBereich)
 {
-    Angabe<double> a;
-    a.text = gespeichert.trimmed();
-    const std::optional<double> wert = LiesKoordinate(a.text.toStdString(), achse);
+    Angabe<T> a;
+    a.text = text;
     if (a.text.isEmpty())
         a.mangel = Mangel::leer;
     else if (!wert)
         a.mangel = Mangel::keineZahl;
-    else if (!(std::fabs(*wert) <= grenze))
+    else if (!imBereich(*wert))
         a.mangel = Mangel::ausserhalb;
     a.wert = wert;
     return a;
 }
 
+Angabe<double> Grad(const QString& gespeichert, Achse achse, double grenze)
+{
+    const QString text = gespeichert.trimmed();
+    return Zahlangabe(text, LiesKoordinate(text.toStdString(), achse),
+                      [grenze](double wert) { return std::fabs(wert) <= grenze; });
+}
+
 Angabe<Zone> Stunden(const QString& gespeichert)
 {
-    Angabe<Zone> a;
-    a.text = gespeichert.trimmed();
-    const std::optional<int> wert = ParseInt(a.text.toStdString());
-    if (a.text.isEmpty())
-        a.mangel = Mangel::leer;
-    else if (!wert)
-        a.mangel = Mangel::keineZahl;
-    else if (!ZoneImBereich(*wert))
-        a.mangel = Mangel::ausserhalb;
-    a.wert = wert;
-    return a;
+    const QString text = gespeichert.trimmed();
+    return Zahlangabe<Zone>(text, ParseInt(text.toStdString()), ZoneImBereich);
 }
 
 Angabe<Uhr> Region(const QString& gespeichert)
